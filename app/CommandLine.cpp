@@ -1,0 +1,68 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <sstream>
+
+#include "engine/platform/Application.h"
+
+namespace app {
+
+std::optional<engine::DateTime> ParseNow(const std::string& text) {
+  if (auto iso = engine::DateTime::ParseIso8601(text)) return iso;
+  if (auto ticks = engine::DateTime::FromTicksText(text)) return engine::DateTime::SpecifyKind(*ticks, engine::DateTimeKind::Utc);
+  return std::nullopt;
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  Options options;
+  CLI::App cli{engine::Application::productName() + " — an idle merge game", "chipmerge"};
+  cli.set_version_flag("--version", engine::Application::productName() + " " + engine::Application::version());
+
+  std::string now;
+  long long frames = 0;
+  double seconds = 0;
+  uint64_t seed = 0;
+  cli.add_option("--data-dir", options.dataDir, "Folder of the player's data (default $XDG_DATA_HOME/chipmerge)");
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source, so a run can be repeated exactly");
+  auto* nowOpt = cli.add_option("--now", now,
+                                "The device's UTC clock at start, e.g. 2026-12-23T08:00:00Z; it then advances "
+                                "with the game's frames");
+  cli.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames as fast as possible");
+  auto* framesOpt = cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+  auto* secondsOpt =
+      cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
+  cli.add_flag("--dump-prefs", options.dumpPrefs, "Print every stored preference as one JSON object and exit");
+  cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file at exit");
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
+  try {
+    cli.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    ParseResult result;
+    result.exitCode = e.get_exit_code();
+    std::ostringstream out, err;
+    cli.exit(e, out, err);
+    result.output = out.str() + err.str();
+    return result;
+  }
+  if (seedOpt->count()) options.seed = seed;
+  if (framesOpt->count()) options.frames = frames;
+  if (secondsOpt->count()) options.seconds = seconds;
+  if (nowOpt->count()) {
+    options.now = ParseNow(now);
+    if (!options.now) {
+      return {std::nullopt, 2,
+              "--now: '" + now + "' is not a UTC time such as 2026-12-23T08:00:00Z or a tick count\n"};
+    }
+  }
+  return {options, 0, {}};
+}
+
+std::optional<long long> RunFrames(const Options& options, double frameStep) {
+  if (options.frames) return *options.frames;
+  if (options.seconds) return static_cast<long long>(std::ceil(*options.seconds / frameStep - 1e-9));
+  return std::nullopt;
+}
+
+}  // namespace app

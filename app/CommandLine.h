@@ -1,0 +1,38 @@
+#pragma once
+// The options of the chipmerge binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/DateTime.h"
+
+namespace app {
+
+struct Options {
+  std::string dataDir;                 // empty: the default data folder
+  std::optional<uint64_t> seed;        // the random source's seed; empty: from the system
+  std::optional<engine::DateTime> now; // the device clock at start; empty: the system clock
+  bool headless = false;
+  std::optional<long long> frames;     // run length in frames
+  std::optional<double> seconds;       // run length in game seconds
+  bool dumpPrefs = false;
+  std::string screenshot;              // PNG of the last frame, written at exit
+};
+
+struct ParseResult {
+  std::optional<Options> options;  // empty: exit with exitCode (help, version, or a usage error)
+  int exitCode = 0;
+  std::string output;              // what to print (help text, version, or the error)
+};
+
+// Parses the command line; never exits the process itself.
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// "2026-12-23T08:00:00Z", "2026-12-23 08:00:00", or a tick count.
+std::optional<engine::DateTime> ParseNow(const std::string& text);
+
+// Frames a run of the given options lasts; empty when it runs until the game quits.
+std::optional<long long> RunFrames(const Options& options, double frameStep);
+
+}  // namespace app

@@ -1,0 +1,18 @@
+// chipmerge: the game, in a window or headless.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameRun.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  app::ParseResult parsed = app::ParseCommandLine(args);
+  if (!parsed.options) {
+    (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.output;
+    return parsed.exitCode;
+  }
+  return app::RunGame(*parsed.options);
+}

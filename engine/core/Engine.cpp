@@ -1,0 +1,573 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DateTime.h"
+
+namespace engine {
+
+namespace {
+thread_local Engine* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-9;  // sums of fixed steps land a hair below the exact deadline
+}  // namespace
+
+namespace routine_detail {
+double GameTime() { return Engine::Current().time().time; }
+double UnscaledTime() { return Engine::Current().time().unscaledTime; }
+long long FrameCount() { return Engine::Current().time().frameCount; }
+void RunChild(Routine::Handle child) { child.resume(); }
+}  // namespace routine_detail
+
+Engine::Engine(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)), previous_(g_current) {
+  g_current = this;
+}
+
+Engine::~Engine() {
+  // Tear the world down as a scene unload would: every component is disabled and destroyed.
+  while (!objects_.empty()) {
+    GameObject* root = nullptr;
+    for (auto& o : objects_)
+      if (!o->transform().parent()) {
+        root = o.get();
+        break;
+      }
+    if (!root) root = objects_.front().get();
+    DestroyNow(*root);
+  }
+  for (auto& r : routines_)
+    if (r->root) r->root.destroy();
+  routines_.clear();
+  while (!systems_.empty()) systems_.pop_back();  // later systems may use earlier ones
+  g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) throw std::logic_error("no engine is running");
+  return *g_current;
+}
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& object = *objects_.back();
+  if (parent) {
+    object.transform().SetParent(parent, false);
+    object.sceneHandle_ = parent->root().gameObject().sceneHandle_;
+  }
+  return object;
+}
+
+GameObject& Engine::Instantiate(const Template& tmpl, Transform* parent) {
+  BeginBuild();
+  GameObject& root = CreateObject(tmpl.name, parent);
+  try {
+    if (tmpl.build) tmpl.build(root);
+  } catch (...) {
+    EndBuild();
+    throw;
+  }
+  EndBuild();
+  return root;
+}
+
+void Engine::Destroy(GameObject& object) {
+  if (object.destroyed_) return;
+  object.destroyed_ = true;
+  pendingDestroy_.push_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+  if (component.destroyed_) return;
+  pendingComponentDestroy_.push_back(&component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().sceneHandle_ = -1; }
+
+std::vector<GameObject*> Engine::RootObjects() const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->transform().parent() && !o->destroyed_) out.push_back(o.get());
+  return out;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  size_t slash = name.find('/');
+  for (auto& o : objects_) {
+    if (o->destroyed_ || !o->activeInHierarchy()) continue;
+    if (slash == std::string_view::npos) {
+      if (o->name() == name) return o.get();
+    } else if (!o->transform().parent() && o->name() == name.substr(0, slash)) {
+      if (Transform* t = o->transform().Find(name.substr(slash + 1)); t && t->gameObject().activeInHierarchy())
+        return &t->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+  return out;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::Guarded(Component& component, const char* step, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(step) + " of " + typeid(component).name() + " on '" + component.gameObject().name() +
+               "' failed: " + e.what());
+  }
+}
+
+void Engine::Register(Component& component) {
+  components_.push_back(&component);
+  if (buildDepth_ > 0)
+    pendingWake_.push_back(&component);
+  else
+    Wake(component);
+}
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild() {
+  if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+  std::vector<Component*> batch;
+  batch.swap(pendingWake_);
+  for (Component* c : batch) Wake(*c);
+}
+
+void Engine::Wake(Component& c) {
+  if (c.destroyed_ || c.awoken_ || !c.gameObject().activeInHierarchy()) return;
+  c.awoken_ = true;
+  Guarded(c, "Awake", [&] { c.Awake(); });
+  if (c.enabled_ && !c.destroyed_ && c.gameObject().activeInHierarchy()) CallEnable(c);
+}
+
+void Engine::CallEnable(Component& c) {
+  if (c.enableCalled_) return;
+  c.enableCalled_ = true;
+  Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    pendingStart_.push_back(&c);
+  }
+}
+
+void Engine::CallDisable(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  StopRoutines(c);
+  Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Engine::ActivationChanged(GameObject& object, bool wasActive) {
+  const bool now = object.activeInHierarchy();
+  if (now == wasActive) return;
+  if (now)
+    Activate(object);
+  else
+    Deactivate(object);
+}
+
+void Engine::Activate(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.destroyed_) continue;
+    if (!c.awoken_) {
+      if (buildDepth_ == 0) Wake(c);  // inside a build the batch wakes it
+    } else if (c.enabled_) {
+      CallEnable(c);
+    }
+    if (!object.activeInHierarchy()) return;  // a callback switched it off again
+  }
+  auto children = object.transform().children();
+  for (Transform* child : children)
+    if (child->gameObject().activeSelf_) Activate(child->gameObject());
+}
+
+void Engine::Deactivate(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) CallDisable(*object.components_[i]);
+  auto children = object.transform().children();
+  for (Transform* child : children)
+    if (child->gameObject().activeSelf_) Deactivate(child->gameObject());
+}
+
+void Engine::ComponentEnabledChanged(Component& c) {
+  if (c.destroyed_ || !c.awoken_ || !c.gameObject().activeInHierarchy()) return;
+  if (c.enabled_)
+    CallEnable(c);
+  else
+    CallDisable(c);
+}
+
+void Engine::RunStarts() {
+  while (!pendingStart_.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(pendingStart_);
+    for (Component* c : batch) {
+      c->startQueued_ = false;
+      if (c->destroyed_ || c->started_) continue;
+      if (!c->isActiveAndEnabled()) continue;  // queued again when it is next enabled
+      c->started_ = true;
+      Guarded(*c, "Start", [&] { c->Start(); });
+    }
+  }
+}
+
+void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn, bool requireStarted) {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->isActiveAndEnabled() || !c->enableCalled_) continue;
+    if (requireStarted && !c->started_) continue;
+    fn(*c);
+  }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::DestroyNow(GameObject& object) {
+  object.destroyed_ = true;
+  // Disable the whole tree first, then destroy it, so no OnDestroy sees a half-enabled tree.
+  if (object.activeInHierarchy()) Deactivate(object);
+  std::vector<GameObject*> tree;
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    tree.push_back(o);
+    o->destroyed_ = true;
+    for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
+  }
+  for (GameObject* o : tree) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      CallDisable(c);
+      StopRoutines(c);
+      if (c.awoken_ && !c.destroyed_) {
+        c.destroyed_ = true;
+        Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+      }
+      c.destroyed_ = true;
+    }
+  }
+  for (GameObject* o : tree)
+    ForEachSystem([&](EngineSystem& s) { s.OnObjectDestroyed(*o); });
+  if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
+  object.transform().parent_ = nullptr;
+  for (GameObject* o : tree) {
+    o->lifetime_.End();
+    for (auto& c : o->components_) {
+      c->lifetime_.End();
+      std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+      std::erase(pendingStart_, c.get());
+      std::erase(pendingWake_, c.get());
+      std::erase(pendingComponentDestroy_, c.get());
+    }
+  }
+  // Free the tree; the objects no longer refer to each other from outside.
+  for (GameObject* o : tree) {
+    auto it = std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
+    if (it != objects_.end()) {
+      std::unique_ptr<GameObject> doomed = std::move(*it);
+      objects_.erase(it);
+      std::erase(pendingDestroy_, doomed.get());
+      doomed.reset();
+    }
+  }
+}
+
+void Engine::FlushDestruction() {
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    std::vector<Component*> components;
+    components.swap(pendingComponentDestroy_);
+    for (Component* c : components) {
+      if (c->destroyed_) continue;
+      GameObject& owner = c->gameObject();
+      CallDisable(*c);
+      StopRoutines(*c);
+      c->destroyed_ = true;
+      if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+      c->lifetime_.End();
+      std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+      std::erase(pendingStart_, c);
+      std::erase(pendingWake_, c);
+      auto& list = owner.components_;
+      auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+      if (it != list.end()) list.erase(it);
+    }
+    if (!pendingDestroy_.empty()) {
+      GameObject* next = pendingDestroy_.front();
+      DestroyNow(*next);  // removes itself (and its children) from the pending list
+    }
+  }
+}
+
+void Engine::Compact() {
+  std::erase(components_, nullptr);
+  std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
+  if (!routine.Valid()) return 0;
+  if (!owner.isActiveAndEnabled()) {
+    Log::Warning(std::string("a routine cannot start on '") + owner.gameObject().name() +
+                 "': the component is inactive or disabled");
+    return 0;
+  }
+  auto record = std::make_unique<RoutineRecord>();
+  record->id = ++lastRoutineId_;
+  record->owner = &owner;
+  record->root = routine.Release();
+  RoutineRecord& ref = *record;
+  routines_.push_back(std::move(record));
+  ResumeRecord(ref);  // runs up to its first wait, as a call would
+  return ref.id;
+}
+
+void Engine::StopRoutine(RoutineId id) {
+  for (auto& r : routines_)
+    if (r->id == id) DestroyRecord(*r);
+}
+
+void Engine::StopRoutines(const Component& owner) {
+  for (auto& r : routines_)
+    if (r->owner == &owner) DestroyRecord(*r);
+}
+
+size_t Engine::RoutineCount() const {
+  size_t n = 0;
+  for (auto& r : routines_) n += r->root && !r->stopped;
+  return n;
+}
+
+void Engine::DestroyRecord(RoutineRecord& record) {
+  record.stopped = true;
+  if (record.running || !record.root) return;  // a running routine is freed once it suspends
+  std::exchange(record.root, {}).destroy();
+}
+
+bool Engine::WaitSatisfied(const WaitState& wait, bool endOfFrame) const {
+  if (wait.kind == WaitKind::EndOfFrame) return endOfFrame;
+  if (endOfFrame || time_.frameCount <= wait.sinceFrame) return false;
+  switch (wait.kind) {
+    case WaitKind::None:
+    case WaitKind::NextFrame: return true;
+    case WaitKind::GameSeconds: return time_.time + kTimeEpsilon >= wait.deadline;
+    case WaitKind::UnscaledSeconds: return time_.unscaledTime + kTimeEpsilon >= wait.deadline;
+    case WaitKind::Until: return wait.condition && wait.condition();
+    case WaitKind::While: return !wait.condition || !wait.condition();
+    default: return false;
+  }
+}
+
+void Engine::ResumeRecord(RoutineRecord& record) {
+  std::vector<Routine::Handle> chain{record.root};
+  while (chain.back().promise().child) chain.push_back(chain.back().promise().child);
+  record.running = true;
+  chain.back().resume();
+  // A finished child hands control back to the routine that awaited it, at once.
+  while (chain.back().done() && chain.size() > 1 && !record.stopped) {
+    chain.pop_back();
+    auto& parent = chain.back().promise();
+    parent.child = {};
+    parent.wait = {};
+    chain.back().resume();
+    while (chain.back().promise().child) chain.push_back(chain.back().promise().child);
+  }
+  record.running = false;
+  if (record.root.done()) {
+    if (auto error = record.root.promise().error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        Log::Error(std::string("a routine of '") + record.owner->gameObject().name() + "' failed: " + e.what());
+      } catch (...) {
+        Log::Error(std::string("a routine of '") + record.owner->gameObject().name() + "' failed");
+      }
+    }
+    record.stopped = true;
+  }
+  if (record.stopped) DestroyRecord(record);
+}
+
+void Engine::StepRoutines(bool endOfFrame) {
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineRecord& record = *routines_[i];
+    if (record.stopped || !record.root) continue;
+    Routine::Handle leaf = record.root;
+    while (leaf.promise().child) leaf = leaf.promise().child;
+    if (!WaitSatisfied(leaf.promise().wait, endOfFrame)) continue;
+    if (!record.owner->isActiveAndEnabled()) continue;
+    ResumeRecord(record);
+  }
+  CompactRoutines();
+}
+
+void Engine::CompactRoutines() {
+  std::erase_if(routines_, [](const auto& r) { return !r->root && !r->running; });
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(const std::string& name, SceneDefinition definition) {
+  scenes_[name] = std::move(definition);
+}
+
+bool Engine::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+
+void Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    Log::Error("there is no scene named '" + name + "'");
+    return;
+  }
+  sceneToLoad_ = name;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->scene_ = name;
+  if (!HasScene(name)) {
+    Log::Error("there is no scene named '" + name + "'");
+    return op;  // never completes, as a load of a missing scene cannot
+  }
+  asyncLoad_ = op;
+  return op;
+}
+
+void Engine::AdvanceAsyncLoad() {
+  if (!asyncLoad_) return;
+  AsyncOperation& op = *asyncLoad_;
+  auto& steps = scenes_[op.scene_].preloadSteps;
+  // A real-time run spends a slice of each frame on loading; a fixed-step run takes one step a frame.
+  const auto budget = std::chrono::milliseconds(clock_->RealTime() ? 12 : 0);
+  const auto start = std::chrono::steady_clock::now();
+  do {
+    if (op.nextStep_ >= steps.size()) break;
+    steps[op.nextStep_++]();
+  } while (std::chrono::steady_clock::now() - start < budget);
+  op.progress_ = steps.empty() ? 0.9f : 0.9f * static_cast<float>(op.nextStep_) / static_cast<float>(steps.size());
+  if (op.nextStep_ >= steps.size() && op.allowSceneActivation) {
+    auto keep = asyncLoad_;
+    asyncLoad_.reset();
+    SwitchScene(op.scene_);
+    op.progress_ = 1;
+    op.done_ = true;
+  }
+}
+
+void Engine::SwitchScene(const std::string& name) {
+  for (GameObject* root : RootObjects())
+    if (root->sceneHandle_ != -1) Destroy(*root);
+  FlushDestruction();
+  activeScene_ = name;
+  const SceneDefinition& def = scenes_[name];
+  BeginBuild();
+  try {
+    if (def.build) def.build(*this);
+  } catch (const std::exception& e) {
+    Log::Error("building the scene '" + name + "' failed: " + e.what());
+  }
+  EndBuild();
+  sceneLoaded.Invoke(name);
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& fn) {
+  for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+}
+
+void Engine::RunFrame() {
+  ++time_.frameCount;
+  const double dt = std::max(0.0, clock_->NextFrameDelta());
+  time_.unscaledDeltaTime = static_cast<float>(dt);
+  time_.unscaledTime += dt;
+  const float gameDt = std::min(static_cast<float>(dt), time_.maximumDeltaTime) * time_.timeScale;
+  time_.deltaTime = gameDt;
+  time_.time += gameDt;
+  DeviceClock::Advance(dt);  // a clock set by --now moves with the frames, simulated or real
+
+  ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
+
+  RunStarts();
+  fixedAccumulator_ += gameDt;
+  while (time_.fixedDeltaTime > 0 && fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    time_.fixedTime += time_.fixedDeltaTime;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    ForEachLiveComponent([this](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
+    ForEachSystem([&](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
+    time_.inFixedStep = false;
+    time_.deltaTime = gameDt;
+  }
+
+  RunStarts();
+  ForEachLiveComponent([this](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
+  StepRoutines(false);
+  ForEachSystem([&](EngineSystem& s) { s.Update(); });
+  ForEachLiveComponent([this](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
+  ForEachSystem([&](EngineSystem& s) { s.LateUpdate(); });
+  ForEachSystem([&](EngineSystem& s) { s.Render(); });
+  StepRoutines(true);
+  ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
+
+  FlushDestruction();
+  Compact();
+  if (!sceneToLoad_.empty()) {
+    std::string name = std::exchange(sceneToLoad_, {});
+    for (auto& step : scenes_[name].preloadSteps) step();
+    SwitchScene(name);
+  }
+  AdvanceAsyncLoad();
+  if (quitRequested_) HandleQuit();
+}
+
+void Engine::Run(long long maxFrames) {
+  for (long long n = 0; !quitHandled_ && (maxFrames < 0 || n < maxFrames); ++n) RunFrame();
+  QuitNow();
+}
+
+void Engine::Quit() { quitRequested_ = true; }
+
+void Engine::QuitNow() {
+  quitRequested_ = true;
+  HandleQuit();
+}
+
+void Engine::HandleQuit() {
+  if (quitHandled_) return;
+  quitHandled_ = true;
+  ForEachLiveComponent([this](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); },
+                       false);
+  applicationQuit.Invoke();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  ForEachLiveComponent(
+      [this, paused](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); },
+      false);
+  applicationPause.Invoke(paused);
+}
+
+}  // namespace engine

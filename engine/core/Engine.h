@@ -1,0 +1,221 @@
+#pragma once
+// The engine: owns the objects of the loaded scenes, runs the frame loop and the lifecycle.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Notification.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// A part of the engine that takes part in every frame (physics, tweens, drawing, audio...).
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void BeginFrame() {}                 // before anything else of the frame (input)
+  virtual void FixedStep(float /*dt*/) {}      // after the components' FixedUpdate
+  virtual void Update() {}                     // after the components' Update and the routines
+  virtual void LateUpdate() {}                 // after the components' LateUpdate
+  virtual void Render() {}                     // draws the frame
+  virtual void EndFrame() {}                   // after the end-of-frame routines
+  virtual void OnObjectDestroyed(GameObject& /*object*/) {}
+};
+
+// Builds the objects of a scene.
+using SceneBuilder = std::function<void(Engine& engine)>;
+// Fills the root object of a template's tree.
+using ObjectBuilder = std::function<void(GameObject& root)>;
+
+// Scene preparation that may take several frames (loading art, sounds...); each step is one unit of progress.
+struct SceneDefinition {
+  SceneBuilder build;
+  std::vector<std::function<void()>> preloadSteps;
+};
+
+// Progress of a scene loaded in the background; the scene replaces the current one once done.
+class AsyncOperation {
+ public:
+  float progress() const { return progress_; }  // 0..0.9 while loading, 1 when active
+  bool isDone() const { return done_; }
+  bool allowSceneActivation = true;             // false holds the load at 0.9
+  const std::string& sceneName() const { return scene_; }
+
+ private:
+  friend class Engine;
+  std::string scene_;
+  size_t nextStep_ = 0;
+  float progress_ = 0;
+  bool done_ = false;
+};
+
+// A template: a named factory of an object tree, instantiated as often as needed.
+struct Template {
+  std::string name;
+  ObjectBuilder build;  // fills the new root object
+};
+
+class Engine {
+ public:
+  explicit Engine(std::unique_ptr<FrameClock> clock = std::make_unique<FixedStepClock>());
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine this thread runs (the last one constructed and not yet destroyed).
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // --- time ---
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  FrameClock& clock() { return *clock_; }
+
+  // --- objects ---
+  // A new active object, child of parent or a root of the active scene.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Builds a copy of the template's tree; its components wake when the tree is complete.
+  GameObject& Instantiate(const Template& tmpl, Transform* parent = nullptr);
+  // Marks the object (and its children) for destruction at the end of the frame.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // Keeps the object when another scene is loaded.
+  void DontDestroyOnLoad(GameObject& object);
+  std::vector<GameObject*> RootObjects() const;
+  GameObject* Find(std::string_view name) const;  // an active object by name, or by path from a root
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  // Components created between BeginBuild and the matching EndBuild wake only when the outermost
+  // build ends, so every component of a scene or template exists before any of them wakes.
+  void BeginBuild();
+  void EndBuild();
+
+  // --- scenes ---
+  void RegisterScene(const std::string& name, SceneDefinition definition);
+  bool HasScene(const std::string& name) const;
+  // Replaces the active scene at the end of this frame.
+  void LoadScene(const std::string& name);
+  // Prepares the scene over the next frames; replaces the active scene when ready.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  const std::string& activeSceneName() const { return activeScene_; }
+  Notification<const std::string&> sceneLoaded;
+
+  // --- the frame loop ---
+  void RunFrame();
+  // Runs frames until Quit() is called or the count is reached (a negative count: no limit).
+  void Run(long long maxFrames = -1);
+  bool running() const { return !quitRequested_; }
+  // Ends the run at the end of this frame, after the quit notifications.
+  void Quit();
+  // Raises the quit notifications now unless they were raised already (a run that ends by its frame limit).
+  void QuitNow();
+  bool quitRequested() const { return quitRequested_; }
+  // Application pause and resume (the window hidden or shown, the phone's app switch).
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  Notification<bool> applicationPause;
+  Notification<> applicationQuit;  // after the components' OnApplicationQuit
+
+  // --- systems ---
+  template <class T, class... A> T& AddSystem(A&&... args) {
+    auto sys = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *sys;
+    systems_.push_back(std::move(sys));
+    return ref;
+  }
+  template <class T> T* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // --- routines (through Component::StartRoutine) ---
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(const Component& owner);
+  size_t RoutineCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+
+  struct RoutineRecord {
+    RoutineId id;
+    Component* owner;
+    Routine::Handle root;
+    bool running = false;
+    bool stopped = false;
+  };
+
+  void Register(Component& component);
+  void Wake(Component& component);
+  void ActivationChanged(GameObject& object, bool wasActive);
+  void Activate(GameObject& object);
+  void Deactivate(GameObject& object);
+  void ComponentEnabledChanged(Component& component);
+  void CallEnable(Component& component);
+  void CallDisable(Component& component);
+  void RunStarts();
+  void StepRoutines(bool endOfFrame);
+  bool WaitSatisfied(const WaitState& wait, bool endOfFrame) const;
+  void ResumeRecord(RoutineRecord& record);
+  void DestroyRecord(RoutineRecord& record);
+  void CompactRoutines();
+  void FlushDestruction();
+  void DestroyNow(GameObject& object);
+  void SwitchScene(const std::string& name);
+  void AdvanceAsyncLoad();
+  void ForEachLiveComponent(const std::function<void(Component&)>& fn, bool requireStarted);
+  void Compact();
+  void HandleQuit();
+  void ForEachSystem(const std::function<void(EngineSystem&)>& fn);
+  void Guarded(Component& component, const char* step, const std::function<void()>& call);
+
+  std::unique_ptr<FrameClock> clock_;
+  Time time_;
+  std::vector<Component*> components_;               // live components in creation order
+  std::vector<Component*> pendingWake_;
+  std::vector<Component*> pendingStart_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<Component*> pendingComponentDestroy_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::unique_ptr<RoutineRecord>> routines_;
+  RoutineId lastRoutineId_ = 0;
+  uint64_t lastObjectId_ = 0;
+  int buildDepth_ = 0;
+  std::map<std::string, SceneDefinition> scenes_;
+  std::string activeScene_;
+  std::string sceneToLoad_;
+  std::shared_ptr<AsyncOperation> asyncLoad_;
+  bool quitRequested_ = false;
+  bool quitHandled_ = false;
+  bool paused_ = false;
+  double fixedAccumulator_ = 0;
+  Engine* previous_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // storage of every object; the hierarchy refers by pointer
+};
+
+template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
+  for (auto* c : components_)
+    if (!c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+  return nullptr;
+}
+template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (auto* c : components_)
+    if (!c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  return out;
+}
+
+}  // namespace engine

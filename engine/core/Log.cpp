@@ -1,0 +1,33 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+LogLevel g_printLevel = LogLevel::Info;
+}
+
+Notification<LogLevel, const std::string&>& Log::messages() {
+  static Notification<LogLevel, const std::string&> notification;
+  return notification;
+}
+
+void Log::SetPrintLevel(LogLevel level) { g_printLevel = level; }
+
+const char* Log::LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+  std::string text(message);
+  if (level >= g_printLevel) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+  messages().Invoke(level, text);
+}
+
+}  // namespace engine

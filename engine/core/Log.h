@@ -1,0 +1,27 @@
+#pragma once
+// The engine's log: every line goes to the standard error stream and to the subscribers
+// (the developer console and analytics listen).
+#include <string>
+#include <string_view>
+
+#include "engine/core/Notification.h"
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+ public:
+  static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+  static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+  static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+  static void Write(LogLevel level, std::string_view message);
+
+  // Raised for every line, on the thread that logged it.
+  static Notification<LogLevel, const std::string&>& messages();
+  // Lines below this level are not printed (they still reach subscribers).
+  static void SetPrintLevel(LogLevel level);
+  static const char* LevelName(LogLevel level);
+};
+
+}  // namespace engine

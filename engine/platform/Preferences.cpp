@@ -1,0 +1,564 @@
+#include "engine/platform/Preferences.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <limits>
+
+#include "engine/platform/DataFolder.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Raised whenever the file's layout changes in a way an older build would misread.
+constexpr int kFormat = 1;
+
+// Length of the well-formed UTF-8 sequence starting at s[i], 0 when there is none.
+size_t Utf8Length(std::string_view s, size_t i) {
+  auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = at(i);
+  if (c < 0x80) return 1;
+  size_t n = 0;
+  unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte (no overlongs, no surrogates)
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size() || at(i + 1) < low || at(i + 1) > high) return 0;
+  for (size_t k = 2; k < n; ++k)
+    if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+  return n;
+}
+
+bool IsUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    size_t n = Utf8Length(s, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+// Text fit for a log line: control characters and stray bytes escaped, long text cut.
+std::string Printable(std::string_view s, size_t limit = 80) {
+  std::string out;
+  for (size_t i = 0; i < s.size() && out.size() < limit;) {
+    size_t n = Utf8Length(s, i);
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (n == 0 || c < 0x20 || c == 0x7F) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
+      out += buffer;
+      i += 1;
+    } else {
+      out.append(s.substr(i, n));
+      i += n;
+    }
+  }
+  if (out.size() >= limit) out += "...";
+  return out;
+}
+
+// Text that is valid UTF-8, each stray byte replaced by U+FFFD.
+std::string Utf8Repaired(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    size_t n = Utf8Length(s, i);
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      i += 1;
+    } else {
+      out.append(s.substr(i, n));
+      i += n;
+    }
+  }
+  return out;
+}
+
+std::string Hex(std::string_view bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (char ch : bytes) {
+    const auto c = static_cast<unsigned char>(ch);
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
+bool FromHex(std::string_view hex, std::string& out) {
+  if (hex.size() % 2 != 0) return false;
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  out.clear();
+  out.reserve(hex.size() / 2);
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    int high = nibble(hex[i]), low = nibble(hex[i + 1]);
+    if (high < 0 || low < 0) return false;
+    out += static_cast<char>((high << 4) | low);
+  }
+  return true;
+}
+
+// The double that prints as the float's shortest form (0.1f as 0.1) when that reads back as
+// the very same float, else the float's exact value.
+double FloatAsDouble(float f) {
+  char buffer[64];
+  auto printed = std::to_chars(buffer, buffer + sizeof buffer, f);
+  double d = 0;
+  auto read = std::from_chars(buffer, printed.ptr, d);
+  // Near the largest float the short form lies beyond it; the loader would refuse that.
+  const bool same = printed.ec == std::errc() && read.ec == std::errc() &&
+                    std::fabs(d) <= std::numeric_limits<float>::max() && static_cast<float>(d) == f &&
+                    std::signbit(d) == std::signbit(f);
+  return same ? d : static_cast<double>(f);
+}
+
+// JSON has no NaN or infinity; those are kept as text.
+json FloatJson(float f) {
+  if (std::isnan(f)) return "nan";
+  if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+  return FloatAsDouble(f);
+}
+
+using Values = std::map<std::string, std::variant<int, float, std::string>, std::less<>>;
+
+// One entry per line, so the file reads (and compares) well.
+std::string Serialize(const Values& values) {
+  std::string out = "{\n \"format\": " + std::to_string(kFormat) + ",\n \"values\": {";
+  bool first = true;
+  for (const auto& [key, value] : values) {
+    json entry = json::object();
+    if (const int* i = std::get_if<int>(&value)) {
+      entry["int"] = *i;
+    } else if (const float* f = std::get_if<float>(&value)) {
+      entry["float"] = FloatJson(*f);
+    } else {
+      const auto& text = std::get<std::string>(value);
+      // JSON text must be UTF-8; anything else is kept byte for byte.
+      if (IsUtf8(text))
+        entry["string"] = text;
+      else
+        entry["bytes"] = Hex(text);
+    }
+    out += first ? "\n  " : ",\n  ";
+    first = false;
+    out += json(key).dump() + ": " + entry.dump();
+  }
+  out += first ? "}\n}\n" : "\n }\n}\n";
+  return out;
+}
+
+bool ParseEntry(const json& entry, std::variant<int, float, std::string>& out) {
+  if (!entry.is_object() || entry.size() != 1) return false;
+  const std::string& type = entry.begin().key();
+  const json& value = entry.begin().value();
+  if (type == "int") {
+    if (value.is_number_unsigned()) {
+      auto u = value.get<uint64_t>();
+      if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
+      out = static_cast<int>(u);
+      return true;
+    }
+    if (!value.is_number_integer()) return false;
+    auto i = value.get<int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(i);
+    return true;
+  }
+  if (type == "float") {
+    if (value.is_number()) {
+      double d = value.get<double>();
+      if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return false;
+      out = static_cast<float>(d);
+      return true;
+    }
+    if (!value.is_string()) return false;
+    const auto& word = value.get_ref<const std::string&>();
+    if (word == "nan") out = std::numeric_limits<float>::quiet_NaN();
+    else if (word == "inf") out = std::numeric_limits<float>::infinity();
+    else if (word == "-inf") out = -std::numeric_limits<float>::infinity();
+    else return false;
+    return true;
+  }
+  if (type == "string") {
+    if (!value.is_string()) return false;
+    out = value.get<std::string>();
+    return true;
+  }
+  if (type == "bytes") {
+    std::string bytes;
+    if (!value.is_string() || !FromHex(value.get_ref<const std::string&>(), bytes)) return false;
+    out = std::move(bytes);
+    return true;
+  }
+  return false;
+}
+
+// Empty when text is a preferences file (then out holds its values), else what is wrong with it.
+std::string Parse(const std::string& text, Values& out) {
+  try {
+    json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) return "not JSON text";
+    if (!document.is_object()) return "not a JSON object";
+    auto format = document.find("format");
+    if (format == document.end() || !format->is_number_integer() || *format != kFormat)
+      return "not a preferences file of a known format";
+    auto values = document.find("values");
+    if (values == document.end() || !values->is_object()) return "no \"values\" object";
+    Values result;
+    for (const auto& [key, entry] : values->items()) {
+      std::variant<int, float, std::string> value;
+      if (!ParseEntry(entry, value)) return "the entry of \"" + Printable(key) + "\" is not an int, float or text";
+      result.emplace(key, std::move(value));
+    }
+    out = std::move(result);
+    return {};
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+bool Exists(const fs::path& file) {
+  struct stat info {};
+  return ::lstat(file.c_str(), &info) == 0;
+}
+
+// Moves a damaged file out of the way under a name with the UTC time; it is never deleted.
+// Returns whether it worked and the new name or the reason it failed.
+std::pair<bool, std::string> SetAside(const fs::path& file) {
+  char stamp[32];
+  std::time_t now = std::time(nullptr);
+  std::tm utc {};
+  gmtime_r(&now, &utc);
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  fs::path target;
+  for (int n = 1;; ++n) {
+    target = file;
+    target += ".damaged-" + std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "");
+    if (!Exists(target)) break;
+  }
+  if (::rename(file.c_str(), target.c_str()) != 0) return {false, std::strerror(errno)};
+  return {true, target.filename().string()};
+}
+
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+  fs::path out = file;
+  out += suffix;
+  return out;
+}
+
+bool SameValue(const std::variant<int, float, std::string>& a, const std::variant<int, float, std::string>& b) {
+  if (a.index() != b.index()) return false;
+  // Bit for bit, so -0 replaces 0 and a NaN replaces the same NaN without a needless save.
+  if (const float* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+}  // namespace
+
+// Holds the store's lock; what was logged meanwhile goes out once it is released.
+class Preferences::Lock {
+ public:
+  explicit Lock(Preferences& store) : store_(store), lock_(store.mutex_) {}
+  ~Lock() {
+    auto lines = std::move(store_.pendingLog_);
+    store_.pendingLog_.clear();
+    lock_.unlock();
+    for (const auto& [level, text] : lines) Log::Write(level, text);
+  }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+ private:
+  Preferences& store_;
+  std::unique_lock<std::mutex> lock_;
+};
+
+Preferences& Preferences::Instance() {
+  static Preferences store;
+  return store;
+}
+
+void Preferences::Open(const fs::path& folder) {
+  Preferences& store = Instance();
+  Lock lock(store);
+  store.Load(folder);
+}
+
+bool Preferences::Close() {
+  Preferences& store = Instance();
+  Lock lock(store);
+  bool saved = !store.open_ || store.SaveNow();
+  store.open_ = false;
+  store.folder_.clear();
+  store.values_.clear();
+  store.dirty_ = false;
+  store.mainDamaged_ = false;
+  return saved;
+}
+
+void Preferences::EnsureOpen() {
+  if (open_) return;
+  try {
+    Load(DataFolder::Path());
+  } catch (const std::exception& e) {
+    values_.clear();
+    folder_.clear();
+    dirty_ = false;
+    mainDamaged_ = false;
+    open_ = true;
+    Note(LogLevel::Error, std::string("Preferences: ") + e.what() + "; the preferences are kept in memory only");
+  }
+}
+
+void Preferences::Load(const fs::path& folder) {
+  values_.clear();
+  dirty_ = false;
+  mainDamaged_ = false;
+  open_ = true;
+  folder_ = folder;
+  const fs::path main = folder / kFileName;
+
+  // A save that died before its rename leaves its temporary files; the file it was replacing is whole.
+  for (const char* suffix : {".tmp", ".bak.tmp"}) {
+    const fs::path stray = WithSuffix(main, suffix);
+    if (::unlink(stray.c_str()) == 0)
+      Note(LogLevel::Warning, "Preferences: removed " + stray.filename().string() + ", left by a save that did not finish");
+    else if (errno != ENOENT)
+      Note(LogLevel::Warning, "Preferences: cannot remove " + stray.string() + ": " + std::strerror(errno));
+  }
+
+  auto read = datafile::Read(main);
+  if (read.error == ENOENT) return;  // the first run
+  std::string reason = read.error ? std::string("cannot be read: ") + std::strerror(read.error) : Parse(read.text, values_);
+  if (reason.empty()) return;
+
+  values_.clear();
+  dirty_ = true;  // so the next save writes a good file again
+  std::string message = "Preferences: " + main.string() + " is damaged (" + reason + ")";
+  if (auto [moved, what] = SetAside(main); moved) {
+    message += "; kept it as " + what;
+  } else {
+    mainDamaged_ = true;  // the next save tries again before it writes
+    message += "; cannot set it aside (" + what + ")";
+  }
+
+  const fs::path backup = WithSuffix(main, ".bak");
+  auto old = datafile::Read(backup);
+  if (old.error == ENOENT) {
+    Note(LogLevel::Warning, message + "; there is no backup, starting with empty preferences");
+    return;
+  }
+  std::string backupReason =
+      old.error ? std::string("cannot be read: ") + std::strerror(old.error) : Parse(old.text, values_);
+  if (backupReason.empty()) {
+    Note(LogLevel::Warning, message + "; restored the preferences from the backup " + backup.filename().string());
+    return;
+  }
+  values_.clear();
+  message += "; the backup is damaged too (" + backupReason + ")";
+  if (auto [moved, what] = SetAside(backup); moved)
+    message += ", kept it as " + what;
+  else
+    message += ", cannot set it aside (" + what + ")";
+  Note(LogLevel::Warning, message + "; starting with empty preferences");
+}
+
+bool Preferences::SaveNow() {
+  if (!dirty_) return true;
+  if (folder_.empty()) {
+    Note(LogLevel::Error, "Preferences: not saved: there is no data folder");
+    return false;
+  }
+  const fs::path main = folder_ / kFileName;
+  const fs::path temp = WithSuffix(main, ".tmp");
+  const fs::path backup = WithSuffix(main, ".bak");
+  const fs::path backupTemp = WithSuffix(main, ".bak.tmp");
+  auto fail = [&](const std::string& why) {
+    ::unlink(temp.c_str());
+    ::unlink(backupTemp.c_str());
+    Note(LogLevel::Error, "Preferences: cannot save " + main.string() + ": " + why + "; the previous file is kept");
+    return false;
+  };
+
+  std::string text;
+  try {
+    text = Serialize(values_);
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+
+  // The folder may have been removed while the game ran.
+  std::error_code ignored;
+  if (!fs::is_directory(folder_, ignored)) {
+    fs::create_directories(folder_.parent_path(), ignored);
+    ::mkdir(folder_.c_str(), 0700);
+  }
+  if (mainDamaged_) {
+    auto [moved, what] = SetAside(main);
+    if (!moved) return fail("the damaged " + std::string(kFileName) + " cannot be set aside (" + what + ")");
+    mainDamaged_ = false;
+    Note(LogLevel::Warning, "Preferences: kept the damaged " + std::string(kFileName) + " as " + what);
+  }
+
+  ::unlink(temp.c_str());
+  if (std::string why = datafile::WriteNew(temp, text); !why.empty()) return fail(why);
+
+  // The file being replaced becomes the backup, and the old backup is replaced in one step,
+  // so there is a prefs.json and a backup at every moment.
+  if (Exists(main)) {
+    ::unlink(backupTemp.c_str());
+    if (::link(main.c_str(), backupTemp.c_str()) == 0) {
+      if (::chmod(backupTemp.c_str(), 0600) != 0)
+        return fail("cannot set the mode of " + backupTemp.string() + ": " + std::strerror(errno));
+    } else {
+      // Some file systems have no hard links; a copy does the same job.
+      auto current = datafile::Read(main);
+      if (current.error) return fail("cannot read " + main.string() + ": " + std::strerror(current.error));
+      if (std::string why = datafile::WriteNew(backupTemp, current.text); !why.empty()) return fail(why);
+    }
+    if (::rename(backupTemp.c_str(), backup.c_str()) != 0)
+      return fail("cannot rename " + backupTemp.string() + " to " + backup.string() + ": " + std::strerror(errno));
+  }
+  if (::rename(temp.c_str(), main.c_str()) != 0)
+    return fail("cannot rename " + temp.string() + " to " + main.string() + ": " + std::strerror(errno));
+  if (std::string why = datafile::SyncFolder(folder_); !why.empty()) {
+    Note(LogLevel::Error, "Preferences: " + main.string() + " is written but may not last a power cut: " + why +
+                              "; the next save writes it again");
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  Lock lock(*this);
+  EnsureOpen();
+  if (!IsUtf8(key)) {
+    Note(LogLevel::Error, "Preferences: refused a key that is not UTF-8 text: \"" + Printable(key) + "\"");
+    return;
+  }
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+    dirty_ = true;
+  } else if (!SameValue(it->second, value)) {
+    it->second = std::move(value);
+    dirty_ = true;
+  }
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+  Lock lock(*this);
+  EnsureOpen();
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const int* value = std::get_if<int>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+  Lock lock(*this);
+  EnsureOpen();
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const float* value = std::get_if<float>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string defaultValue) {
+  Lock lock(*this);
+  EnsureOpen();
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const std::string* value = std::get_if<std::string>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+bool Preferences::HasKey(std::string_view key) {
+  Lock lock(*this);
+  EnsureOpen();
+  return values_.find(key) != values_.end();
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  Lock lock(*this);
+  EnsureOpen();
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  dirty_ = true;
+}
+
+void Preferences::DeleteAll() {
+  Lock lock(*this);
+  EnsureOpen();
+  if (values_.empty()) return;
+  values_.clear();
+  dirty_ = true;
+}
+
+bool Preferences::Save() {
+  Lock lock(*this);
+  EnsureOpen();
+  return SaveNow();
+}
+
+bool Preferences::Dirty() {
+  Lock lock(*this);
+  EnsureOpen();
+  return dirty_;
+}
+
+json Preferences::Dump() {
+  Lock lock(*this);
+  EnsureOpen();
+  json out = json::object();
+  for (const auto& [key, value] : values_) {
+    if (const int* i = std::get_if<int>(&value))
+      out[key] = *i;
+    else if (const float* f = std::get_if<float>(&value))
+      out[key] = FloatJson(*f);
+    else
+      out[key] = Utf8Repaired(std::get<std::string>(value));  // a dump is for reading; it must print
+  }
+  return out;
+}
+
+fs::path Preferences::folder() {
+  Lock lock(*this);
+  EnsureOpen();
+  return folder_;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using app::ParseCommandLine;
+
+namespace {
+app::ParseResult Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "chipmerge");
+  return ParseCommandLine(args);
+}
+}  // namespace
+
+TEST(CommandLine, ReadsEveryRunOption) {
+  auto r = Parse({"--data-dir", "/tmp/x", "--seed", "7", "--now", "2026-12-23T08:00:00Z", "--headless",
+                  "--seconds", "2.5", "--screenshot", "out.png"});
+  ASSERT_TRUE(r.options) << r.output;
+  EXPECT_EQ(r.options->dataDir, "/tmp/x");
+  EXPECT_EQ(r.options->seed, 7u);
+  EXPECT_EQ(r.options->now->Year(), 2026);
+  EXPECT_EQ(r.options->now->Hour(), 8);
+  EXPECT_TRUE(r.options->headless);
+  EXPECT_EQ(app::RunFrames(*r.options, 1.0 / 60), 150);
+  EXPECT_EQ(r.options->screenshot, "out.png");
+}
+
+TEST(CommandLine, NowAcceptsATickCount) {
+  auto r = Parse({"--now", "639000000000000000"});
+  ASSERT_TRUE(r.options) << r.output;
+  EXPECT_EQ(r.options->now->ticks, 639000000000000000);
+}
+
+TEST(CommandLine, BadInputEndsWithAMessageAndAUsageExitCode) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{{{"--now", "yesterday"}, "--now"},
+                                         {{"--frames", "-3"}, "--frames"},
+                                         {{"--frames", "many"}, "--frames"},
+                                         {{"--unknown"}, "--unknown"}}) {
+    auto r = Parse(c.args);
+    EXPECT_FALSE(r.options) << c.args[0];
+    EXPECT_NE(r.exitCode, 0) << c.args[0];
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+  }
+}
+
+TEST(CommandLine, HelpAndVersionExitCleanly) {
+  auto help = Parse({"--help"});
+  EXPECT_FALSE(help.options);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("--dump-prefs"), std::string::npos);
+  auto version = Parse({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_NE(version.output.find("Chip Merge"), std::string::npos);
+}
+
+TEST(CommandLine, FramesWinOverSecondsAndNoLimitMeansUntilQuit) {
+  auto r = Parse({"--frames", "10", "--seconds", "100"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(app::RunFrames(*r.options, 1.0 / 60), 10);
+  EXPECT_FALSE(app::RunFrames(*Parse({}).options, 1.0 / 60));
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+// Records every lifecycle call with the object's name, so tests can check the order.
+struct Recorder : Component {
+  explicit Recorder(std::vector<std::string>& log) : log_(log) {}
+  void Awake() override { log_.push_back(gameObject().name() + ".Awake"); }
+  void OnEnable() override { log_.push_back(gameObject().name() + ".OnEnable"); }
+  void Start() override { log_.push_back(gameObject().name() + ".Start"); }
+  void Update() override { log_.push_back(gameObject().name() + ".Update"); }
+  void OnDisable() override { log_.push_back(gameObject().name() + ".OnDisable"); }
+  void OnDestroy() override { log_.push_back(gameObject().name() + ".OnDestroy"); }
+  std::vector<std::string>& log_;
+};
+
+// Reads another component's field in its own Awake: it must already exist.
+struct Singleton : Component {
+  static inline Singleton* main = nullptr;
+  Singleton() { main = this; }
+  ~Singleton() override {
+    if (main == this) main = nullptr;
+  }
+};
+struct Reader : Component {
+  void Awake() override { sawSingleton = Singleton::main != nullptr; }
+  bool sawSingleton = false;
+};
+
+TEST(Lifecycle, SceneBuildConstructsEverythingBeforeAnyAwakeAndStartsBeforeFirstUpdate) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still reports
+  Engine engine;
+  engine.RegisterScene("main", {[&](Engine& e) {
+                                  auto& a = e.CreateObject("a");
+                                  a.AddComponent<Reader>();
+                                  a.AddComponent<Recorder>(log);
+                                  e.CreateObject("b").AddComponent<Recorder>(log);
+                                  e.CreateObject("s").AddComponent<Singleton>();  // constructed last
+                                },
+                                {}});
+  engine.LoadScene("main");
+  engine.RunFrame();  // the switch happens at the end of this frame
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  EXPECT_TRUE(engine.FindObjectOfType<Reader>()->sawSingleton);
+  log.clear();
+  engine.RunFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
+}
+
+TEST(Lifecycle, SwitchingAnAncestorEnablesAndDisablesTheSubtree) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still reports
+  Engine engine;
+  auto& parent = engine.CreateObject("parent");
+  auto& child = engine.CreateObject("child", &parent.transform());
+  child.AddComponent<Recorder>(log);
+  engine.RunFrame();
+  log.clear();
+
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  engine.RunFrame();
+  parent.SetActive(true);
+  engine.RunFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"child.OnDisable", "child.OnEnable", "child.Update"}));
+}
+
+TEST(Lifecycle, ComponentOnInactiveObjectWakesOnlyWhenActivated) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still reports
+  Engine engine;
+  auto& o = engine.CreateObject("o");
+  o.SetActive(false);
+  o.AddComponent<Recorder>(log);
+  engine.RunFrame();
+  EXPECT_TRUE(log.empty());
+  o.SetActive(true);
+  engine.RunFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"o.Awake", "o.OnEnable", "o.Start", "o.Update"}));
+}
+
+TEST(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still reports
+  Engine engine;
+  auto& parent = engine.CreateObject("p");
+  parent.AddComponent<Recorder>(log);
+  engine.CreateObject("c", &parent.transform()).AddComponent<Recorder>(log);
+  engine.RunFrame();
+  Ref<GameObject> ref(&parent);
+  log.clear();
+
+  engine.Destroy(parent);
+  EXPECT_TRUE(ref);  // still there until the frame ends
+  EXPECT_TRUE(log.empty());
+  engine.RunFrame();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(log, (std::vector<std::string>{"p.Update", "c.Update", "p.OnDisable", "c.OnDisable", "p.OnDestroy",
+                                           "c.OnDestroy"}));
+  EXPECT_EQ(engine.Find("c"), nullptr);
+}
+
+TEST(Lifecycle, TemplatesBuildIndependentTreesThatWakeWhenComplete) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still reports
+  Engine engine;
+  Template chip{"Chip", [&](GameObject& root) {
+                  root.AddComponent<Recorder>(log);
+                  engine.CreateObject("Label", &root.transform()).AddComponent<Reader>();
+                  root.AddComponent<Singleton>();
+                }};
+  auto& first = engine.Instantiate(chip);
+  auto& second = engine.Instantiate(chip);
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(first.transform().Find("Label")->gameObject().GetComponent<Reader>()->sawSingleton, true);
+  EXPECT_EQ(log, (std::vector<std::string>{"Chip.Awake", "Chip.OnEnable", "Chip.Awake", "Chip.OnEnable"}));
+  EXPECT_EQ(first.GetComponentInChildren<Reader>(), first.transform().GetChild(0)->gameObject().GetComponent<Reader>());
+}
+
+TEST(Lifecycle, AsyncSceneLoadReportsProgressAndReplacesTheScene) {
+  Engine engine;
+  int prepared = 0;
+  engine.RegisterScene("title", {[](Engine& e) { e.CreateObject("TitleThing"); }, {}});
+  engine.RegisterScene("main", {[](Engine& e) { e.CreateObject("Board"); },
+                                {[&] { ++prepared; }, [&] { ++prepared; }, [&] { ++prepared; }}});
+  engine.LoadScene("title");
+  engine.RunFrame();
+  ASSERT_NE(engine.Find("TitleThing"), nullptr);
+
+  auto op = engine.LoadSceneAsync("main");
+  std::vector<float> progress;
+  while (!op->isDone()) {
+    engine.RunFrame();
+    progress.push_back(op->progress());
+  }
+  EXPECT_EQ(prepared, 3);
+  EXPECT_EQ(progress.back(), 1.0f);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_GT(progress.size(), 2u);
+  EXPECT_EQ(engine.Find("TitleThing"), nullptr);
+  EXPECT_NE(engine.Find("Board"), nullptr);
+  EXPECT_EQ(engine.activeSceneName(), "main");
+}
+
+TEST(Lifecycle, QuitRaisesTheNotificationsOnceAtTheEndOfTheFrame) {
+  Engine engine;
+  int quits = 0;
+  engine.applicationQuit.Subscribe([&] { ++quits; });
+  engine.Quit();
+  EXPECT_EQ(quits, 0);
+  engine.Run();
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(engine.time().frameCount, 1);
+}
+
+TEST(Transforms, WorldPositionsComposeAndReparentingKeepsWorldPlacement) {
+  Engine engine;
+  auto& parent = engine.CreateObject("p");
+  parent.transform().SetLocalPosition({10, 0, 0});
+  parent.transform().SetLocalRotation(90);
+  parent.transform().SetLocalScale({2, 2, 1});
+  auto& child = engine.CreateObject("c", &parent.transform());
+  child.transform().SetLocalPosition({1, 0, 0});
+  Vec3 world = child.transform().position();
+  EXPECT_NEAR(world.x, 10, 1e-5);
+  EXPECT_NEAR(world.y, 2, 1e-5);
+
+  child.transform().SetParent(nullptr, true);
+  EXPECT_NEAR(child.transform().position().x, 10, 1e-5);
+  EXPECT_NEAR(child.transform().position().y, 2, 1e-5);
+  EXPECT_NEAR(child.transform().lossyScale().x, 2, 1e-5);
+
+  // A cycle is refused.
+  parent.transform().SetParent(&child.transform(), true);
+  child.transform().SetParent(&parent.transform(), true);
+  EXPECT_EQ(child.transform().parent(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "engine/platform/Application.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets (or, with nullptr, unsets) a variable for the scope and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(ApplicationTest, OpenUrlRefusesDangerousLinksAndPassesGoodOnesUnchanged) {
+  std::vector<std::string> opened;
+  Application::SetUrlOpenerForTests([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  int warnings = 0;
+  auto subscription = Log::messages().Subscribe([&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+
+  for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "https://example.com/\nrm -rf ~",
+                              "https://example.com/\x7f", "ftp://example.com", "https:", "no scheme", ""}) {
+    SCOPED_TRACE(refused);
+    EXPECT_FALSE(Application::OpenURL(refused));
+  }
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(warnings, 8);
+
+  const std::vector<std::string> accepted = {
+      "https://velmora.example/help?a=1&b='$(reboot)' ;|`x`", "HTTP://EXAMPLE.COM/",
+      "mailto:support@velmora.example?subject=Chip%20Merge", "market://details?id=com.velmora.chipmerge"};
+  for (const auto& url : accepted) EXPECT_TRUE(Application::OpenURL(url)) << url;
+  EXPECT_EQ(opened, accepted);
+
+  Log::messages().Unsubscribe(subscription);
+  Application::SetUrlOpenerForTests(nullptr);
+}
+
+TEST(ApplicationTest, SystemLanguageComesFromTheFirstLocaleVariableSet) {
+  struct Case {
+    const char* all;
+    const char* messages;
+    const char* lang;
+    SystemLanguage expected;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "ko_KR.UTF-8", SystemLanguage::Korean},
+      {"", "", "ko_KR.UTF-8", SystemLanguage::Korean},  // empty counts as unset
+      {"C", nullptr, "ko_KR.UTF-8", SystemLanguage::English},
+      {nullptr, "ja_JP.eucJP", "ko_KR", SystemLanguage::Japanese},
+      {"POSIX", "de_DE", nullptr, SystemLanguage::English},
+      {nullptr, nullptr, nullptr, SystemLanguage::English},
+      {nullptr, nullptr, "C.UTF-8", SystemLanguage::English},
+      {"en_GB.UTF-8", nullptr, nullptr, SystemLanguage::English},
+      {nullptr, nullptr, "zh_CN.GB18030", SystemLanguage::Chinese},
+      {nullptr, nullptr, "de_AT@euro", SystemLanguage::German},
+      {nullptr, nullptr, "fr", SystemLanguage::French},
+      {nullptr, nullptr, "es_MX.UTF-8", SystemLanguage::Spanish},
+      {nullptr, nullptr, "pt_BR.UTF-8", SystemLanguage::Unknown},
+  };
+  for (const auto& c : cases) {
+    ScopedEnv all("LC_ALL", c.all), messages("LC_MESSAGES", c.messages), lang("LANG", c.lang);
+    EXPECT_EQ(Application::systemLanguage(), c.expected)
+        << (c.all ? c.all : "-") << " / " << (c.messages ? c.messages : "-") << " / " << (c.lang ? c.lang : "-");
+  }
+}
+
+TEST(ApplicationTest, DeviceIdIsMadeOnceAndOutlivesThePreferences) {
+  std::string pattern = (fs::temp_directory_path() / "chipmerge-app-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  DataFolder::Override(folder);
+  const fs::path file = folder / "device-id";
+
+  const std::string id = Application::deviceUniqueIdentifier();
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+  EXPECT_EQ(Application::deviceUniqueIdentifier(), id);
+
+  Preferences::Open(folder);
+  Preferences::Instance().SetInt("coins", 5);
+  Preferences::Instance().DeleteAll();
+  ASSERT_TRUE(Preferences::Instance().Save());
+  Preferences::Close();
+  EXPECT_EQ(Application::deviceUniqueIdentifier(), id);
+
+  // A damaged file gets a new id, which is then kept.
+  std::ofstream(file, std::ios::trunc) << "not-an-id";
+  const std::string replaced = Application::deviceUniqueIdentifier();
+  EXPECT_EQ(replaced.size(), 32u);
+  EXPECT_NE(replaced, id);
+  std::stringstream kept;
+  kept << std::ifstream(file).rdbuf();
+  EXPECT_EQ(kept.str(), replaced + "\n");
+  EXPECT_EQ(Application::deviceUniqueIdentifier(), replaced);
+
+  DataFolder::Override({});
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+
+}  // namespace
+}  // namespace engine

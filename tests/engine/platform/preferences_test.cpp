@@ -1,0 +1,332 @@
+#include "engine/platform/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const fs::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+unsigned Mode(const fs::path& file) {
+  struct stat info {};
+  EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+  return info.st_mode & 0777;
+}
+
+std::vector<fs::path> Named(const fs::path& folder, const std::string& prefix) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+  return found;
+}
+
+class EnvVar {
+ public:
+  EnvVar(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~EnvVar() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// Each test gets its own folder, and sees what the engine logs.
+class PreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "chipmerge-prefs-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    logSubscription_ = Log::messages().Subscribe([this](LogLevel level, const std::string& text) {
+      if (level == LogLevel::Warning) warnings_.push_back(text);
+      if (level == LogLevel::Error) errors_.push_back(text);
+    });
+    Preferences::Open(folder_);
+  }
+  void TearDown() override {
+    Log::messages().Unsubscribe(logSubscription_);
+    ::chmod(folder_.c_str(), 0700);
+    Preferences::Open(folder_);  // drops whatever a test left unsaved
+    Preferences::Close();
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  Preferences& prefs() { return Preferences::Instance(); }
+  fs::path file() const { return folder_ / "prefs.json"; }
+  // Two saves, so there is a prefs.json (coins 2) and a backup of the first (coins 1).
+  void SaveTwoGenerations() {
+    prefs().SetInt("coins", 1);
+    prefs().SetString("name", "first");
+    ASSERT_TRUE(prefs().Save());
+    prefs().SetInt("coins", 2);
+    ASSERT_TRUE(prefs().Save());
+  }
+
+  fs::path folder_;
+  std::vector<std::string> warnings_, errors_;
+  SubscriptionId logSubscription_ = 0;
+};
+
+TEST_F(PreferencesTest, EveryKindOfValueSurvivesARestart) {
+  std::string profile = "<?xml version=\"1.0\"?>\n<profile name=\"Jí-woo \\ \"\"\">\n";
+  while (profile.size() < 400 * 1024) profile += "  <chip level=\"7\" slot='3'>칩 합치기 \t€ \x01</chip>\n";
+  profile += "</profile>";
+  const std::string notUtf8("\xff\xfe half \xe2\x82", 10);
+  const std::vector<float> floats = {0.1f, 1.f / 3.f, -0.f, std::numeric_limits<float>::denorm_min(),
+                                     std::numeric_limits<float>::max(), -12345.678f,
+                                     std::numeric_limits<float>::infinity()};
+
+  prefs().SetInt("coins", std::numeric_limits<int>::min());
+  prefs().SetInt("gems", std::numeric_limits<int>::max());
+  for (size_t i = 0; i < floats.size(); ++i) prefs().SetFloat("f" + std::to_string(i), floats[i]);
+  prefs().SetString("profile", profile);
+  prefs().SetString("이름 ✓ \"quoted\"", "값");
+  prefs().SetString("raw", notUtf8);
+  prefs().SetString("empty", "");
+  EXPECT_TRUE(prefs().Dirty());
+  ASSERT_TRUE(prefs().Save());
+  EXPECT_FALSE(prefs().Dirty());
+
+  Preferences::Open(folder_);
+  EXPECT_FALSE(prefs().Dirty());
+  EXPECT_EQ(prefs().GetInt("coins"), std::numeric_limits<int>::min());
+  EXPECT_EQ(prefs().GetInt("gems"), std::numeric_limits<int>::max());
+  for (size_t i = 0; i < floats.size(); ++i)
+    EXPECT_EQ(std::bit_cast<uint32_t>(prefs().GetFloat("f" + std::to_string(i), 99.f)), std::bit_cast<uint32_t>(floats[i]))
+        << "float " << floats[i];
+  EXPECT_EQ(prefs().GetString("profile"), profile);
+  EXPECT_EQ(prefs().GetString("이름 ✓ \"quoted\""), "값");
+  EXPECT_EQ(prefs().GetString("raw"), notUtf8);
+  EXPECT_TRUE(prefs().HasKey("empty"));
+  EXPECT_TRUE(warnings_.empty() && errors_.empty());
+
+  // Deleting is saved as well.
+  prefs().DeleteKey("coins");
+  ASSERT_TRUE(prefs().Save());
+  Preferences::Open(folder_);
+  EXPECT_FALSE(prefs().HasKey("coins"));
+  EXPECT_TRUE(prefs().HasKey("gems"));
+  prefs().DeleteAll();
+  ASSERT_TRUE(prefs().Save());
+  Preferences::Open(folder_);
+  EXPECT_TRUE(prefs().Dump().empty());
+}
+
+TEST_F(PreferencesTest, AKeyHoldsOneTypeAndDumpShowsPlainValues) {
+  prefs().SetInt("k", 5);
+  prefs().SetString("k", "five");
+  EXPECT_EQ(prefs().GetInt("k", -1), -1);
+  EXPECT_EQ(prefs().GetFloat("k", -1.f), -1.f);
+  EXPECT_EQ(prefs().GetString("k"), "five");
+  prefs().SetFloat("k", 2.5f);
+  EXPECT_EQ(prefs().GetString("k", "none"), "none");
+  EXPECT_EQ(prefs().GetInt("missing", 7), 7);
+
+  prefs().SetInt("level", 12);
+  prefs().SetFloat("volume", 0.1f);
+  prefs().SetString("name", "칩");
+  EXPECT_EQ(prefs().Dump(), nlohmann::json::parse(R"({"k": 2.5, "level": 12, "volume": 0.1, "name": "칩"})"));
+  EXPECT_TRUE(prefs().Dump()["level"].is_number_integer());
+}
+
+TEST_F(PreferencesTest, ADamagedFileFallsBackToTheBackupAndIsKeptAside) {
+  SaveTwoGenerations();
+  const std::string good = ReadAll(file());
+  const std::vector<std::pair<const char*, std::string>> damages = {
+      {"torn", good.substr(0, good.size() / 2)},
+      {"empty", ""},
+      {"garbage", "\x01\x02 not json at all"},
+      {"bad UTF-8", "{\"format\": 1, \"values\": {\"name\": {\"string\": \"\xc3\x28\"}}}"},
+      {"wrong shape", "[1, 2, 3]"},
+      {"wrong entry", "{\"format\": 1, \"values\": {\"coins\": {\"int\": \"many\"}}}"},
+  };
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    // A fresh pair of generations each round: the backup holds coins 1, prefs.json coins 2.
+    Preferences::Open(folder_);
+    prefs().SetInt("coins", 1);
+    ASSERT_TRUE(prefs().Save());
+    prefs().SetInt("coins", 2);
+    ASSERT_TRUE(prefs().Save());
+    for (const auto& aside : Named(folder_, "prefs.json.damaged-")) fs::remove(aside);
+    WriteAll(file(), damage);
+    warnings_.clear();
+
+    Preferences::Open(folder_);
+    EXPECT_EQ(prefs().GetInt("coins"), 1);
+    EXPECT_EQ(prefs().GetString("name"), "first");
+    auto aside = Named(folder_, "prefs.json.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadAll(aside[0]), damage);
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("damaged"), std::string::npos) << warnings_[0];
+    EXPECT_NE(warnings_[0].find("backup"), std::string::npos) << warnings_[0];
+
+    // The restored values are written back as a good file.
+    EXPECT_TRUE(prefs().Dirty());
+    ASSERT_TRUE(prefs().Save());
+    Preferences::Open(folder_);
+    EXPECT_EQ(prefs().GetInt("coins"), 1);
+  }
+}
+
+TEST_F(PreferencesTest, GarbageWithoutAGoodBackupStartsEmpty) {
+  for (bool withBadBackup : {false, true}) {
+    SCOPED_TRACE(withBadBackup ? "bad backup" : "no backup");
+    for (const auto& entry : Named(folder_, "prefs.json")) fs::remove(entry);
+    WriteAll(file(), "{\"format\": 1, \"values\": {\"coins\": {\"int\": 3}");
+    if (withBadBackup) WriteAll(folder_ / "prefs.json.bak", "\xff\xff");
+    warnings_.clear();
+
+    EXPECT_NO_THROW(Preferences::Open(folder_));
+    EXPECT_TRUE(prefs().Dump().empty());
+    EXPECT_EQ(warnings_.size(), 1u);
+    EXPECT_EQ(Named(folder_, "prefs.json.damaged-").size(), 1u);
+    EXPECT_EQ(Named(folder_, "prefs.json.bak.damaged-").size(), withBadBackup ? 1u : 0u);
+    prefs().SetInt("coins", 4);
+    EXPECT_TRUE(prefs().Save());
+  }
+}
+
+TEST_F(PreferencesTest, AKillDuringAFlushLeavesThePreviousFile) {
+  SaveTwoGenerations();
+  const std::string good = ReadAll(file());
+  // The game died after writing half of the next file, before the rename.
+  prefs().SetInt("coins", 3);
+  std::string next = good;
+  next.replace(next.find("2"), 1, "3");
+  WriteAll(folder_ / "prefs.json.tmp", next.substr(0, next.size() / 2));
+
+  Preferences::Open(folder_);
+  EXPECT_EQ(prefs().GetInt("coins"), 2);
+  EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+  EXPECT_EQ(ReadAll(file()), good);
+  prefs().SetInt("coins", 3);
+  ASSERT_TRUE(prefs().Save());
+  Preferences::Open(folder_);
+  EXPECT_EQ(prefs().GetInt("coins"), 3);
+}
+
+TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndRetries) {
+  SaveTwoGenerations();
+  const std::string good = ReadAll(file());
+  prefs().SetString("profile", std::string(200 * 1024, 'x'));
+
+  // A full disk: files may not grow past 4 KiB for the moment.
+  struct rlimit old {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = prefs().Save();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(prefs().Dirty());
+  EXPECT_EQ(ReadAll(file()), good);
+  EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find(std::strerror(EFBIG)), std::string::npos) << errors_[0];
+
+  ASSERT_TRUE(prefs().Save());
+  Preferences::Open(folder_);
+  EXPECT_EQ(prefs().GetString("profile").size(), 200u * 1024);
+}
+
+TEST_F(PreferencesTest, AReadOnlyFolderFailsTheSave) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  SaveTwoGenerations();
+  const std::string good = ReadAll(file());
+  prefs().SetInt("coins", 9);
+  ASSERT_EQ(::chmod(folder_.c_str(), 0500), 0);
+  EXPECT_FALSE(prefs().Save());
+  ::chmod(folder_.c_str(), 0700);
+  EXPECT_TRUE(prefs().Dirty());
+  EXPECT_EQ(ReadAll(file()), good);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find(std::strerror(EACCES)), std::string::npos) << errors_[0];
+}
+
+TEST_F(PreferencesTest, TheFilesArePrivate) {
+  const mode_t oldMask = ::umask(0);  // whatever the umask allows
+  SaveTwoGenerations();
+  ::umask(oldMask);
+  EXPECT_EQ(Mode(file()), 0600u);
+  EXPECT_EQ(Mode(folder_ / "prefs.json.bak"), 0600u);
+}
+
+TEST_F(PreferencesTest, DataFolderFollowsXdgThenHomeAndIsPrivate) {
+  struct Case {
+    std::optional<std::string> xdg;  // none: unset
+    std::string home;
+    fs::path expected;
+  };
+  const std::vector<Case> cases = {
+      {(folder_ / "xdg").string(), "home", folder_ / "xdg" / "chipmerge"},
+      {std::nullopt, "home", folder_ / "home" / ".local" / "share" / "chipmerge"},
+      {"", "home2", folder_ / "home2" / ".local" / "share" / "chipmerge"},
+      {"relative/xdg", "home3", folder_ / "home3" / ".local" / "share" / "chipmerge"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected.string());
+    EnvVar xdgVar("XDG_DATA_HOME", c.xdg ? c.xdg->c_str() : nullptr);
+    EnvVar homeVar("HOME", (folder_ / c.home).c_str());
+    DataFolder::Override({});
+    EXPECT_EQ(DataFolder::Path(), c.expected);
+    EXPECT_TRUE(fs::is_directory(c.expected));
+    EXPECT_EQ(Mode(c.expected), 0700u);
+  }
+  DataFolder::Override(folder_ / "custom");
+  EXPECT_EQ(DataFolder::Path(), folder_ / "custom");
+
+  // A folder that cannot exist: its parent is a file.
+  WriteAll(folder_ / "plain-file", "x");
+  DataFolder::Override(folder_ / "plain-file" / "data");
+  try {
+    DataFolder::Path();
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find((folder_ / "plain-file" / "data").string()), std::string::npos) << e.what();
+  }
+  DataFolder::Override({});
+}
+
+}  // namespace
+}  // namespace engine
