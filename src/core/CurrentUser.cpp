@@ -1,0 +1,90 @@
+#include "core/CurrentUser.h"
+
+#include "core/UserUtils.h"
+#include "engine/platform/Application.h"
+
+namespace chipmerge {
+
+engine::Notification<const BigInteger&> CurrentUser::OnChangePower;
+CurrentUserSlot CurrentUser::main;
+std::function<const std::vector<InitialItem>*()> CurrentUser::firstStartInventorySource;
+
+CurrentUserSlot::CurrentUserSlot() = default;
+CurrentUserSlot::~CurrentUserSlot() = default;
+
+CurrentUserSlot& CurrentUserSlot::operator=(std::unique_ptr<CurrentUser> user) {
+  user_ = std::move(user);
+  if (user_) user_->Initialize();
+  return *this;
+}
+
+CurrentUserSlot& CurrentUserSlot::operator=(std::nullptr_t) {
+  user_.reset();
+  return *this;
+}
+
+CurrentUser* CurrentUserSlot::operator->() const {
+  if (!user_) throw std::logic_error("no profile is loaded (CurrentUser::main is empty)");
+  return user_.get();
+}
+
+CurrentUser::CurrentUser() : hardwareID(engine::Application::deviceUniqueIdentifier()) {}
+
+int CurrentUser::GetCount(ItemID index) {
+  if (const int* count = inventory.Find(index)) return *count;
+  int initial = 0;
+  if (firstStartInventorySource) {
+    if (const std::vector<InitialItem>* items = firstStartInventorySource()) {
+      for (const InitialItem& item : *items)
+        if (item.type == index) {
+          initial = item.initialCount;
+          break;
+        }
+    }
+  }
+  return inventory.GetOrAdd(index, initial);
+}
+
+void CurrentUser::SetCount(ItemID index, int value) {
+  if (GetCount(index) == value) return;
+  inventory.Set(index, value);
+}
+
+const std::string& CurrentUser::GetText(const std::string& key) { return myInventory.GetOrAdd(key, std::string()); }
+
+void CurrentUser::SetText(const std::string& key, std::string value) { myInventory.Set(key, std::move(value)); }
+
+int CurrentUser::GetIntValue(const std::string& key) {
+  const std::string& text = myInventory.GetOrAdd(key, "0");
+  int value = 0;
+  if (!TryParseDecimalInt(text, value))
+    throw ProfileValueError("the profile entry \"" + key + "\" holds \"" + text + "\", which is not a whole number");
+  return value;
+}
+
+void CurrentUser::SetIntValue(const std::string& key, int value) { SetText(key, std::to_string(value)); }
+
+BigInteger CurrentUser::ReadAmount(const std::string& key) {
+  const std::string& text = myInventory.GetOrAdd(key, "0");
+  try {
+    return BigInteger::Parse(text);
+  } catch (const BigIntegerFormatError& e) {
+    throw ProfileValueError("the profile entry \"" + key + "\" is not an amount: " + e.what());
+  }
+}
+
+BigInteger CurrentUser::power() { return ReadAmount(powerKey); }
+
+void CurrentUser::power(const BigInteger& value) {
+  if (value.Sign() >= 0) TotalPower(TotalPower() + value);
+  SetText(powerKey, value.ToString());
+  OnChangePower.Invoke(value);
+}
+
+BigInteger CurrentUser::TotalPower() { return ReadAmount(totalPower); }
+
+void CurrentUser::TotalPower(const BigInteger& value) { SetText(totalPower, value.ToString()); }
+
+bool CurrentUser::Save() { return UserUtils::WriteProfileOnDevice(*this); }
+
+}  // namespace chipmerge

@@ -1,0 +1,238 @@
+#include "core/UserUtils.h"
+
+#include <climits>
+#include <iterator>
+#include <pugixml.hpp>
+
+#include "core/Project.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+
+namespace chipmerge {
+
+namespace {
+
+using engine::Log;
+using engine::Preferences;
+
+class StringWriter final : public pugi::xml_writer {
+ public:
+  explicit StringWriter(std::string& out) : out_(out) {}
+  void write(const void* data, size_t size) override { out_.append(static_cast<const char*>(data), size); }
+
+ private:
+  std::string& out_;
+};
+
+void SetText(pugi::xml_attribute attribute, const std::string& text) { attribute.set_value(text.data(), text.size()); }
+
+// Reads a whole-number attribute where present; false (with the reason) when it is not one.
+bool ReadInt(const pugi::xml_node& node, const char* name, int& out, bool required, std::string& error) {
+  pugi::xml_attribute attribute = node.attribute(name);
+  if (!attribute) {
+    if (!required) return true;
+    error = std::string("<") + node.name() + "> has no \"" + name + "\"";
+    return false;
+  }
+  if (TryParseDecimalInt(attribute.value(), out)) return true;
+  error = std::string("<") + node.name() + "> \"" + name + "\" = \"" + attribute.value() + "\" is not a whole number";
+  return false;
+}
+
+int FromHexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The profile text in the preferences' backup file; false with the reason when there is none.
+bool ReadBackupProfile(std::string& text, std::string& why) {
+  const std::filesystem::path folder = Preferences::Instance().folder();
+  if (folder.empty()) {
+    why = "the preferences have no folder";
+    return false;
+  }
+  const std::filesystem::path file = folder / (std::string(Preferences::kFileName) + ".bak");
+  engine::datafile::ReadResult read = engine::datafile::Read(file);
+  if (read.error) {
+    why = read.error == ENOENT ? "there is no backup" : "the backup " + file.string() + " cannot be read";
+    return false;
+  }
+  nlohmann::json document = nlohmann::json::parse(read.text, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json* entry = nullptr;
+  if (document.is_object()) {
+    auto values = document.find("values");
+    if (values != document.end() && values->is_object()) {
+      auto found = values->find(std::string(UserUtils::userSaveKey));
+      if (found != values->end() && found->is_object()) entry = &*found;
+    }
+  }
+  if (!entry) {
+    why = document.is_discarded() ? "the backup is not JSON" : "the backup holds no profile";
+    return false;
+  }
+  if (auto s = entry->find("string"); s != entry->end() && s->is_string()) {
+    text = s->get<std::string>();
+    return true;
+  }
+  // Text that is not UTF-8 is kept as hexadecimal bytes.
+  if (auto b = entry->find("bytes"); b != entry->end() && b->is_string()) {
+    const auto& hex = b->get_ref<const std::string&>();
+    text.clear();
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+      const int high = FromHexDigit(hex[i]), low = FromHexDigit(hex[i + 1]);
+      if (high < 0 || low < 0) break;
+      text += static_cast<char>(high * 16 + low);
+    }
+    return true;
+  }
+  why = "the backup's profile entry is not text";
+  return false;
+}
+
+// Keeps a damaged profile text under a key of its own, never over another damaged text.
+std::string KeepDamaged(const std::string& text) {
+  Preferences& prefs = Preferences::Instance();
+  std::string key(UserUtils::damagedSaveKey);
+  for (int n = 2; prefs.HasKey(key) && prefs.GetString(key) != text; ++n)
+    key = std::string(UserUtils::damagedSaveKey) + "." + std::to_string(n);
+  prefs.SetString(key, text);
+  return key;
+}
+
+}  // namespace
+
+bool TryParseDecimalInt(std::string_view text, int& out) {
+  auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  size_t begin = 0, end = text.size();
+  while (begin < end && white(text[begin])) ++begin;
+  while (end > begin && white(text[end - 1])) --end;
+  const bool negative = begin < end && text[begin] == '-';
+  if (negative) ++begin;
+  if (begin == end) return false;
+  long long value = 0;
+  for (size_t i = begin; i < end; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) return false;
+  }
+  if (negative) value = -value;
+  if (value < INT_MIN || value > INT_MAX) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
+std::unique_ptr<CurrentUser> UserUtils::NewProfile() {
+  auto user = std::make_unique<CurrentUser>();
+  std::string initial = Project::main ? Project::main->initalPower : Project::kDefaultInitialPower;
+  auto amount = BigInteger::TryParse(initial);
+  if (!amount) {
+    Log::Error("Project: initalPower \"" + initial + "\" is not an amount; a new profile starts with " +
+               Project::kDefaultInitialPower);
+    amount = BigInteger::Parse(Project::kDefaultInitialPower);
+  }
+  user->power(*amount);
+  return user;
+}
+
+std::string UserUtils::ProfileXml(const CurrentUser& user) {
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child("user");
+  SetText(root.append_attribute("id"), user.userID);
+  SetText(root.append_attribute("device"), user.hardwareID);
+  SetText(root.append_attribute("name"), user.name);
+  root.append_attribute("score").set_value(user.score);
+  root.append_attribute("lastlevelIndex").set_value(user.lastlevelIndex);
+  root.append_child("dailyReward");
+  pugi::xml_node inventory = root.append_child("inventory");
+  for (const auto& [item, count] : user.inventory) {
+    pugi::xml_node node = inventory.append_child("item");
+    node.append_attribute("item").set_value(static_cast<int>(item));
+    node.append_attribute("count").set_value(count);
+  }
+  pugi::xml_node texts = root.append_child("myinventory");
+  for (const auto& [key, value] : user.myInventory) {
+    pugi::xml_node node = texts.append_child("item");
+    SetText(node.append_attribute("item"), key);
+    SetText(node.append_attribute("count"), value);
+  }
+  // One allocation for the text: the entries plus their markup, with room for escapes.
+  size_t estimate = 256 + user.userID.size() + user.hardwareID.size() + user.name.size() + 40 * user.inventory.size();
+  for (const auto& [key, value] : user.myInventory) estimate += key.size() + value.size() + 40;
+  std::string out;
+  out.reserve(estimate + estimate / 8);
+  StringWriter writer(out);
+  document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  return out;
+}
+
+std::unique_ptr<CurrentUser> UserUtils::ParseProfile(std::string_view xml, std::string& error) {
+  pugi::xml_document document;
+  pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!parsed) {
+    error = std::string("not XML: ") + parsed.description() + " at offset " + std::to_string(parsed.offset);
+    return nullptr;
+  }
+  pugi::xml_node root = document.document_element();
+  if (std::string_view(root.name()) != "user") {
+    error = std::string("the root element is <") + root.name() + ">, not <user>";
+    return nullptr;
+  }
+  auto user = std::make_unique<CurrentUser>();
+  if (auto a = root.attribute("name")) user->name = a.value();
+  if (auto a = root.attribute("id")) user->userID = a.value();
+  if (auto a = root.attribute("device")) user->hardwareID = a.value();
+  if (!ReadInt(root, "score", user->score, false, error) ||
+      !ReadInt(root, "lastlevelIndex", user->lastlevelIndex, false, error))
+    return nullptr;
+  for (pugi::xml_node node : root.child("inventory").children()) {
+    if (node.type() != pugi::node_element) continue;
+    int item = 0, count = 0;
+    if (!ReadInt(node, "item", item, true, error) || !ReadInt(node, "count", count, true, error)) return nullptr;
+    user->inventory.Set(static_cast<ItemID>(item), count);
+  }
+  pugi::xml_node texts = root.child("myinventory");
+  user->myInventory.reserve(static_cast<size_t>(std::distance(texts.begin(), texts.end())));
+  for (pugi::xml_node node : texts.children()) {
+    if (node.type() != pugi::node_element) continue;
+    user->myInventory.Set(node.attribute("item").value(), node.attribute("count").value());
+  }
+  return user;
+}
+
+std::unique_ptr<CurrentUser> UserUtils::ReadProfileFromDevice() {
+  Preferences& prefs = Preferences::Instance();
+  if (!prefs.HasKey(userSaveKey)) return NewProfile();
+  const std::string text = prefs.GetString(userSaveKey);
+  std::string fault;
+  if (auto user = ParseProfile(text, fault)) return user;
+
+  // A profile we cannot read is somebody's progress: keep it, and carry on from the best we have.
+  const std::string keptAs = KeepDamaged(text);
+  std::string message = "Profile: the stored profile cannot be read (" + fault + "); its text is kept under \"" +
+                        keptAs + "\"";
+  std::string backupText, why;
+  if (ReadBackupProfile(backupText, why)) {
+    std::string backupFault;
+    if (auto user = ParseProfile(backupText, backupFault)) {
+      prefs.SetString(userSaveKey, backupText);  // the next flush keeps the restored profile
+      Log::Error(message + "; restored the profile from the preferences' backup");
+      return user;
+    }
+    why = "the backup's profile cannot be read either (" + backupFault + ")";
+  }
+  auto user = NewProfile();
+  prefs.SetString(userSaveKey, ProfileXml(*user));
+  Log::Error(message + "; " + why + ", so a new profile was started");
+  return user;
+}
+
+bool UserUtils::WriteProfileOnDevice(CurrentUser& user) {
+  Preferences& prefs = Preferences::Instance();
+  prefs.SetString(userSaveKey, ProfileXml(user));
+  return prefs.Save();
+}
+
+}  // namespace chipmerge

@@ -1,0 +1,36 @@
+#pragma once
+// Reading the profile from the preferences and writing it back.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/CurrentUser.h"
+
+namespace chipmerge {
+
+class UserUtils {
+ public:
+  static constexpr std::string_view userSaveKey = "currentUser";
+  // Where a stored profile that cannot be read is kept (a numbered key when that one holds another text).
+  static constexpr std::string_view damagedSaveKey = "currentUser.damaged";
+
+  // The stored profile; a new one (with Project's initial power) when none is stored. A stored
+  // profile that cannot be read is never dropped: its text is kept under damagedSaveKey and the
+  // profile in the preferences' backup file is used, or else a new one; an error is logged either way.
+  static std::unique_ptr<CurrentUser> ReadProfileFromDevice();
+  // user.Save(): its XML under userSaveKey, then the preferences flushed. False when the flush failed.
+  static bool WriteProfileOnDevice(CurrentUser& user);
+
+  // A profile that has never been saved: Project's initial power (also its lifetime total).
+  static std::unique_ptr<CurrentUser> NewProfile();
+  // The profile's XML: <user id device name score lastlevelIndex><dailyReward/><inventory>…
+  static std::string ProfileXml(const CurrentUser& user);
+  // The profile of an XML text; null with the reason in error when the text is not one.
+  static std::unique_ptr<CurrentUser> ParseProfile(std::string_view xml, std::string& error);
+};
+
+// Decimal int text as the profile stores it: optional surrounding white space, an optional "-",
+// digits, in the int range.
+bool TryParseDecimalInt(std::string_view text, int& out);
+
+}  // namespace chipmerge

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CurrentUser.h"
+#include "core/UserUtils.h"
+#include "core_test_support.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+
+namespace chipmerge {
+namespace {
+
+using engine::Preferences;
+
+class Profile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CurrentUser::firstStartInventorySource = [this] { return &firstStart; };
+  }
+  void TearDown() override {
+    CurrentUser::main = nullptr;
+    CurrentUser::firstStartInventorySource = nullptr;
+  }
+  std::string Stored() { return Preferences::Instance().GetString(UserUtils::userSaveKey); }
+
+  testing::TempDataFolder folder;
+  std::vector<InitialItem> firstStart = {{ItemID::Diamond, 5}, {ItemID::Diamond, 9}, {ItemID::MinigamePig, 3}};
+};
+
+TEST_F(Profile, FirstStartHasTheInitialPowerAndWritesNothingUntilSaved) {
+  auto user = UserUtils::ReadProfileFromDevice();
+  EXPECT_EQ(user->power(), BigInteger(20000));
+  EXPECT_EQ(user->TotalPower(), BigInteger(20000));
+  EXPECT_FALSE(Preferences::Instance().HasKey(UserUtils::userSaveKey));
+  EXPECT_EQ(user->hardwareID, engine::Application::deviceUniqueIdentifier());
+
+  ASSERT_TRUE(user->Save());
+  const std::string expected = "<user id=\"\" device=\"" + user->hardwareID +
+                               "\" name=\"\" score=\"0\" lastlevelIndex=\"0\"><dailyReward/><inventory/>"
+                               "<myinventory><item item=\"totalPower\" count=\"20000\"/>"
+                               "<item item=\"power\" count=\"20000\"/></myinventory></user>";
+  EXPECT_EQ(Stored(), expected);
+  folder.Reopen();
+  EXPECT_EQ(Stored(), expected);  // flushed to the disk
+}
+
+TEST_F(Profile, XmlListsEveryAttributeAndEntryInOrderOfCreation) {
+  CurrentUser user;
+  user.userID = "u-1";
+  user.hardwareID = "dev";
+  user.name = "Kim \"Ace\" <&>";
+  user.score = -3;
+  user.lastlevelIndex = 12;
+  EXPECT_EQ(user[ItemID::MinigamePig], 3);
+  user[ItemID::Spin] = 2;
+  EXPECT_EQ(user[ItemID::Diamond], 5);  // the first first-start entry of its kind
+  user[ItemID::MinigamePig] = 500;      // replaced in place
+  user["never written"];
+  user["line"] = "a\nb\tc";
+  user.SetIntValue("turbo", 7);
+  EXPECT_EQ(UserUtils::ProfileXml(user),
+            "<user id=\"u-1\" device=\"dev\" name=\"Kim &quot;Ace&quot; &lt;&amp;>\" score=\"-3\" "
+            "lastlevelIndex=\"12\"><dailyReward/><inventory><item item=\"500\" count=\"500\"/>"
+            "<item item=\"3\" count=\"2\"/><item item=\"1\" count=\"5\"/></inventory><myinventory>"
+            "<item item=\"never written\" count=\"\"/><item item=\"line\" count=\"a&#10;b&#09;c\"/>"
+            "<item item=\"turbo\" count=\"7\"/></myinventory></user>");
+}
+
+TEST_F(Profile, SavedProfileReadsBackTheSame) {
+  auto user = UserUtils::NewProfile();
+  user->userID = "id";
+  user->hardwareID = "another device";
+  user->name = "name";
+  user->score = 4;
+  user->lastlevelIndex = 6;
+  (*user)[ItemID::Chip] = 11;
+  (*user)["json"] = R"({"a":[1,2],"b":"x\"y"})";
+  (*user)["odd"] = "tab\there\r\nnew line, quote \" apostrophe ' and 한국어";
+  user->power(BigInteger::Parse("123456789012345678901234567890"));
+  ASSERT_TRUE(user->Save());
+
+  folder.Reopen();
+  auto back = UserUtils::ReadProfileFromDevice();
+  EXPECT_EQ(back->userID, "id");
+  EXPECT_EQ(back->hardwareID, "another device");  // from the file, not from the device
+  EXPECT_EQ(back->name, "name");
+  EXPECT_EQ(back->score, 4);
+  EXPECT_EQ(back->lastlevelIndex, 6);
+  EXPECT_EQ((*back)[ItemID::Chip], 11);
+  EXPECT_EQ((*back)["json"].value(), R"({"a":[1,2],"b":"x\"y"})");
+  EXPECT_EQ((*back)["odd"].value(), (*user)["odd"].value());
+  EXPECT_EQ(back->power(), user->power());
+  EXPECT_EQ(back->TotalPower(), user->TotalPower());
+  EXPECT_EQ(UserUtils::ProfileXml(*back), UserUtils::ProfileXml(*user));
+}
+
+TEST_F(Profile, ReadsCreateEntriesAndUnchangedCountsChangeNothing) {
+  CurrentUser user;
+  EXPECT_EQ(user[ItemID::Power], 0);  // no first-start entry: 0, stored
+  EXPECT_TRUE(user.inventory.Contains(ItemID::Power));
+  EXPECT_EQ(user["absent"].value(), "");
+  EXPECT_TRUE(user.myInventory.Contains("absent"));
+  EXPECT_EQ(user.GetIntValue("level"), 0);
+  EXPECT_EQ(*user.myInventory.Find("level"), "0");
+
+  const std::string before = UserUtils::ProfileXml(user);
+  user[ItemID::Power] = 0;
+  EXPECT_EQ(UserUtils::ProfileXml(user), before);
+  user[ItemID::Diamond] = 5;  // equals its first-start count: only the read's entry appears
+  EXPECT_EQ(*user.inventory.Find(ItemID::Diamond), 5);
+  user[ItemID::Diamond] += 3;
+  EXPECT_EQ(user[ItemID::Diamond], 8);
+
+  user["absent"];
+  EXPECT_THROW(user.GetIntValue("absent"), ProfileValueError);  // an empty text is not a number
+  user["power"] = "12a";
+  EXPECT_THROW(user.power(), ProfileValueError);
+}
+
+TEST_F(Profile, PowerSetterAddsToTheTotalAndAnnouncesTheBalance) {
+  CurrentUser user;
+  std::vector<std::string> announced;
+  auto id = CurrentUser::OnChangePower.Subscribe([&](const BigInteger& v) { announced.push_back(v.ToString()); });
+  user.power(100);
+  user.power(100);
+  EXPECT_EQ(user.TotalPower(), BigInteger(200));
+  user.power(-50);  // a negative balance leaves the total alone
+  EXPECT_EQ(user.TotalPower(), BigInteger(200));
+  EXPECT_EQ(user.power(), BigInteger(-50));
+  user.power(0);
+  EXPECT_EQ(user.TotalPower(), BigInteger(200));
+  user.TotalPower(BigInteger(7));
+  EXPECT_EQ(user.TotalPower(), BigInteger(7));
+  EXPECT_EQ(announced, (std::vector<std::string>{"100", "100", "-50", "0"}));
+  CurrentUser::OnChangePower.Unsubscribe(id);
+}
+
+struct Tier {
+  int levelIndex = 0;
+  static constexpr auto Fields() { return std::make_tuple(DataField("levelIndex", &Tier::levelIndex)); }
+};
+
+struct BoardSave {
+  int purchasedItem = 0;
+  long long spawnTime = 0;
+  int lastChipLevel = 0;
+  bool locked = false;
+  float rate = 0;
+  std::string label;
+  std::vector<int> levels;
+  std::optional<Tier> tier;
+  std::vector<Tier> tiers;
+  static constexpr auto Fields() {
+    return std::make_tuple(DataField("purchasedItem", &BoardSave::purchasedItem),
+                           DataField("spawnTime", &BoardSave::spawnTime),
+                           DataField("lastChipLevel", &BoardSave::lastChipLevel), DataField("locked", &BoardSave::locked),
+                           DataField("rate", &BoardSave::rate), DataField("label", &BoardSave::label),
+                           DataField("levels", &BoardSave::levels), DataField("tier", &BoardSave::tier),
+                           DataField("tiers", &BoardSave::tiers));
+  }
+};
+
+TEST_F(Profile, DataObjectsAreCompactJsonInDeclarationOrder) {
+  CurrentUser::main = std::make_unique<CurrentUser>();
+  EXPECT_FALSE(CurrentUser::GetDataObject<BoardSave>("BoardSaveKey").has_value());
+  EXPECT_TRUE(CurrentUser::main->myInventory.Contains("BoardSaveKey"));  // the read created it empty
+
+  BoardSave save;
+  save.purchasedItem = 3;
+  save.spawnTime = 638000000000000000;
+  save.lastChipLevel = 12;
+  save.rate = 0.1f;
+  save.label = "a\"b";
+  save.levels = {1, 2};
+  save.tiers = {{4}, {5}};
+  CurrentUser::SaveDataObject("BoardSaveKey", save);
+  EXPECT_EQ((*CurrentUser::main)["BoardSaveKey"].value(),
+            R"({"purchasedItem":3,"spawnTime":638000000000000000,"lastChipLevel":12,"locked":false,"rate":0.1,)"
+            R"("label":"a\"b","levels":[1,2],"tier":null,"tiers":[{"levelIndex":4},{"levelIndex":5}]})");
+  CurrentUser::SaveDataObject("Levels", std::vector<int>{3, 1});
+  EXPECT_EQ((*CurrentUser::main)["Levels"].value(), "[3,1]");
+
+  auto back = CurrentUser::GetDataObject<BoardSave>("BoardSaveKey");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->spawnTime, save.spawnTime);
+  EXPECT_EQ(back->levels, save.levels);
+  EXPECT_FALSE(back->tier);
+  ASSERT_EQ(back->tiers.size(), 2u);
+  EXPECT_EQ(back->tiers[1].levelIndex, 5);
+
+  // Older saves: missing members keep defaults, unknown ones are ignored, names match without case.
+  (*CurrentUser::main)["old"] = R"({"LastChipLevel":4,"extra":1,"tier":{"levelIndex":2}})";
+  auto old = CurrentUser::GetDataObject<BoardSave>("old");
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->lastChipLevel, 4);
+  EXPECT_EQ(old->purchasedItem, 0);
+  ASSERT_TRUE(old->tier);
+  EXPECT_EQ(old->tier->levelIndex, 2);
+
+  (*CurrentUser::main)["null"] = "null";
+  EXPECT_FALSE(CurrentUser::GetDataObject<BoardSave>("null"));
+  for (const char* bad : {"{", R"({"levels":"x"})", R"({"purchasedItem":1.5})", R"({"locked":1})"}) {
+    (*CurrentUser::main)["bad"] = bad;
+    EXPECT_THROW(CurrentUser::GetDataObject<BoardSave>("bad"), DataObjectError) << bad;
+  }
+}
+
+// A damaged stored profile is kept aside; the backup's profile is used when it can be read.
+class DamagedProfile : public Profile {
+ protected:
+  void StoreAndFlush(const std::string& text) {
+    Preferences::Instance().SetString(UserUtils::userSaveKey, text);
+    ASSERT_TRUE(Preferences::Instance().Save());
+  }
+  void ExpectNewProfileKeeping(const std::string& damaged, const std::string& reason) {
+    auto user = UserUtils::ReadProfileFromDevice();
+    EXPECT_EQ(user->power(), BigInteger(20000));
+    EXPECT_EQ(user->TotalPower(), BigInteger(20000));
+    EXPECT_EQ(Preferences::Instance().GetString(UserUtils::damagedSaveKey), damaged);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(reason), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("so a new profile was started"), std::string::npos) << log.errors[0];
+  }
+  testing::LogRecorder log;
+};
+
+TEST_F(DamagedProfile, GarbageWithAGoodBackupRestoresTheBackup) {
+  auto good = UserUtils::NewProfile();
+  good->power(777);
+  (*good)[ItemID::Spin] = 4;
+  const std::string goodXml = UserUtils::ProfileXml(*good);
+  StoreAndFlush(goodXml);
+  StoreAndFlush("<user score=\"12x\"/>");  // the previous file becomes prefs.json.bak
+  folder.Reopen();
+
+  auto user = UserUtils::ReadProfileFromDevice();
+  EXPECT_EQ(user->power(), BigInteger(777));
+  EXPECT_EQ((*user)[ItemID::Spin], 4);
+  EXPECT_EQ(Preferences::Instance().GetString(UserUtils::damagedSaveKey), "<user score=\"12x\"/>");
+  EXPECT_EQ(Stored(), goodXml);  // the next flush keeps the restored profile
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("\"12x\" is not a whole number"), std::string::npos) << log.errors[0];
+  EXPECT_NE(log.errors[0].find("restored the profile from the preferences' backup"), std::string::npos);
+}
+
+TEST_F(DamagedProfile, WithoutABackupANewProfileStartsAndTheTextIsKept) {
+  StoreAndFlush("<user><inventory><item item=\"1\"/>");  // the first save leaves no backup
+  folder.Reopen();
+  ExpectNewProfileKeeping("<user><inventory><item item=\"1\"/>", "there is no backup");
+}
+
+TEST_F(DamagedProfile, WithADamagedBackupToo) {
+  StoreAndFlush("not xml");
+  StoreAndFlush("<inventory/>");
+  folder.Reopen();
+  ExpectNewProfileKeeping("<inventory/>", "the backup's profile cannot be read either");
+}
+
+TEST_F(DamagedProfile, AnotherDamagedTextDoesNotReplaceTheOneKeptBefore) {
+  Preferences::Instance().SetString(UserUtils::damagedSaveKey, "first");
+  StoreAndFlush("second");
+  folder.Reopen();
+  UserUtils::ReadProfileFromDevice();
+  EXPECT_EQ(Preferences::Instance().GetString(UserUtils::damagedSaveKey), "first");
+  EXPECT_EQ(Preferences::Instance().GetString(std::string(UserUtils::damagedSaveKey) + ".2"), "second");
+}
+
+}  // namespace
+}  // namespace chipmerge

@@ -1,0 +1,270 @@
+#include "engine/web/WebRequest.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+int ListeningSocket(int& port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;  // any free port
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0) return -1;
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
+// A full answer; `sized` adds the Content-Length header.
+std::string Response(const std::string& status, const std::string& headers, const std::string& body,
+                     bool sized = true) {
+  const std::string length = sized ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : "";
+  return "HTTP/1.1 " + status + "\r\n" + headers + length + "Connection: close\r\n\r\n" + body;
+}
+
+const std::string kVersionFile = "ver~1.25 must~false";
+
+// A tiny HTTP server on 127.0.0.1 with fixed answers per path, on its own thread. An answer of ""
+// means the server reads the request and never replies.
+class TestServer {
+ public:
+  TestServer() {
+    // The answers must come from here, never through a proxy of the machine running the tests.
+    ::setenv("no_proxy", "127.0.0.1", 1);
+    fd_ = ListeningSocket(port_);
+    const std::string big(5000, 'x');
+    answers_ = {
+        {"/version", Response("200 OK", "Content-Type: text/plain\r\n", kVersionFile)},
+        {"/missing", Response("404 Not Found", "", "not here")},
+        {"/big", Response("200 OK", "", big)},
+        {"/big-unsized", Response("200 OK", "", big, false)},  // no length: only the bytes tell
+        {"/loop", Response("302 Found", "Location: /loop\r\n", "")},
+        {"/once", Response("301 Moved Permanently", "Location: /version\r\n", "")},
+        {"/to-file", Response("302 Found", "Location: file:///etc/passwd\r\n", "")},
+        {"/to-ftp", Response("302 Found", "Location: ftp://127.0.0.1:" + std::to_string(port_) + "/x\r\n", "")},
+        {"/silent", ""},
+    };
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~TestServer() {
+    stop_ = true;
+    thread_.join();
+    for (int fd : held_) ::close(fd);
+    ::close(fd_);
+  }
+  bool ok() const { return fd_ >= 0; }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::vector<std::string> requests() {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 20) <= 0) continue;
+      int client = ::accept(fd_, nullptr, nullptr);
+      if (client < 0) continue;
+      std::string request;
+      char buf[2048];
+      while (request.find("\r\n\r\n") == std::string::npos) {
+        pollfd c{client, POLLIN, 0};
+        if (::poll(&c, 1, 1000) <= 0) break;
+        ssize_t n = ::recv(client, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        request.append(buf, static_cast<size_t>(n));
+      }
+      {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(request);
+      }
+      const size_t start = request.find(' ') + 1;
+      const std::string path = request.substr(start, request.find(' ', start) - start);
+      auto it = answers_.find(path);
+      const std::string answer = it == answers_.end() ? Response("500 No Route", "", "") : it->second;
+      if (answer.empty()) {
+        held_.push_back(client);  // keep the line open, say nothing
+        continue;
+      }
+      ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+      ::shutdown(client, SHUT_WR);
+      ::close(client);
+    }
+  }
+
+  int fd_ = -1;
+  int port_ = 0;
+  std::map<std::string, std::string> answers_;
+  std::vector<int> held_;
+  std::mutex mutex_;
+  std::vector<std::string> requests_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// Runs frames until the request is done; the wall-clock bound only keeps a broken build from hanging.
+void RunUntilDone(Engine& engine, const WebRequest& request) {
+  const auto giveUp = std::chrono::steady_clock::now() + 15s;
+  while (!request.isDone() && std::chrono::steady_clock::now() < giveUp) {
+    engine.RunFrame();
+    std::this_thread::sleep_for(1ms);
+  }
+}
+
+WebRequestOptions Short() {
+  WebRequestOptions o;
+  o.connectTimeout = 1s;
+  o.totalTimeout = 1s;
+  o.maxResponseBytes = 1000;
+  return o;
+}
+
+class WebGet : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(server.ok()); }
+  TestServer server;
+  Engine engine;
+};
+
+TEST_F(WebGet, AnswersOfTheServerAreReported) {
+  struct Case {
+    const char* path;
+    long code;
+    std::string text;
+    const char* error;  // a piece of the error text; "" for none
+  } cases[] = {
+      {"/version", 200, kVersionFile, ""},
+      {"/missing", 404, "not here", ""},           // an error status is an answer, not a network error
+      {"/once", 200, kVersionFile, ""},  // one redirect is followed
+      {"/big", 200, "", "response too large"},     // announced by its length
+      {"/big-unsized", 200, "", "response too large"},  // found out while reading
+      {"/loop", 302, "", "redirect"},              // stops after three redirects
+      {"/to-file", 302, "", "Protocol \"file\""},  // only http and https, on redirects too
+      {"/to-ftp", 302, "", "Protocol \"ftp\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto request = WebRequest::Get(server.Url(c.path), Short());
+    EXPECT_FALSE(request->isDone());
+    RunUntilDone(engine, *request);
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->responseCode(), c.code);
+    EXPECT_EQ(request->text(), c.text);
+    if (*c.error) EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
+    else EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->isHttpError(), c.code >= 400);
+  }
+  const auto requests = server.requests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_NE(requests.front().find("User-Agent: ChipMerge/" CHIPMERGE_VERSION "\r\n"), std::string::npos)
+      << requests.front();
+  // The loop: the first request and three redirects.
+  size_t loops = 0;
+  for (const auto& r : requests) loops += r.starts_with("GET /loop ");
+  EXPECT_EQ(loops, 4u);
+}
+
+TEST_F(WebGet, ARefusedConnectionAndASilentServerEndWithNetworkErrors) {
+  int closedPort = 0;
+  ::close(ListeningSocket(closedPort));  // a port nobody listens on now
+  auto refused = WebRequest::Get("http://127.0.0.1:" + std::to_string(closedPort) + "/", Short());
+  auto silent = WebRequest::Get(server.Url("/silent"), Short());
+  RunUntilDone(engine, *refused);
+  RunUntilDone(engine, *silent);
+  ASSERT_TRUE(refused->isDone() && silent->isDone());
+  EXPECT_NE(refused->error(), "");
+  EXPECT_EQ(refused->responseCode(), 0);
+  EXPECT_NE(silent->error().find("timed out"), std::string::npos) << silent->error();
+  EXPECT_EQ(silent->responseCode(), 0);
+  EXPECT_EQ(engine.GetSystem<WebSystem>()->RunningCount(), 0u);
+}
+
+TEST_F(WebGet, BadAddressesFailWithoutNetwork) {
+  for (const char* url : {"", "file:///etc/passwd", "ftp://127.0.0.1/", "not a url"}) {
+    SCOPED_TRACE(url);
+    auto request = WebRequest::Get(url, Short());
+    RunUntilDone(engine, *request);
+    ASSERT_TRUE(request->isDone());
+    EXPECT_NE(request->error(), "");
+    EXPECT_EQ(request->text(), "");
+  }
+}
+
+TEST_F(WebGet, AbortingOrDroppingARequestEndsItsTransfer) {
+  auto aborted = WebRequest::Get(server.Url("/silent"));
+  auto dropped = WebRequest::Get(server.Url("/silent"));
+  engine.RunFrame();
+  WebSystem* web = engine.GetSystem<WebSystem>();
+  ASSERT_NE(web, nullptr);
+  EXPECT_EQ(web->RunningCount(), 2u);
+
+  aborted->Abort();
+  EXPECT_TRUE(aborted->isDone());
+  EXPECT_EQ(aborted->error(), "aborted");
+  aborted->Abort();  // twice is fine
+  dropped.reset();
+  EXPECT_EQ(web->RunningCount(), 0u);
+  engine.RunFrame();
+}
+
+TEST(WebGetEnd, AnEngineEndingWithRequestsInFlightAbortsThem) {
+  TestServer server;
+  ASSERT_TRUE(server.ok());
+  std::shared_ptr<WebRequest> request;
+  {
+    Engine engine;
+    request = WebRequest::Get(server.Url("/silent"));
+    engine.RunFrame();
+    EXPECT_FALSE(request->isDone());
+  }
+  EXPECT_TRUE(request->isDone());
+  EXPECT_EQ(request->error(), "aborted");
+  request.reset();  // after its system is gone
+}
+
+TEST(WebGetEnd, WithoutAnEngineARequestFailsAtOnce) {
+  ASSERT_FALSE(Engine::HasCurrent());
+  auto request = WebRequest::Get("http://127.0.0.1:1/");
+  EXPECT_TRUE(request->isDone());
+  EXPECT_NE(request->error(), "");
+}
+
+TEST(WebGetEnd, ADirectPollDrivesAStandaloneSystem) {
+  TestServer server;
+  ASSERT_TRUE(server.ok());
+  WebSystem web;
+  auto request = WebRequest::Get(web, server.Url("/version"));
+  const auto giveUp = std::chrono::steady_clock::now() + 15s;
+  while (!request->isDone() && std::chrono::steady_clock::now() < giveUp) {
+    web.Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(request->responseCode(), 200);
+  EXPECT_EQ(request->text(), kVersionFile);
+}
+
+}  // namespace
+}  // namespace engine
