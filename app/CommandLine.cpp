@@ -34,6 +34,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
   cli.add_flag("--dump-prefs", options.dumpPrefs, "Print every stored preference as one JSON object and exit");
   cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file at exit");
+  cli.add_option("--script", options.script,
+                 "Play a script of taps, drags, keys, waits, screenshots and checks; the run ends with it")
+      ->check(CLI::ExistingFile);
+  cli.add_flag("--demo", options.demo, "Show the engine's showcase of every widget instead of the game");
 
   std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
   try {

@@ -18,6 +18,8 @@ struct Options {
   std::optional<double> seconds;       // run length in game seconds
   bool dumpPrefs = false;
   std::string screenshot;              // PNG of the last frame, written at exit
+  std::string script;                  // a script of input, waits and checks to play
+  bool demo = false;                   // the engine's showcase scene instead of the game
 };
 
 struct ParseResult {

@@ -6,11 +6,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Tween.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Renderer.h"
+#include "engine/script/ScriptPlayer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/web/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Preferences.h"
 #include "scenes/Scenes.h"
+#include "scenes/demo/DemoScene.h"
 
 namespace app {
 
@@ -43,24 +50,60 @@ int RunGame(const Options& options) {
   else
     clock = std::make_unique<engine::RealFrameClock>();
   engine::Engine engine(std::move(clock));
+  engine::Renderer* renderer = nullptr;
+  try {
+    // The renderer first: its event pump starts every frame.
+    engine::RendererOptions look;
+    look.headless = options.headless;
+    look.drawEveryFrame = !options.headless;  // headless frames are drawn when someone looks (screenshots)
+    renderer = &engine.AddSystem<engine::Renderer>(look);
+  } catch (const std::exception& e) {
+    std::cerr << "chipmerge: " << e.what() << (options.headless ? "\n" : "\n(without a display, run with --headless)\n");
+    return 1;
+  }
+  engine::EventSystem::Install(engine);
+  engine.AddSystem<engine::AudioSystem>();
+  engine.AddSystem<engine::WebSystem>();
+  engine::Tweens::Install(engine);
   // Whatever ends the run, the settings and the profile written to the store reach the disk.
   engine.applicationQuit.Subscribe([] { engine::Preferences::Instance().Save(); });
 
   scenes::RegisterScenes(engine);
-  engine.LoadScene(scenes::kMainScene);
+  scenes::RegisterDemoScene(engine);
+  engine.LoadScene(options.demo ? scenes::kDemoScene : scenes::kMainScene);
 
   std::optional<long long> frames = RunFrames(options, kFrameStep);
-  if (options.headless && !frames) frames = static_cast<long long>(10 / kFrameStep);  // a short look by default
+  engine::ScriptPlayer* player = nullptr;
+  if (!options.script.empty()) {
+    // The whole script is read before any of it runs: a bad line stops the run at once.
+    auto parsed = engine::ScriptPlayer::LoadFile(options.script);
+    if (!parsed) {
+      std::cerr << parsed.error() << "\n";
+      return 2;
+    }
+    player = &engine::ScriptPlayer::Install(engine, parsed.take(), {.quitWhenDone = !frames});
+  } else if (options.headless && !frames) {
+    frames = static_cast<long long>(10 / kFrameStep);  // a short look by default
+  }
   engine.Run(frames.value_or(-1));
 
+  int exitCode = engine::Preferences::Instance().Save() ? 0 : 1;
+  if (player && player->exitCode() != 0) {
+    std::cerr << player->failure() << "\n";
+    exitCode = player->exitCode();
+  }
   if (options.headless) {
     std::printf("Chip Merge ran headless for %lld frames (%.1f s of game time); player data in %s\n",
                 static_cast<long long>(engine.time().frameCount), engine.time().time,
                 engine::DataFolder::Path().c_str());
   }
-  if (!options.screenshot.empty())
-    engine::Log::Warning("--screenshot: nothing is drawn yet, so no screenshot was written");
-  return engine::Preferences::Instance().Save() ? 0 : 1;
+  if (!options.screenshot.empty()) {
+    if (renderer->SaveScreenshot(options.screenshot))
+      std::printf("Screenshot of the last frame: %s\n", options.screenshot.c_str());
+    else
+      exitCode = 1;
+  }
+  return exitCode;
 }
 
 }  // namespace app

@@ -1,0 +1,175 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/DrawContext.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Canvas*>& Enabled() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+uint64_t g_canvasSerial = 0;
+
+bool Intersect(Rect a, Rect b, Rect& out) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  out = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+  return x1 > x0 && y1 > y0;
+}
+
+// A canvas of its own below the root of a traversal: its subtree is drawn with it, not here.
+bool IsOtherCanvas(const GameObject& object, const GameObject& root) {
+  if (&object == &root) return false;
+  const Canvas* c = object.GetComponent<Canvas>();
+  return c && c->enabled();
+}
+
+template <class Fn>
+void VisitGraphics(const GameObject& object, const GameObject& root, Fn&& fn) {
+  if (!object.activeSelf() || IsOtherCanvas(object, root)) return;
+  for (auto& component : object.components())
+    if (auto* g = dynamic_cast<Graphic*>(component.get()); g && g->isActiveAndEnabled()) fn(*g);
+  for (Transform* child : object.transform().children()) VisitGraphics(child->gameObject(), root, fn);
+}
+
+struct DrawState {
+  float alpha;
+  bool clipped;
+  Rect clip;
+};
+
+void DrawTree(const GameObject& object, const GameObject& root, DrawContext& context, DrawState state) {
+  if (!object.activeSelf() || IsOtherCanvas(object, root)) return;
+  for (auto& component : object.components()) {
+    if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && group->enabled())
+      state.alpha *= Clamp01(group->alpha);
+    if (auto* mask = dynamic_cast<RectMask2D*>(component.get()); mask && mask->enabled()) {
+      if (auto* rt = object.GetComponent<RectTransform>()) {
+        Rect r = rt->WorldRect();
+        if (state.clipped) Intersect(state.clip, r, r);
+        state.clip = r;
+        state.clipped = true;
+      }
+    }
+  }
+  if (state.alpha <= 0.001f) return;
+  if (state.clipped && (state.clip.w <= 0 || state.clip.h <= 0)) return;
+  for (auto& component : object.components()) {
+    auto* g = dynamic_cast<Graphic*>(component.get());
+    if (!g || !g->isActiveAndEnabled()) continue;
+    context.alpha = state.alpha;
+    context.SetClip(state.clipped ? &state.clip : nullptr);
+    g->Draw(context);
+  }
+  for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), root, context, state);
+}
+
+void RefreshTree(const GameObject& object) {
+  if (!object.activeSelf()) return;
+  if (auto* rt = object.GetComponent<RectTransform>()) rt->Refresh();
+  for (Transform* child : object.transform().children()) RefreshTree(child->gameObject());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Canvas
+
+Canvas::Canvas() : serial_(++g_canvasSerial) {}
+Canvas::~Canvas() { std::erase(Enabled(), this); }
+
+void Canvas::Awake() {
+  RectTransform& rt = RectTransform::Of(gameObject());
+  if (!rt.parentRect()) {
+    // Say what the root is (the layout treats a root canvas as the screen whatever these hold).
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta({static_cast<float>(Renderer::kWidth), static_cast<float>(Renderer::kHeight)});
+  }
+}
+
+void Canvas::OnEnable() {
+  if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
+}
+void Canvas::OnDisable() { std::erase(Enabled(), this); }
+
+std::vector<Canvas*> Canvas::All() {
+  std::vector<Canvas*> out;
+  for (Canvas* c : Enabled())
+    if (c->isActiveAndEnabled()) out.push_back(c);
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->serial_ < b->serial_;
+  });
+  return out;
+}
+
+RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
+
+void Canvas::UpdateLayout() const { RefreshTree(gameObject()); }
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+  std::vector<Graphic*> out;
+  if (!isActiveAndEnabled()) return out;
+  VisitGraphics(gameObject(), gameObject(), [&](Graphic& g) { out.push_back(&g); });
+  return out;
+}
+
+void Canvas::Draw(DrawContext& context) const {
+  DrawState state{1, false, {}};
+  if (Transform* parent = transform().parent()) {
+    state.alpha = CanvasGroup::AlphaOf(parent->gameObject());
+    state.clipped = RectMask2D::ClipOf(parent->gameObject(), state.clip);
+  }
+  DrawTree(gameObject(), gameObject(), context, state);
+  context.alpha = 1;
+  context.SetClip(nullptr);
+}
+
+// ---------------------------------------------------------------- CanvasGroup
+
+float CanvasGroup::AlphaOf(const GameObject& object) {
+  float alpha = 1;
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
+      if (g->enabled()) alpha *= Clamp01(g->alpha);
+  return alpha;
+}
+
+bool CanvasGroup::InteractableOf(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
+      if (g->enabled() && !g->interactable) return false;
+  return true;
+}
+
+bool CanvasGroup::BlocksRaycastsOf(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
+      if (g->enabled() && !g->blocksRaycasts) return false;
+  return true;
+}
+
+// ---------------------------------------------------------------- RectMask2D
+
+bool RectMask2D::ClipOf(const GameObject& object, Rect& clip) {
+  bool any = false;
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    const GameObject& o = t->gameObject();
+    auto* mask = o.GetComponent<RectMask2D>();
+    if (!mask || !mask->enabled()) continue;
+    auto* rt = o.GetComponent<RectTransform>();
+    if (!rt) continue;
+    Rect r = rt->WorldRect();
+    if (any) Intersect(clip, r, r);
+    clip = r;
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace engine

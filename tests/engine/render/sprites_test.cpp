@@ -1,0 +1,83 @@
+#include <SDL2/SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/core/Log.h"
+
+namespace render_test {
+namespace {
+
+TEST(Sprites, ArtIsFoundByPathBelowTheArtFolderAtTwiceItsSvgSize) {
+  const Sprite* diamond = Sprites::Get("icons/diamond");
+  ASSERT_NE(diamond, nullptr) << Sprites::Directory();
+  EXPECT_EQ(diamond->rect, (Rect{0, 0, 128, 128}));  // a 64-unit SVG
+  EXPECT_EQ(diamond->nativeSize(), (Vec2{64, 64}));
+  EXPECT_FLOAT_EQ(diamond->worldSize().x, 0.64f);
+  const Sprite* panel = Sprites::Get("ui/panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->border.left, 56);  // data-slice="28 28 28 28", in texture pixels
+  EXPECT_EQ(panel->border.top, 56);
+  auto names = Sprites::Names();
+  EXPECT_NE(std::find(names.begin(), names.end(), "ui/button"), names.end());
+}
+
+TEST(Sprites, AMissingSpriteIsNullWithOneWarning) {
+  int warnings = 0;
+  auto id = Log::messages().Subscribe([&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Warning && line.find("no-such-picture") != std::string::npos) ++warnings;
+  });
+  EXPECT_EQ(Sprites::Get("no-such-picture"), nullptr);
+  EXPECT_EQ(Sprites::Get("no-such-picture"), nullptr);
+  Log::messages().Unsubscribe(id);
+  EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(RenderFixture, ScreenshotIsA720By1280PngOfTheLastFrame) {
+  MakeCamera("cam", {0, 0, -10}, 5, {0, 0, 1, 1}, 0, kBlue);
+  renderer.DrawFrame();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("render-shot-" + std::to_string(::getpid())) / "frame.png").string();
+  ASSERT_TRUE(renderer.SaveScreenshot(path));
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 720);
+  EXPECT_EQ(png->h, 1280);
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(*static_cast<Uint32*>(png->pixels), png->format, &r, &g, &b);
+  EXPECT_EQ(b, 255);
+  SDL_FreeSurface(png);
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+
+  EXPECT_FALSE(renderer.SaveScreenshot("/proc/no/such/folder/frame.png"));
+}
+
+TEST(RendererLife, RenderersComeAndGoRepeatedly) {
+  for (int i = 0; i < 3; ++i) {
+    Engine engine;
+    Renderer& renderer = engine.AddSystem<Renderer>(RendererOptions{.headless = true});
+    EXPECT_EQ(Renderer::Main(), &renderer);
+    engine.RunFrame();
+    EXPECT_EQ(renderer.framesDrawn(), 1);
+  }
+  EXPECT_EQ(Renderer::Main(), nullptr);
+}
+
+TEST(RendererLife, DrawingOnDemandSkipsFramesButAScreenshotShowsTheCurrentScene) {
+  Engine engine;
+  Renderer& renderer = engine.AddSystem<Renderer>(RendererOptions{.headless = true, .drawEveryFrame = false});
+  engine.CreateObject("cam").AddComponent<Camera>().backgroundColor = kGreen;
+  engine.RunFrame();
+  engine.RunFrame();
+  EXPECT_EQ(renderer.framesDrawn(), 0);
+  const std::string path = (std::filesystem::temp_directory_path() / ("on-demand-" + std::to_string(::getpid()) + ".png")).string();
+  ASSERT_TRUE(renderer.SaveScreenshot(path));
+  std::filesystem::remove(path);
+  EXPECT_EQ(renderer.framesDrawn(), 1);
+  EXPECT_TRUE(Near(renderer.ReadPixel({10, 10}), kGreen));
+}
+
+}  // namespace
+}  // namespace render_test

@@ -1,0 +1,88 @@
+#pragma once
+// A small interface world for the widget tests: canvases, rectangles at screen positions, and a
+// finger fed through Input exactly as the frame's event pump feeds it.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_events.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/EventSystem.h"
+
+namespace uitest {
+
+using namespace engine;
+
+// Stands in for the renderer's event pump.
+struct Pump : EngineSystem {
+  std::vector<std::pair<SDL_Event, Vec2>> queue;
+  void BeginFrame() override {
+    Input::BeginFrame();
+    for (auto& [e, p] : queue) Input::ProcessEvent(e, p);
+    queue.clear();
+  }
+};
+
+class UiTest : public ::testing::Test {
+ protected:
+  UiTest() : pump(engine.AddSystem<Pump>()), events(engine.AddSystem<EventSystem>()) { Input::Reset(); }
+  ~UiTest() override { Input::Reset(); }
+
+  Canvas& MakeCanvas(int sortingOrder = 0) {
+    auto& object = engine.CreateObject("canvas");
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    canvas.UpdateLayout();
+    return canvas;
+  }
+  // An element at a screen rectangle (the parent's bottom-left corner must be at the given origin).
+  GameObject& MakeRect(Transform& parent, Rect r, const char* name = "rect", Vec2 parentOrigin = {}) {
+    auto& object = engine.CreateObject(name, &parent);
+    RectTransform::Of(object).Place({0, 0}, {r.w, r.h}, Vec2{r.x, r.y} - parentOrigin);
+    return object;
+  }
+  Image& MakeImage(Transform& parent, Rect r, const char* name = "image", Vec2 parentOrigin = {}) {
+    return MakeRect(parent, r, name, parentOrigin).AddComponent<Image>();
+  }
+
+  void Send(Uint32 type, Vec2 p) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) e.button.button = SDL_BUTTON_LEFT;
+    pump.queue.push_back({e, p});
+  }
+  // One frame each: the finger goes down, moves, lifts.
+  void Down(Vec2 p) {
+    Send(SDL_MOUSEMOTION, p);
+    Send(SDL_MOUSEBUTTONDOWN, p);
+    engine.RunFrame();
+  }
+  void MoveTo(Vec2 p) {
+    Send(SDL_MOUSEMOTION, p);
+    engine.RunFrame();
+  }
+  void Up(Vec2 p) {
+    Send(SDL_MOUSEMOTION, p);
+    Send(SDL_MOUSEBUTTONUP, p);
+    engine.RunFrame();
+  }
+  void Tap(Vec2 p) {
+    Down(p);
+    Up(p);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.RunFrame();
+  }
+
+  Engine engine;
+  Pump& pump;
+  EventSystem& events;
+};
+
+}  // namespace uitest

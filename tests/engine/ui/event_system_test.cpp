@@ -1,0 +1,183 @@
+#include "UiFixture.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace uitest {
+namespace {
+
+std::string NameAt(Vec2 p) {
+  Graphic* g = EventSystem::Raycast(p);
+  return g ? g->gameObject().name() : "-";
+}
+
+TEST_F(UiTest, TheTopMostRaycastTargetIsHit) {
+  Canvas& high = MakeCanvas(5);  // made first, drawn last: sorting order decides
+  Canvas& low = MakeCanvas(0);
+  MakeImage(low.transform(), {0, 0, 720, 1280}, "background");
+  MakeImage(low.transform(), {100, 100, 200, 200}, "first");
+  MakeImage(low.transform(), {150, 150, 200, 200}, "second");  // a later sibling is drawn over
+  MakeImage(low.transform(), {150, 150, 50, 50}, "ghost").raycastTarget = false;
+  MakeImage(low.transform(), {400, 400, 50, 50}, "hidden").gameObject().SetActive(false);
+  auto& group = MakeRect(low.transform(), {500, 500, 100, 100}, "group");
+  group.AddComponent<CanvasGroup>().blocksRaycasts = false;
+  MakeImage(group.transform(), {500, 500, 100, 100}, "inGroup", {500, 500});
+  auto& parent = MakeImage(low.transform(), {0, 900, 300, 300}, "parent");
+  MakeImage(parent.transform(), {50, 950, 50, 50}, "child", {0, 900});  // children draw after parents
+  MakeImage(high.transform(), {300, 300, 100, 100}, "overlay");
+
+  const std::pair<Vec2, const char*> cases[] = {
+      {{120, 120}, "first"},       {{170, 170}, "second"},     {{320, 320}, "overlay"},
+      {{160, 160}, "second"},      {{420, 420}, "background"}, {{550, 550}, "background"},
+      {{60, 960}, "child"},        {{10, 910}, "parent"},
+  };
+  for (auto& [p, name] : cases) EXPECT_EQ(NameAt(p), name) << p.x << "," << p.y;
+
+  high.sortingOrder = -1;
+  EXPECT_EQ(NameAt({320, 320}), "second");
+  high.sortingOrder = 5;
+  high.gameObject().SetActive(false);
+  EXPECT_EQ(NameAt({320, 320}), "second");
+}
+
+TEST_F(UiTest, PointerOverTheInterfaceFollowsTheFirstFinger) {
+  Canvas& canvas = MakeCanvas();
+  MakeImage(canvas.transform(), {0, 0, 100, 100});
+  EXPECT_FALSE(EventSystem::IsOverUI());  // no pointer yet
+  MoveTo({50, 50});
+  EXPECT_TRUE(EventSystem::IsOverUI());
+  MoveTo({500, 500});
+  EXPECT_FALSE(EventSystem::IsOverUI());
+}
+
+// A button in a scroll view, with a flat tint so the looks can be read off its colour.
+class ButtonTest : public UiTest {
+ protected:
+  ButtonTest() {
+    Canvas& canvas = MakeCanvas();
+    auto& view = MakeImage(canvas.transform(), {0, 0, 720, 1280}, "view").gameObject();
+    auto& content = MakeRect(view.transform(), {0, -720, 720, 2000}, "content");  // its top at the screen's
+    scroll = &view.AddComponent<ScrollRect>();
+    scroll->content = &RectTransform::Of(content);
+    scroll->inertia = false;
+    image = &MakeImage(content.transform(), {100, 100, 200, 100}, "button", {0, -720});
+    image->color = Color(0.5f, 1, 1, 1);
+    button = &image->gameObject().AddComponent<Button>();
+    button->colors.fadeDuration = 0;
+    button->onClick.Subscribe([this] { ++clicks; });
+    engine.RunFrame();
+  }
+  ScrollRect* scroll;
+  Image* image;
+  Button* button;
+  int clicks = 0;
+};
+
+TEST_F(ButtonTest, ATapClicksAndShowsThePressedLookWhileDown) {
+  Down({150, 150});
+  EXPECT_EQ(button->currentState(), Selectable::State::Pressed);
+  EXPECT_EQ(image->color, Color(0.5f * 0.78f, 0.78f, 0.78f, 1));
+  EXPECT_EQ(clicks, 0);
+  Up({150, 150});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, LeavingThePressedButtonCancelsTheClickUnlessTheFingerComesBack) {
+  scroll->SetEnabled(false);  // nothing takes a drag here
+  Down({150, 150});
+  MoveTo({150, 300});
+  EXPECT_EQ(button->currentState(), Selectable::State::Normal);
+  Up({150, 300});
+  EXPECT_EQ(clicks, 0);
+
+  Down({150, 150});
+  MoveTo({150, 300});
+  MoveTo({160, 160});
+  EXPECT_EQ(button->currentState(), Selectable::State::Pressed);
+  Up({160, 160});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, ADragTakesTheGestureFromTheButton) {
+  const float start = scroll->content->anchoredPosition().y;
+  Down({150, 150});
+  MoveTo({150, 155});  // under the drag threshold: still a press
+  EXPECT_FALSE(scroll->dragging());
+  MoveTo({150, 190});
+  EXPECT_TRUE(scroll->dragging());
+  EXPECT_FALSE(button->isPointerDown());  // it let go
+  MoveTo({150, 230});
+  EXPECT_FLOAT_EQ(scroll->content->anchoredPosition().y - start, 40);  // the content follows from where the drag began
+  MoveTo({150, 150});
+  Up({150, 150});  // back over the button: no click
+  EXPECT_FALSE(scroll->dragging());
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonTest, ADisabledButtonShowsItAndNeverClicks) {
+  button->interactable = false;
+  engine.RunFrame();
+  EXPECT_EQ(button->currentState(), Selectable::State::Disabled);
+  EXPECT_EQ(image->color, Color(0.5f * 0.78f, 0.78f, 0.78f, 0.5f));
+  Tap({150, 150});
+  EXPECT_FALSE(button->Click());
+  EXPECT_EQ(clicks, 0);
+
+  button->interactable = true;
+  MoveTo({500, 500});
+  EXPECT_EQ(image->color, Color(0.5f, 1, 1, 1));  // its own colour again
+  EXPECT_TRUE(button->Click());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, EnterAndExitFollowTheHoveringMouse) {
+  MoveTo({150, 150});
+  EXPECT_EQ(button->currentState(), Selectable::State::Highlighted);
+  MoveTo({500, 500});
+  EXPECT_EQ(button->currentState(), Selectable::State::Normal);
+}
+
+TEST_F(ButtonTest, AReleaseOverAnotherButtonClicksNeither) {
+  scroll->SetEnabled(false);
+  auto& other = MakeImage(scroll->transform(), {400, 100, 100, 100}, "other").gameObject();
+  other.AddComponent<Button>().onClick.Subscribe([this] { clicks += 100; });
+  Down({150, 150});
+  MoveTo({450, 150});
+  Up({450, 150});
+  EXPECT_EQ(clicks, 0);
+}
+
+// Each finger is a pointer of its own, and a finger does not hover once lifted.
+TEST_F(ButtonTest, FingersPressAndClickIndependently) {
+  scroll->SetEnabled(false);
+  auto& second = MakeImage(scroll->transform(), {400, 100, 100, 100}, "second").gameObject();
+  Button& other = second.AddComponent<Button>();
+  int otherClicks = 0;
+  other.onClick.Subscribe([&] { ++otherClicks; });
+  auto finger = [&](Uint32 type, SDL_FingerID id, Vec2 p) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    pump.queue.push_back({e, p});
+  };
+  finger(SDL_FINGERDOWN, 10, {150, 150});
+  finger(SDL_FINGERDOWN, 11, {450, 150});
+  engine.RunFrame();
+  EXPECT_EQ(button->currentState(), Selectable::State::Pressed);
+  EXPECT_EQ(other.currentState(), Selectable::State::Pressed);
+  finger(SDL_FINGERUP, 10, {150, 150});
+  engine.RunFrame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(otherClicks, 0);
+  EXPECT_EQ(button->currentState(), Selectable::State::Normal);
+  EXPECT_TRUE(EventSystem::IsOverUI());  // the second finger is now the first one
+  finger(SDL_FINGERUP, 11, {450, 150});
+  engine.RunFrame();
+  EXPECT_EQ(otherClicks, 1);
+}
+
+}  // namespace
+}  // namespace uitest
