@@ -37,7 +37,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--script", options.script,
                  "Play a script of taps, drags, keys, waits, screenshots and checks; the run ends with it")
       ->check(CLI::ExistingFile);
-  cli.add_flag("--demo", options.demo, "Show the engine's showcase of every widget instead of the game");
+  cli.add_option("--demo", options.demo,
+                 "Show an engine showcase instead of the game: widgets (the default) or motion")
+      ->expected(0, 1)
+      ->default_str("widgets")
+      ->check(CLI::IsMember({"widgets", "motion"}));
 
   std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
   try {

@@ -18,6 +18,7 @@
 #include "engine/platform/Preferences.h"
 #include "scenes/Scenes.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/demo/MotionDemo.h"
 
 namespace app {
 
@@ -70,7 +71,11 @@ int RunGame(const Options& options) {
 
   scenes::RegisterScenes(engine);
   scenes::RegisterDemoScene(engine);
-  engine.LoadScene(options.demo ? scenes::kDemoScene : scenes::kMainScene);
+  scenes::RegisterMotionDemoScene(engine);
+  if (options.demo.empty())
+    engine.LoadScene(scenes::kMainScene);
+  else
+    engine.LoadScene(options.demo == "motion" ? scenes::kMotionDemoScene : scenes::kDemoScene);
 
   std::optional<long long> frames = RunFrames(options, kFrameStep);
   engine::ScriptPlayer* player = nullptr;
