@@ -32,7 +32,7 @@ add_custom_target(sounds ALL DEPENDS ${CHIPMERGE_SOUND_OUTPUTS})
 
 # The audio tests look up generated clips, and the game plays them; both are defined later.
 function(_chipmerge_sounds_dependents)
-  foreach(_target engine_audio_tests chipmerge)
+  foreach(_target engine_audio_tests game_ui_tests chipmerge)
     if(TARGET ${_target})
       add_dependencies(${_target} sounds)
     endif()
