@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationClips.h"
 
+#include "engine/platform/AssetFolders.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -529,8 +531,7 @@ void AnimationClips::Clear() {
 }
 
 std::filesystem::path AnimationClips::ContentFolder() {
-  if (const char* dir = std::getenv("CHIPMERGE_CONTENT_DIR"); dir && *dir) return dir;
-  return std::filesystem::path(CHIPMERGE_SOURCE_DIR) / "content";
+  return engine::ContentFolder();
 }
 
 std::filesystem::path AnimationClips::AnimationFolder() { return ContentFolder() / "animations"; }

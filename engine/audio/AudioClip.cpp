@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/platform/AssetFolders.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -37,24 +39,6 @@ bool Readable(const fs::path& file) {
   if (!rw) return false;
   SDL_RWclose(rw);
   return true;
-}
-
-bool IsDirectory(const fs::path& path) {
-  std::error_code ec;
-  return fs::is_directory(path, ec);
-}
-
-fs::path FindFolder() {
-  if (const char* env = std::getenv("CHIPMERGE_SOUND_DIR"); env && *env) return env;
-  if (char* base = SDL_GetBasePath()) {
-    fs::path nextToBinary = fs::path(base) / "sounds";
-    SDL_free(base);
-    if (IsDirectory(nextToBinary)) return nextToBinary;
-  }
-#ifdef CHIPMERGE_BUILD_DIR
-  if (fs::path built = fs::path(CHIPMERGE_BUILD_DIR) / "sounds"; IsDirectory(built)) return built;
-#endif
-  return "sounds";
 }
 
 // A name must stay inside the sound folder.
@@ -151,7 +135,7 @@ std::string AudioClips::FileStem(std::string_view name) {
 
 fs::path AudioClips::Folder() {
   Registry& r = TheRegistry();
-  if (!r.folder) r.folder = r.override.empty() ? FindFolder() : r.override;
+  if (!r.folder) r.folder = r.override.empty() ? BuiltAssetFolder("sounds", "CHIPMERGE_SOUND_DIR") : r.override;
   return *r.folder;
 }
 

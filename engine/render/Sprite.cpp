@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/platform/AssetFolders.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -87,20 +89,11 @@ bool IsDir(const std::string& path) {
 }
 
 std::string FindDirectory() {
-  if (const char* env = std::getenv("CHIPMERGE_ART_DIR"); env && *env) {
-    if (!IsDir(env)) Log::Warning(std::string("CHIPMERGE_ART_DIR is not a folder: ") + env);
-    return env;
-  }
-  if (char* base = SDL_GetBasePath()) {
-    std::string next = std::string(base) + "art";
-    SDL_free(base);
-    if (IsDir(next)) return next;
-  }
-#ifdef CHIPMERGE_BUILD_DIR
-  if (IsDir(CHIPMERGE_BUILD_DIR "/art")) return CHIPMERGE_BUILD_DIR "/art";
-#endif
-  Log::Warning("no art folder found (set CHIPMERGE_ART_DIR, or build the 'art' target)");
-  return "art";
+  if (const char* env = std::getenv("CHIPMERGE_ART_DIR"); env && *env && !IsDir(env))
+    Log::Warning(std::string("CHIPMERGE_ART_DIR is not a folder: ") + env);
+  std::string folder = BuiltAssetFolder("art", "CHIPMERGE_ART_DIR").string();
+  if (!IsDir(folder)) Log::Warning("no art folder found (set CHIPMERGE_ART_DIR, or build the 'art' target)");
+  return folder;
 }
 
 // Numbers from an attribute such as "24 24 24 24".

@@ -1,5 +1,7 @@
 #include "ui/LocalizationAssistant.h"
 
+#include "engine/platform/AssetFolders.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -162,8 +164,7 @@ void LocalizationAssistant::Awake() {
 }
 
 std::filesystem::path LocalizationAssistant::ContentFolder() {
-  if (const char* dir = std::getenv("CHIPMERGE_CONTENT_DIR"); dir && *dir) return dir;
-  return std::filesystem::path(CHIPMERGE_SOURCE_DIR) / "content";
+  return engine::ContentFolder();
 }
 
 std::filesystem::path LocalizationAssistant::PhraseFile(Language language) {
