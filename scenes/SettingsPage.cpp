@@ -1,0 +1,246 @@
+#include "scenes/SettingsPage.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Notification.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "ui/AndroidBackButton.h"
+#include "ui/CPanel.h"
+#include "ui/LanguageSelector.h"
+#include "ui/LocalizationAssistant.h"
+#include "ui/SetSoundBtn.h"
+#include "ui/ShowPageBtn.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace engine;
+using chipmerge::Language;
+using chipmerge::LocalizationAssistant;
+
+constexpr Color kDim = Color::Hex(0x0A0D1A, 0.6f);
+constexpr Color kCard = Color::Hex(0x222941);
+constexpr Color kRow = Color::Hex(0x2B3350);
+constexpr Color kText = Color::Hex(0xF3F5FA);
+constexpr Color kInk = Color::Hex(0x161B2F);
+constexpr Color kOn = Color::Hex(0x33D1A0);
+constexpr Color kOff = Color::Hex(0x4A5373);
+constexpr Color kAccent = Color::Hex(0xFFB547);
+
+constexpr float kCardWidth = 600;
+constexpr float kCardHeight = 700;
+constexpr float kRowWidth = 536;
+constexpr float kRowHeight = 88;
+
+// A caption that shows its phrase, again after every change of language.
+class PhraseText : public Component {
+ public:
+  explicit PhraseText(const char* key) : key_(key) {}
+
+ protected:
+  void OnEnable() override {
+    Refresh();
+    changed_ = Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
+  }
+  void OnDisable() override { changed_.Reset(); }
+
+ private:
+  void Refresh() {
+    if (Label* label = GetComponent<Label>()) label->text = chipmerge::Phrase(key_);
+  }
+  const char* key_;
+  Subscription changed_;
+};
+
+// The language in use, written in that language: the same in every phrase table, so no phrase.
+class LanguageValue : public Component {
+ protected:
+  void OnEnable() override {
+    Refresh();
+    changed_ = Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
+  }
+  void OnDisable() override { changed_.Reset(); }
+
+ private:
+  void Refresh() {
+    Label* label = GetComponent<Label>();
+    if (!label) return;
+    const LocalizationAssistant* localization = LocalizationAssistant::main;
+    const Language language = localization ? localization->current_language : Language::English;
+    label->text = language == Language::Korean ? "한국어" : chipmerge::LanguageName(language);
+  }
+  Subscription changed_;
+};
+
+// Shows a sound switch's state: the track lit or dark, the knob at the right or the left end.
+class SwitchLook : public Component {
+ public:
+  SwitchLook(chipmerge::SetSoundBtn& sound, Image& track, RectTransform& knob)
+      : sound_(&sound), track_(&track), knob_(&knob) {}
+
+ protected:
+  void OnEnable() override { Show(); }
+  void LateUpdate() override { Show(); }
+
+ private:
+  void Show() {
+    if (!sound_ || !track_ || !knob_) return;
+    const bool on = sound_->IsOn();
+    track_->color = on ? kOn : kOff;
+    knob_->SetAnchoredPosition({on ? 22.f : -22.f, 0});
+  }
+  Ref<chipmerge::SetSoundBtn> sound_;
+  Ref<Image> track_;
+  Ref<RectTransform> knob_;
+};
+
+GameObject& Child(GameObject& parent, const std::string& name) {
+  return parent.engine().CreateObject(name, &parent.transform());
+}
+
+// Lays an element out by its top-left corner inside its parent, y downwards.
+RectTransform& At(GameObject& object, float x, float y, float w, float h) {
+  RectTransform& rt = RectTransform::Of(object);
+  rt.SetAnchors({0, 1}, {0, 1});
+  rt.SetPivot({0, 1});
+  rt.SetSizeDelta({w, h});
+  rt.SetAnchoredPosition({x, -y});
+  return rt;
+}
+
+Image& Picture(GameObject& object, Color color, const char* sprite) {
+  Image& image = object.AddComponent<Image>();
+  image.sprite = sprite ? Sprites::Get(sprite) : nullptr;
+  image.type = image.sprite && !image.sprite->border.empty() ? Image::Type::Sliced : Image::Type::Simple;
+  image.color = color;
+  return image;
+}
+
+Label& Text(GameObject& parent, const std::string& name, float x, float y, float w, float h, float size,
+            TextAnchor alignment, Color color = kText) {
+  GameObject& object = Child(parent, name);
+  At(object, x, y, w, h);
+  Label& label = object.AddComponent<Label>();
+  label.fontSize = size;
+  label.color = color;
+  label.alignment = alignment;
+  label.shrinkToFit = true;
+  label.wrap = false;
+  label.raycastTarget = false;
+  return label;
+}
+
+Label& Caption(GameObject& parent, const std::string& name, const char* key, float x, float y, float w, float h,
+               float size, TextAnchor alignment = TextAnchor::MiddleLeft) {
+  Label& label = Text(parent, name, x, y, w, h, size, alignment);
+  label.gameObject().AddComponent<PhraseText>(key);
+  return label;
+}
+
+// One row of the card: a rounded strip with its caption on the left.
+GameObject& Row(GameObject& card, const std::string& name, const char* key, int index) {
+  GameObject& row = Child(card, name);
+  At(row, (kCardWidth - kRowWidth) / 2, 128 + index * (kRowHeight + 16), kRowWidth, kRowHeight);
+  Picture(row, kRow, "ui/panel").raycastTarget = false;
+  Caption(row, "Caption", key, 28, 0, 280, kRowHeight, 32);
+  return row;
+}
+
+chipmerge::SetSoundBtn& SoundSwitch(GameObject& row, bool isMusic) {
+  GameObject& hit = Child(row, "Switch");
+  At(hit, kRowWidth - 28 - 104, 16, 104, 56);
+  Picture(hit, Color::Clear(), nullptr);  // the whole switch takes the tap
+  hit.AddComponent<Button>();
+
+  GameObject& trackObject = Child(hit, "Track");
+  RectTransform::Of(trackObject).Stretch();
+  Image& track = Picture(trackObject, kOff, "ui/button");
+  track.raycastTarget = false;
+
+  GameObject& knobObject = Child(hit, "Knob");
+  RectTransform& knob = RectTransform::Of(knobObject);
+  knob.Place({0.5f, 0.5f}, {44, 44});
+  Picture(knobObject, kText, "circle").raycastTarget = false;
+
+  auto& sound = hit.AddComponent<chipmerge::SetSoundBtn>();
+  sound.isMusic = isMusic;
+  hit.AddComponent<SwitchLook>(sound, track, knob);
+  return sound;
+}
+
+Button& SmallButton(GameObject& row, const std::string& name, const char* glyph, float x) {
+  GameObject& object = Child(row, name);
+  At(object, x, 14, 60, 60);
+  Picture(object, kAccent, "ui/button");
+  Text(object, "Glyph", 0, 0, 60, 60, 34, TextAnchor::MiddleCenter, kInk).text = glyph;
+  return object.AddComponent<Button>();
+}
+
+}  // namespace
+
+SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
+  SettingsPage built;
+  GameObject& panelObject = Child(parent, "SettingsPanel");
+  // Nothing below wakes before the page first shows it, so every field set here is seen at wake.
+  panelObject.SetActive(false);
+  RectTransform::Of(panelObject).Stretch();
+  built.panel = &chipmerge::CPanel::AddTo(panelObject);
+
+  GameObject& dim = Child(panelObject, "Dim");
+  RectTransform::Of(dim).Stretch();
+  Picture(dim, kDim, nullptr);  // takes the touches meant for the board behind the card
+
+  GameObject& card = Child(panelObject, "Card");
+  RectTransform::Of(card).Place({0.5f, 0.5f}, {kCardWidth, kCardHeight});
+  Picture(card, kCard, "ui/panel");
+  Caption(card, "Title", chipmerge::PhraseKey("Settings/Title"), 0, 28, kCardWidth, 72, 48,
+          TextAnchor::MiddleCenter);
+
+  GameObject& musicRow = Row(card, "MusicRow", chipmerge::PhraseKey("Settings/Music"), 0);
+  built.music = &SoundSwitch(musicRow, true);
+  GameObject& effectsRow = Row(card, "EffectsRow", chipmerge::PhraseKey("Settings/Effects"), 1);
+  built.effects = &SoundSwitch(effectsRow, false);
+
+  GameObject& languageRow = Row(card, "LanguageRow", chipmerge::PhraseKey("Settings/Language"), 2);
+  Button& previous = SmallButton(languageRow, "Previous", "<", kRowWidth - 28 - 256);
+  Text(languageRow, "Value", kRowWidth - 28 - 192, 0, 128, kRowHeight, 30, TextAnchor::MiddleCenter)
+      .gameObject()
+      .AddComponent<LanguageValue>();
+  Button& next = SmallButton(languageRow, "Next", ">", kRowWidth - 28 - 60);
+  built.language = &languageRow.AddComponent<chipmerge::LanguageSelector>();
+  built.language->previous = &previous;
+  built.language->next = &next;
+
+  GameObject& notificationRow = Row(card, "NotificationRow", chipmerge::PhraseKey("Settings/Notifications"), 3);
+  built.notificationRow = &notificationRow;
+  built.notificationSlot = &Child(notificationRow, "Switch");
+  At(*built.notificationSlot, kRowWidth - 28 - 104, 16, 104, 56);
+  notificationRow.SetActive(false);
+
+  GameObject& closeObject = Child(card, "Close");
+  At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 28 - 88, 260, 88);
+  Picture(closeObject, kAccent, "ui/button");
+  Caption(closeObject, "Caption", chipmerge::PhraseKey("Common/Close"), 0, 0, 260, 84, 34,
+          TextAnchor::MiddleCenter)
+      .color = kInk;
+  closeObject.AddComponent<Button>();
+  built.close = &closeObject.AddComponent<chipmerge::ShowPageBtn>();
+  built.close->isShowPreviousPage = true;
+  // No page of its own: the back key presses the close button, which goes back.
+  closeObject.AddComponent<chipmerge::AndroidBackButton>();
+
+  chipmerge::UIAssistant::Page page;
+  page.name = kSettingsPage;
+  page.panels = {built.panel};
+  built.page = &ui.AddPage(std::move(page));
+  return built;
+}
+
+}  // namespace scenes

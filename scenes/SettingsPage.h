@@ -1,0 +1,45 @@
+#pragma once
+// The settings page: a card over a dimmed screen with the music and effect switches, the language
+// selector, a row kept for the notification switch, and a close button that the device back key
+// presses too. Every caption is a phrase and follows the language.
+//
+// Build it before the UIAssistant starts, under the assistant's own object or one of its
+// UImodules roots, so the assistant collects the panel:
+//
+//   auto settings = scenes::BuildSettingsPage(canvasObject, *ui);
+//   settings.page->ignoring_panels.push_back(hud);   // panels that stay under the card
+//
+// Named objects (scripts can tap them): SettingsPanel, SettingsPanel/Card/MusicRow/Switch,
+// .../EffectsRow/Switch, .../LanguageRow/Previous, .../LanguageRow/Next, .../LanguageRow/Value,
+// .../NotificationRow/Switch (empty), .../Close.
+#include "engine/core/Object.h"
+#include "ui/UIAssistant.h"
+
+namespace chipmerge {
+class CPanel;
+class LanguageSelector;
+class SetSoundBtn;
+class ShowPageBtn;
+}  // namespace chipmerge
+
+namespace scenes {
+
+inline constexpr const char* kSettingsPage = "Settings";
+
+struct SettingsPage {
+  chipmerge::UIAssistant::Page* page = nullptr;  // "Settings", held by the assistant
+  chipmerge::CPanel* panel = nullptr;
+  chipmerge::SetSoundBtn* music = nullptr;
+  chipmerge::SetSoundBtn* effects = nullptr;
+  chipmerge::LanguageSelector* language = nullptr;
+  // Kept inactive until the notification switch is put into `notificationSlot` (a laid-out, empty
+  // object at the row's right end); then activate the row.
+  engine::GameObject* notificationRow = nullptr;
+  engine::GameObject* notificationSlot = nullptr;
+  chipmerge::ShowPageBtn* close = nullptr;  // back to the page before
+};
+
+// Builds the panel under `parent` (an object of an overlay canvas) and adds the page to `ui`.
+SettingsPage BuildSettingsPage(engine::GameObject& parent, chipmerge::UIAssistant& ui);
+
+}  // namespace scenes
