@@ -37,6 +37,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--script", options.script,
                  "Play a script of taps, drags, keys, waits, screenshots and checks; the run ends with it")
       ->check(CLI::ExistingFile);
+  cli.add_flag("--dev", options.dev, "Show the developer console and test shortcuts (always on in debug builds)");
   cli.add_option("--demo", options.demo,
                  "Show an engine showcase instead of the game: widgets (the default) or motion")
       ->expected(0, 1)

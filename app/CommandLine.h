@@ -19,6 +19,7 @@ struct Options {
   bool dumpPrefs = false;
   std::string screenshot;              // PNG of the last frame, written at exit
   std::string script;                  // a script of input, waits and checks to play
+  bool dev = false;                    // the developer console and test shortcuts
   std::string demo;                    // an engine showcase instead of the game: "widgets" or "motion"
 };
 

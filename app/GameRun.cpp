@@ -69,7 +69,9 @@ int RunGame(const Options& options) {
   // Whatever ends the run, the settings and the profile written to the store reach the disk.
   engine.applicationQuit.Subscribe([] { engine::Preferences::Instance().Save(); });
 
-  scenes::RegisterScenes(engine);
+  scenes::SceneOptions sceneOptions;
+  if (options.dev) sceneOptions.developer = true;
+  scenes::RegisterScenes(engine, sceneOptions);  // before the script is read: the game adds verbs
   scenes::RegisterDemoScene(engine);
   scenes::RegisterMotionDemoScene(engine);
   if (options.demo.empty())

@@ -1,12 +1,12 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/MainScene.h"
+
 namespace scenes {
 
-namespace {
-// The main scene; the board, its managers and its pages move in as they are built.
-void BuildMainScene(engine::Engine& engine) { engine.CreateObject("Main"); }
-}  // namespace
-
-void RegisterScenes(engine::Engine& engine) { engine.RegisterScene(kMainScene, {BuildMainScene, {}}); }
+void RegisterScenes(engine::Engine& engine, const SceneOptions& options) {
+  RegisterMainScene(engine, options);
+  RegisterScriptVerbs();
+}
 
 }  // namespace scenes

@@ -6,6 +6,16 @@ namespace scenes {
 
 inline constexpr const char* kMainScene = "main";
 
-void RegisterScenes(engine::Engine& engine);
+// What the command line decides about the scenes.
+struct SceneOptions {
+#ifdef NDEBUG
+  bool developer = false;  // the developer console and test shortcuts (--dev)
+#else
+  bool developer = true;   // debug builds carry them by default
+#endif
+};
+
+// Registers the scenes and the game's script verbs (`debug NAME`).
+void RegisterScenes(engine::Engine& engine, const SceneOptions& options = {});
 
 }  // namespace scenes

@@ -1,0 +1,304 @@
+#include "scenes/MainScene.h"
+
+#include <string>
+
+#include "board/ChipManager.h"
+#include "board/ItemCounter.h"
+#include "core/BInterger.h"
+#include "core/CurrentUser.h"
+#include "core/DebugPanel.h"
+#include "core/MyGameAssistant.h"
+#include "core/MyGameManager.h"
+#include "core/MySpawnPool.h"
+#include "core/MyTest.h"
+#include "core/ProfileAssistant.h"
+#include "core/Project.h"
+#include "core/TrueTime.h"
+#include "effects/MyCollectionEffect.h"
+#include "engine/core/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Font.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/script/ScriptPlayer.h"
+#include "engine/ui/Button.h"
+#include "scenes/SettingsPage.h"
+#include "ui/AudioAssistant.h"
+#include "ui/CPanel.h"
+#include "ui/LocalizationAssistant.h"
+#include "ui/ShowPageBtn.h"
+#include "ui/UIAssistant.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace chipmerge;
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Label;
+using engine::RectTransform;
+using engine::TextAnchor;
+
+// The shell's palette: a deep night-blue field, glassy bars, warm power and cool diamonds.
+constexpr Color kField = Color::Hex(0x1A2036);
+constexpr Color kBar = Color::Hex(0x252D4D, 0.96f);
+constexpr Color kWell = Color::Hex(0x151A2E);
+constexpr Color kPowerText = Color::Hex(0xFFC24B);
+constexpr Color kDiamondText = Color::Hex(0x7CC8FF);
+
+GameObject& Child(GameObject& parent, const std::string& name) {
+  return parent.engine().CreateObject(name, &parent.transform());
+}
+
+// Places an element by its top-left corner inside its parent, y downwards, as on a screenshot.
+RectTransform& At(GameObject& object, float x, float y, float w, float h) {
+  RectTransform& rt = RectTransform::Of(object);
+  rt.SetAnchors({0, 1}, {0, 1});
+  rt.SetPivot({0, 1});
+  rt.SetSizeDelta({w, h});
+  rt.SetAnchoredPosition({x, -y});
+  return rt;
+}
+
+// The same rectangle with its pivot in its middle: what flying icons aim at.
+RectTransform& AtCentered(GameObject& object, float x, float y, float w, float h) {
+  RectTransform& rt = At(object, x, y, w, h);
+  rt.SetPivot({0.5f, 0.5f});
+  rt.SetAnchoredPosition({x + w / 2, -(y + h / 2)});
+  return rt;
+}
+
+Image& Picture(GameObject& object, const char* sprite, Color color) {
+  Image& image = object.AddComponent<Image>();
+  image.sprite = sprite ? engine::Sprites::Get(sprite) : nullptr;
+  image.type = image.sprite && !image.sprite->border.empty() ? Image::Type::Sliced : Image::Type::Simple;
+  image.preserveAspect = image.type == Image::Type::Simple;
+  image.color = color;
+  return image;
+}
+
+// The flying reward icon: an icon with its amount under it.
+const engine::Template kCollectionEffect{"CollectionEffect", [](GameObject& root) {
+  RectTransform::Of(root).Place({0.5f, 0.5f}, {64, 64});
+  Image& icon = Picture(root, "icons/diamond", Color::White());
+  icon.raycastTarget = false;
+  GameObject& count = Child(root, "Count");
+  RectTransform::Of(count).Place({0.5f, 0.f}, {160, 34}, {0, -4});
+  Label& label = count.AddComponent<Label>();
+  label.fontSize = 26;
+  label.outlineWidth = 2;
+  label.outlineColor = Color::Hex(0x10131F);
+  label.wrap = false;
+  label.raycastTarget = false;
+  auto& effect = root.AddComponent<MyCollectionEffect>();
+  effect.icon = &icon;
+  effect.countLbl = &label;
+}};
+
+// The top bar's balances until the counters and the power display of the board take over.
+class TopBarValues : public engine::Component {
+ public:
+  Label* power = nullptr;
+  Label* diamonds = nullptr;
+
+ protected:
+  void OnEnable() override {
+    refresh_ = engine::Subscription(ItemCounter::refresh, [this] { Show(); });
+    powerChanged_ = engine::Subscription(CurrentUser::OnChangePower, [this](const BigInteger&) { Show(); });
+    Show();
+  }
+  void OnDisable() override {
+    refresh_.Reset();
+    powerChanged_.Reset();
+  }
+
+ private:
+  void Show() {
+    CurrentUser* user = CurrentUser::main.get();
+    if (power) power->text = user ? BInterger::FormattedValue(user->power(), 3) : "0";
+    if (diamonds) diamonds->text = user ? engine::Format("{0:n0}", user->GetCount(ItemID::Diamond)) : "0";
+  }
+  engine::Subscription refresh_, powerChanged_;
+};
+
+// One balance of the top bar: a pill with the icon and the tagged label flying icons aim at.
+Label& Balance(GameObject& bar, const std::string& name, const char* icon, const char* tag, Color textColor,
+               float x, float w) {
+  GameObject& pill = Child(bar, name);
+  At(pill, x, 14, w, 64);
+  Picture(pill, "ui/button", kWell).raycastTarget = false;
+  GameObject& iconObject = Child(pill, "Icon");
+  At(iconObject, 6, 4, 56, 56);
+  Picture(iconObject, icon, Color::White()).raycastTarget = false;
+  GameObject& text = Child(pill, tag);
+  text.SetTag(tag);
+  AtCentered(text, 70, 0, w - 86, 64);
+  Label& label = text.AddComponent<Label>();
+  label.text = "0";
+  label.fontSize = 32;
+  label.color = textColor;
+  label.alignment = TextAnchor::MiddleRight;
+  label.wrap = false;
+  label.shrinkToFit = true;
+  label.raycastTarget = false;
+  return label;
+}
+
+void BuildField(GameObject& canvas) {
+  GameObject& field = Child(canvas, "FieldPanel");
+  RectTransform::Of(field).Stretch();
+  field.AddComponent<CPanel>();
+
+  GameObject& bar = Child(field, "TopBar");
+  At(bar, 12, 12, 696, 92);
+  Picture(bar, "ui/panel", kBar);
+  auto& values = bar.AddComponent<TopBarValues>();
+  values.power = &Balance(bar, "Power", "icons/power", MyGameAssistant::kPowerLblTag, kPowerText, 12, 316);
+  values.diamonds = &Balance(bar, "Diamonds", "icons/diamond", MyGameAssistant::kDiamondLblTag, kDiamondText, 340, 264);
+
+  // The way to the settings page.
+  GameObject& settings = Child(bar, "SettingsButton");
+  At(settings, 616, 14, 68, 64);
+  Picture(settings, "ui/button", kWell);
+  GameObject& gear = Child(settings, "Icon");
+  RectTransform::Of(gear).Stretch();
+  Label& icon = gear.AddComponent<Label>();
+  icon.text = "\u2699";  // a gear
+  icon.fontSize = 40;
+  icon.color = Color::Hex(0xC9D1EC);
+  icon.wrap = false;
+  icon.raycastTarget = false;
+  settings.AddComponent<engine::Button>();
+  settings.AddComponent<ShowPageBtn>().page = kSettingsPage;
+}
+
+void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnPool& pool) {
+  GameObject& canvasObject = engine.CreateObject("UI");
+  canvasObject.AddComponent<engine::Canvas>();
+  RectTransform::Of(canvasObject);
+  auto& ui = canvasObject.AddComponent<UIAssistant>();
+  assistant.UIRoot = &canvasObject.transform();
+
+  BuildField(canvasObject);
+  CPanel* fieldPanel = canvasObject.transform().Find("FieldPanel")->gameObject().GetComponent<CPanel>();
+  UIAssistant::Page field;
+  field.name = UIAssistant::kFieldPage;
+  field.panels.emplace_back(fieldPanel);
+  field.tags = {"POPUP", "SAVE"};  // the board allows popups, and coming back to it keeps the progress
+  field.default_page = true;
+  ui.AddPage(std::move(field));
+
+  // The settings card opens over the board, which stays in view under it.
+  SettingsPage settings = BuildSettingsPage(canvasObject, ui);
+  settings.page->ignoring_panels.emplace_back(fieldPanel);
+
+  // Points the game aims at: the middle of the screen and its bottom edge.
+  GameObject& center = Child(canvasObject, MyGameAssistant::kCenterTag);
+  center.SetTag(MyGameAssistant::kCenterTag);
+  RectTransform::Of(center).Place({0.5f, 0.5f}, {0, 0});
+  GameObject& bottom = Child(canvasObject, "BottomDeep");
+  bottom.SetTag(MyGameAssistant::kBottomDeepTag);
+  RectTransform::Of(bottom).Place({0.5f, 0.f}, {0, 0});
+
+  // Effect layers above the pages, the flying icons on top of everything.
+  GameObject& effects = Child(canvasObject, "Effects");
+  RectTransform::Of(effects).Stretch();
+  assistant.effectPoolTrans = &effects.transform();
+  GameObject& turbo = Child(canvasObject, "TurboEffects");
+  RectTransform::Of(turbo).Stretch();
+  assistant.turboEffectImageRoot = &turbo.transform();
+  GameObject& flying = Child(canvasObject, "UI2");
+  flying.SetTag("UI2");
+  RectTransform::Of(flying).Stretch();
+  pool.ui2ItemParent = &flying.transform();
+  pool.uiItemParent = &effects.transform();
+}
+
+void BuildCameras(engine::Engine& engine, MyGameAssistant& assistant) {
+  GameObject& board = engine.CreateObject("MainCamera");
+  board.SetTag("MainCamera");
+  auto& boardCamera = board.AddComponent<engine::Camera>();
+  boardCamera.orthographicSize = 6.4f;
+  boardCamera.backgroundColor = kField;
+  boardCamera.depth = 0;
+  assistant.mainCamera = &boardCamera;
+
+  // The interface's world is the screen itself: one unit per screen point, origin bottom-left.
+  GameObject& interface = engine.CreateObject("UICamera");
+  interface.transform().SetPosition({360, 640, 0});
+  auto& uiCamera = interface.AddComponent<engine::Camera>();
+  uiCamera.orthographicSize = 640;
+  uiCamera.clear = false;
+  uiCamera.cullingMask = 0;  // the canvases draw themselves
+  uiCamera.depth = 100;
+  assistant.uiCamera = &uiCamera;
+}
+
+void FillAssistant(MyGameAssistant& assistant) {
+  assistant.lSpriteInfo = {{"diamond", engine::Sprites::Get("icons/diamond")},
+                           {"power", engine::Sprites::Get("icons/power")},
+                           {"chip", engine::Sprites::Get("icons/chip")}};
+  assistant.lItemSprites = {{ItemID::Diamond, engine::Sprites::Get("icons/diamond")},
+                            {ItemID::Power, engine::Sprites::Get("icons/power")},
+                            {ItemID::Chip, engine::Sprites::Get("icons/chip")}};
+  assistant.lLanguageAsset = {{Language::English, &engine::Font::Latin(), &engine::Font::Latin()},
+                              {Language::Korean, &engine::Font::Korean(), &engine::Font::Korean()}};
+  assistant.collectionEffect = &kCollectionEffect;
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
+  // The console first, so the actions the managers register at their creation find it.
+  if (options.developer) {
+    engine.CreateObject("DebugPanel").AddComponent<DebugPanel>().lockOnStart = true;
+    engine.CreateObject("MyTest").AddComponent<MyTest>();
+  }
+
+  engine.CreateObject("Project").AddComponent<Project>();
+  engine.CreateObject("ProfileAssistant").AddComponent<ProfileAssistant>();
+  engine.CreateObject("TrueTime").AddComponent<TrueTime>();
+  auto& pool = engine.CreateObject("MySpawnPool").AddComponent<MySpawnPool>();
+  pool.myUI2ItemPrefab.emplace_back(&kCollectionEffect, 4);
+  auto& assistant = engine.CreateObject("MyGameAssistant").AddComponent<MyGameAssistant>();
+  FillAssistant(assistant);
+  engine.CreateObject("MyGameManager").AddComponent<MyGameManager>();
+  engine.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
+  engine.CreateObject("AudioAssistant").AddComponent<AudioAssistant>();
+  engine.CreateObject("ChipManager").AddComponent<ChipManager>();
+
+  BuildCameras(engine, assistant);
+  BuildInterface(engine, assistant, pool);
+}
+
+void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
+  engine.RegisterScene(kMainScene, {[options](engine::Engine& e) { BuildMainScene(e, options); }, {}});
+}
+
+void RegisterScriptVerbs() {
+  engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
+    args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
+    std::string name;
+    for (const std::string& word : args.all()) {
+      if (!name.empty()) name += ' ';
+      name += word;
+    }
+    return engine::script_steps::Once([name](engine::ScriptContext&) {
+      if (!DebugPanel::main)
+        throw engine::ScriptError("debug: there is no developer console (run with --dev)");
+      if (DebugPanel::Run(name)) return;
+      std::string known;
+      for (const std::string& action : DebugPanel::ActionNames())
+        known += (known.empty() ? "\"" : ", \"") + action + "\"";
+      throw engine::ScriptError("debug: the console has no action \"" + name + "\"" +
+                                (known.empty() ? std::string(" (it has none)") : " (it has " + known + ")"));
+    });
+  });
+}
+
+}  // namespace scenes

@@ -1,0 +1,7 @@
+#include "board/ItemCounter.h"
+
+namespace chipmerge {
+
+void ItemCounter::RefreshAll() { refresh.Invoke(); }
+
+}  // namespace chipmerge

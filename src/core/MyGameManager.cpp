@@ -1,0 +1,37 @@
+#include "core/MyGameManager.h"
+
+#include "board/ChipManager.h"
+#include "board/ItemCounter.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "ui/CPanel.h"
+#include "ui/UIAssistant.h"
+
+namespace chipmerge {
+
+void MyGameManager::Awake() { engine::Application::SetTargetFrameRate(kTargetFrameRate); }
+
+void MyGameManager::Start() { StartRoutine(StartSequence()); }
+
+engine::Routine MyGameManager::StartSequence() {
+  co_await engine::WaitForSeconds(kStartDelay);
+
+  if (ChipManager* board = ChipManager::main)
+    board->Initalize();
+  else
+    engine::Log::Error("MyGameManager: the scene has no ChipManager; the board is not set up");
+
+  if (UIAssistant* ui = UIAssistant::main)
+    ui->ShowPage(UIAssistant::kFieldPage);
+  else
+    engine::Log::Error("MyGameManager: the scene has no UIAssistant; the board page is not shown");
+
+  IsStart = true;
+  ItemCounter::RefreshAll();
+
+  co_await engine::WaitWhile([] { return CPanel::uiAnimation > 0; });
+  // The power label's count-up to the loaded balance (CurPowerDisplayer::SetText(true, power))
+  // goes here once the power display exists.
+}
+
+}  // namespace chipmerge
