@@ -59,6 +59,10 @@ void RectTransform::Refresh() const {
 }
 
 void RectTransform::Write() const {
+  if (IsScreenRoot()) {
+    Refresh();  // the screen's own rectangle: setters on it never move it off the screen's centre
+    return;
+  }
   const Vec2 p = AnchorReference() + anchoredPosition_;
   const Vec3 local = transform().localPosition();
   if (local.x != p.x || local.y != p.y) transform().SetLocalPosition({p.x, p.y, local.z});

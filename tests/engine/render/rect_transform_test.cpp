@@ -92,5 +92,17 @@ TEST_F(RenderFixture, AnOverlayCanvasIsTheScreenAndScalesItsChildren) {
   EXPECT_EQ(r.ScreenToLocal({360 + 150, 640}), (Vec2{100, 0}));
 }
 
+TEST(RectTransform, ASetterOnTheScreenRootNeverMovesItsChildrenOffTheScreen) {
+  // Headless runs draw only when asked, so positions must be right without a drawn frame.
+  Engine engine;
+  GameObject& root = engine.CreateObject("ui");
+  root.AddComponent<Canvas>();  // its wake-up sets the root's pivot and size
+  RectTransform::Of(root).SetSizeDelta({100, 100});
+  RectTransform& child = RectTransform::Of(engine.CreateObject("corner", &root.transform()));
+  child.Place({0, 0}, {10, 10}, {0, 0});
+  EXPECT_EQ(child.transform().position().xy(), (Vec2{0, 0}));
+  EXPECT_EQ(root.transform().position().xy(), (Vec2{360, 640}));
+}
+
 }  // namespace
 }  // namespace render_test
