@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardScriptVerbs.h"
 #include "board/ChipManager.h"
 #include "board/ItemCounter.h"
 #include "core/BInterger.h"
@@ -256,7 +257,10 @@ void FillAssistant(MyGameAssistant& assistant) {
 void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   // The console first, so the actions the managers register at their creation find it.
   if (options.developer) {
-    engine.CreateObject("DebugPanel").AddComponent<DebugPanel>().lockOnStart = true;
+    // Locked, with its lines folded away: the game stays playable until the developer opens it.
+    auto& console = engine.CreateObject("DebugPanel").AddComponent<DebugPanel>();
+    console.lockOnStart = true;
+    console.hideNewCategories = true;
     engine.CreateObject("MyTest").AddComponent<MyTest>();
   }
 
@@ -281,6 +285,7 @@ void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
 }
 
 void RegisterScriptVerbs() {
+  RegisterBoardScriptVerbs();
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;
