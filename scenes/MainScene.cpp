@@ -26,6 +26,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Button.h"
+#include "scenes/BoardLayout.h"
 #include "scenes/SettingsPage.h"
 #include "ui/AudioAssistant.h"
 #include "ui/CPanel.h"
@@ -278,6 +279,7 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
 
   BuildCameras(engine, assistant);
   BuildInterface(engine, assistant, pool);
+  BuildBoard(engine);
 }
 
 void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
@@ -285,7 +287,7 @@ void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
 }
 
 void RegisterScriptVerbs() {
-  RegisterBoardScriptVerbs();
+  RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes());
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;

@@ -1,13 +1,400 @@
 #include "board/ChipManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
+#include "board/Chip.h"
+#include "board/ItemCounter.h"
+#include "board/LastChipChange.h"
+#include "board/Slot.h"
+#include "boosters/TurboManager.h"
+#include "core/CurrentUser.h"
+#include "core/DebugPanel.h"
+#include "core/MyGameAssistant.h"
+#include "core/MySpawnPool.h"
+#include "core/TrueTime.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "rewards/HelpManager.h"
+#include "rewards/MissionManager.h"
+#include "services/TamselAnalytics.h"
+#include "ui/CPanel.h"
+#include "ui/UIAssistant.h"
 
 namespace chipmerge {
 
+using engine::DateTime;
+using engine::DateTimeKind;
+using engine::Log;
+
+ChipManager::LastLevel& ChipManager::LastLevel::operator=(int value) {
+  owner_.AssignLastLevel(value);
+  return *this;
+}
+
+ChipManager::ChipManager() = default;
+ChipManager::~ChipManager() = default;
+
+// ------------------------------------------------------------------ catalogue
+
+void ChipManager::InitalChipInfo() {
+  BigInteger before = kFirstChipBasePrice;
+  for (size_t i = 0; i < lChipInfos.size(); ++i) {
+    lChipInfos[i].Inital(static_cast<int>(i), before);
+    before = lChipInfos[i].defaultCost;
+  }
+}
+
+void ChipManager::SetInfos() {
+  if (lLevelInfo.empty() || lChipInfos.empty()) {
+    Log::Warning("ChipManager: the scene gives no chip catalogue or no level steps; level " +
+                 std::to_string(lastLevel.get()) + " resolves to nothing");
+    return;
+  }
+  const int m = static_cast<int>(lLevelInfo.size());
+  const int n = static_cast<int>(lChipInfos.size());
+  if (lastLevel < 1 || lastLevel > m)
+    Log::Warning("ChipManager: the highest level " + std::to_string(lastLevel.get()) + " is outside the level steps 1.." +
+                 std::to_string(m) + "; the nearest step is used");
+  const int step = std::clamp(lastLevel.get(), 1, m);
+  curLevelInfo = lLevelInfo[static_cast<size_t>(step - 1)];
+  spawnChipLevel = curLevelInfo.spawnChipLevel;
+  const auto spawnIndex = static_cast<size_t>(std::clamp(spawnChipLevel, 1, n) - 1);
+  const auto lastIndex = static_cast<size_t>(std::clamp(lastLevel.get(), 1, n) - 1);
+  spawnChipInfo = &lChipInfos[spawnIndex];
+  lastChipInfo = &lChipInfos[lastIndex];
+  spawnChipUISprite = spawnIndex < chipUISprite.size() ? chipUISprite[spawnIndex] : nullptr;
+  lastChipUISprite = lastIndex < chipUISprite.size() ? chipUISprite[lastIndex] : nullptr;
+}
+
+void ChipManager::IncreaseItemLevel(int itemIndex) {
+  if (itemIndex < 0 || itemIndex >= static_cast<int>(chipitemLevel.size())) {
+    Log::Error("ChipManager: no purchase level for catalogue index " + std::to_string(itemIndex));
+    return;
+  }
+  ++chipitemLevel[static_cast<size_t>(itemIndex)];
+  if (CurrentUser::main) CurrentUser::SaveDataObject(chipLevelSKey, chipitemLevel);
+  OnIncreaseChipLevel.Invoke();
+}
+
+void ChipManager::LoadPurchaseLevels() {
+  if (!CurrentUser::main) return;
+  std::optional<std::vector<int>> stored;
+  try {
+    stored = CurrentUser::GetDataObject<std::vector<int>>(chipLevelSKey);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("ChipManager: the purchase levels are unreadable and start again: ") + e.what());
+  }
+  const size_t n = lChipInfos.size();
+  if (!stored) {
+    chipitemLevel.assign(n, 1);
+    CurrentUser::SaveDataObject(chipLevelSKey, chipitemLevel);
+    return;
+  }
+  chipitemLevel = std::move(*stored);
+  if (chipitemLevel.size() < n) {
+    chipitemLevel.resize(n, 1);
+    CurrentUser::SaveDataObject(chipLevelSKey, chipitemLevel);
+  }
+}
+
+// ------------------------------------------------------------------ start-up
+
+void ChipManager::Awake() {
+  try {
+    InitalChipInfo();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("ChipManager: the chip catalogue is broken: ") + e.what());
+  }
+  totalPower = 0;
+  DebugPanel::AddDelegate("MaxLevel", [] {
+    if (ChipManager* manager = main) manager->TestMaxLevel();
+  });
+}
+
+void ChipManager::Start() {
+  std::optional<SaveData> stored;
+  if (CurrentUser::main) {
+    try {
+      stored = CurrentUser::GetDataObject<SaveData>(saveKey);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("ChipManager: the board record is unreadable; it starts as a new one: ") + e.what());
+    }
+  } else {
+    Log::Error("ChipManager: no profile is loaded; the board starts empty and keeps nothing");
+  }
+  if (!stored) {
+    isFirst = true;
+    sData = SaveData{};
+    sData.spawnTime = DateTime(ClockNow().AddSeconds(RandomInterval()).ticks, DateTimeKind::Utc).ToBinary();
+    sData.lastChipLevel = 1;
+    SaveRecord();
+  } else {
+    sData = std::move(*stored);
+  }
+  lastLevel = sData.lastChipLevel;
+  LoadPurchaseLevels();
+  refreshSubscription_ = ItemCounter::refresh.Subscribe([this] { OnRefresh(); });
+  refreshSubscribed_ = true;
+  OnRefresh();
+  isStarted = true;
+}
+
+void ChipManager::OnDestroy() {
+  if (refreshSubscribed_) ItemCounter::refresh.Unsubscribe(refreshSubscription_);
+  refreshSubscribed_ = false;
+}
+
+void ChipManager::AssignLastLevel(int value) {
+  lastLevel.value_ = value;
+  sData.lastChipLevel = value;
+  SaveRecord();
+  SetInfos();
+  OnChangeLastChipLevel.Invoke(value);
+}
+
+void ChipManager::SaveRecord() {
+  if (CurrentUser::main) CurrentUser::SaveDataObject(saveKey, sData);
+}
+
+DateTime ChipManager::ClockNow() const {
+  try {
+    return TrueTime::Now();
+  } catch (const std::exception&) {
+    // The board expects the game clock by now; the device's UTC clock is the nearest thing.
+    Log::Warning("ChipManager: the game clock is not known yet; the device clock stands in");
+    return DateTime(engine::DeviceClock::UtcNow().ticks, DateTimeKind::Utc);
+  }
+}
+
+float ChipManager::RandomInterval() const {
+  return engine::Random::Range(addChipIntervalSecMin, std::max(addChipIntervalSecMin, addChipIntervalSecMax));
+}
+
 void ChipManager::Initalize() {
-  engine::Log::Info("ChipManager: the board starts at chip level " + std::to_string(lastLevel));
+  RefreshTotalPower();
+  if (dropping_) return;
+  dropping_ = true;
+  StartRoutine(DropRoutine());
+}
+
+void ChipManager::TestMaxLevel() {
+  if (lLevelInfo.empty()) return;
+  lastLevel = static_cast<int>(lLevelInfo.size());
+  ItemCounter::RefreshAll();
+}
+
+// ------------------------------------------------------------------ merging
+
+void ChipManager::CombineChip(int level, bool addMission) {
+  if (addMission) {
+    if (MissionManager* missions = MissionManager::main) missions->AddMissionCount(level - 1);
+  }
+  if (level >= static_cast<int>(lLevelInfo.size()) || level < lastLevel) return;
+  if (isFirst) {
+    isTurboHelp = false;
+    isFirst = false;
+    turboHelpSlotIndexs.clear();
+    if (HelpManager* help = HelpManager::main) help->MakeHelp("ChipSwap", 1);
+  }
+  if (cCombineChip == 0 && !newLevelRunning_) {
+    newLevelRunning_ = true;
+    const engine::RoutineId id = StartRoutine(NewLevelRoutine(level));
+    if (newLevelRunning_) cCombineChip = id;  // a routine that already ended leaves nothing to hold
+  }
+  TamselAnalytics::LevelUp(level, TurboManager::main ? TurboManager::main->touchCount.get() : 0);
+}
+
+engine::Routine ChipManager::NewLevelRoutine(int level) {
+  sData.lastChipLevel = level + 1;
+  SaveRecord();  // a restart from here on already counts the new level
+
+  // A page change is dropped while a panel clip runs; the window waits for it rather than be lost.
+  auto panelBusy = [] { return CPanel::uiAnimation > 0; };
+  co_await engine::WaitWhile(panelBusy);
+  auto closed = std::make_shared<bool>(false);
+  LastChipChange::OpenWindow([closed] { *closed = true; });
+  auto windowClosed = [closed] { return *closed; };
+  co_await engine::WaitUntil(windowClosed);
+
+  if (UIAssistant* ui = UIAssistant::main) ui->ShowPage(UIAssistant::kFieldPage);
+  lastLevel = std::min(level + 1, static_cast<int>(lLevelInfo.size()));
+  ItemCounter::RefreshAll();
+  if (lastLevel == 2) {
+    co_await engine::WaitForSeconds(0.1);
+    auto popupBlocked = [] { return CPanel::uiAnimation > 0 || !MyGameAssistant::CanPopup; };
+    co_await engine::WaitWhile(popupBlocked);
+    if (HelpManager* help = HelpManager::main) help->MakeHelp("Turbo", 0);
+  }
+  cCombineChip = 0;
+  newLevelRunning_ = false;
+}
+
+// ------------------------------------------------------------------ drops and purchases
+
+std::vector<Slot*> ChipManager::FreeSlots() const {
+  std::vector<Slot*> free;
+  for (Slot* slot : Slot::all)
+    if (slot->isReady && !slot->chip && slot->gameObject().activeInHierarchy()) free.push_back(slot);
+  return free;
+}
+
+namespace {
+Slot* AnyOf(const std::vector<Slot*>& slots) {
+  if (slots.empty()) return nullptr;
+  return slots[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(slots.size())))];
+}
+}  // namespace
+
+void ChipManager::GuidedFirstStep() {
+  for (Slot* slot : Slot::all) {
+    if (std::find(turboHelpSlotIndexs.begin(), turboHelpSlotIndexs.end(), slot->slotIndex) == turboHelpSlotIndexs.end())
+      continue;
+    if (slot->chip) continue;  // never overwrite a chip the profile already holds
+    slot->SpawnChip(1, true, false, false);
+  }
+  if (HelpManager* help = HelpManager::main) help->MakeHelp("ChipSwap", 0);
+  isTurboHelp = true;
+}
+
+engine::Routine ChipManager::DropRoutine() {
+  if (!isFirst) {
+    try {
+      spawnT = DateTime::FromBinary(sData.spawnTime);
+    } catch (const std::exception&) {
+      Log::Warning("ChipManager: the stored drop time is unreadable; the next drop is due now");
+      spawnT = ClockNow();
+    }
+    co_await engine::WaitForSeconds(1);
+  } else {
+    GuidedFirstStep();
+    auto guiding = [this] { return isFirst; };
+    co_await engine::WaitWhile(guiding);
+    spawnT = ClockNow();
+    sData.spawnTime = DateTime(spawnT.ticks, DateTimeKind::Utc).ToBinary();
+    co_await engine::WaitForSeconds(1);
+  }
+  while (true) {
+    emptySlot = static_cast<int>(FreeSlots().size());
+    if (emptySlot > 0 && !sData.purchasedItem.empty())
+      co_await PlaceQueued();
+    else if (emptySlot > 0 && spawnT <= ClockNow())
+      DropDue();
+    co_await engine::WaitForSeconds(1);
+  }
+}
+
+engine::Routine ChipManager::PlaceQueued() {
+  while (true) {
+    Slot* slot = AnyOf(FreeSlots());
+    if (!slot || sData.purchasedItem.empty()) co_return;
+    const int level = sData.purchasedItem.back();
+    sData.purchasedItem.pop_back();
+    SaveRecord();
+    slot->SpawnChip(std::clamp(level, 1, std::max(1, static_cast<int>(lChipInfos.size()))), true, true, true);
+    RefreshTotalPower();
+    co_await engine::WaitForSeconds(0.1);
+    emptySlot = static_cast<int>(FreeSlots().size());
+    if (emptySlot == 0 || sData.purchasedItem.empty()) co_return;
+  }
+}
+
+void ChipManager::DropDue() {
+  const int n = std::max(1, static_cast<int>(lChipInfos.size()));
+  while (spawnT < ClockNow() && emptySlot > 0) {
+    Slot* slot = AnyOf(FreeSlots());
+    if (!slot) break;
+    int level = curLevelInfo.spawnChipLevel;
+    const int higherChance = std::max(5, curLevelInfo.adsPurchaseLevel - curLevelInfo.spawnChipLevel + 1);
+    if (engine::Random::Value() < static_cast<float>(higherChance) * 0.01f) ++level;
+    slot->SpawnChip(std::clamp(level, 1, n), false, true, true);
+    spawnT = spawnT.AddSeconds(RandomInterval());
+    emptySlot = static_cast<int>(FreeSlots().size());
+    RefreshTotalPower();
+  }
+  spawnT = ClockNow().AddSeconds(RandomInterval());
+  sData.spawnTime = DateTime(spawnT.ticks, DateTimeKind::Utc).ToBinary();
+  SaveRecord();
+}
+
+void ChipManager::PurchaseItem(const std::vector<int>& level) {
+  sData.purchasedItem.insert(sData.purchasedItem.end(), level.begin(), level.end());
+  SaveRecord();
+}
+
+bool ChipManager::PurchaseItemNow(int level) {
+  if (!CheckEmptySlot(1)) return false;
+  Slot* slot = AnyOf(FreeSlots());
+  if (!slot) return false;
+  slot->SpawnChip(level, true, false, false);
+  RefreshTotalPower();
+  return true;
+}
+
+bool ChipManager::CheckEmptySlot(int count) {
+  if (static_cast<int>(FreeSlots().size()) >= count) return true;
+  if (noEmptySlotLblEffect && MySpawnPool::main) {
+    engine::Transform& effect = MySpawnPool::main->GetItem(MySpawnPool::ItemType::UI2, *noEmptySlotLblEffect);
+    if (MyGameAssistant* assistant = MyGameAssistant::main; assistant && assistant->center)
+      effect.SetPosition(assistant->center->position());
+    if (auto* animation = effect.gameObject().GetComponent<engine::Animation>()) animation->Play();
+  }
+  return false;
+}
+
+void ChipManager::TestPurchaseCurChip() {
+  PurchaseItem({spawnChipLevel});
+  if (spawnChipInfo) spawnChipInfo->IncreseLevel();
+  ItemCounter::RefreshAll();
+}
+
+// ------------------------------------------------------------------ power
+
+BigInteger ChipManager::Boosted(const BigInteger& power, float rate) {
+  return power.MulThousandths(BigInteger::ThousandthsOf(rate + 1.0f));
+}
+
+void ChipManager::RefreshTotalPower() {
+  totalPower = 0;
+  for (Slot* slot : Slot::all) {
+    if (!slot->chip) continue;
+    const int level = slot->chip->level();
+    if (level >= 1 && level <= static_cast<int>(lChipInfos.size()))
+      totalPower = totalPower + lChipInfos[static_cast<size_t>(level - 1)].power;
+  }
+  if (powerRefreshAni) powerRefreshAni->Play();
+  timeWarpPowerPerSec = Boosted(totalPower, totalPowerRate);
+  OnChangeTotalPower.Invoke();
+}
+
+void ChipManager::OnRefresh() {
+  float rate = 0;
+  for (const auto* hook : {&RateHooks::adsMoneyBooster, &RateHooks::temporaryMoneyBooster,
+                           &RateHooks::permanentPowerBoost, &RateHooks::buildingBooster})
+    if (*hook) rate += (*hook)();
+  totalPowerRate = rate;
+  timeWarpPowerPerSec = Boosted(totalPower, totalPowerRate);
+}
+
+void ChipManager::AddPower(float multiply, engine::Transform* /*effectPos*/, bool /*isBgPos*/) {
+  const auto f = static_cast<long long>(std::trunc(multiply * 1000.0f * (totalPowerRate + 1.0f)));
+  const BigInteger gain = timeWarpPowerPerSec * f / 1000;
+  if (!CurrentUser::main) return;
+  CurrentUser::main->power(CurrentUser::main->power() + gain);
+}
+
+void ChipManager::TestAddPower(const std::string& addP) {
+  const std::optional<BigInteger> amount = BigInteger::TryParse(addP);
+  if (!amount) {
+    Log::Error("ChipManager: \"" + addP + "\" is not an amount of power");
+    return;
+  }
+  if (!CurrentUser::main) return;
+  CurrentUser::main->power(CurrentUser::main->power() + *amount);
+  ItemCounter::RefreshAll();
 }
 
 }  // namespace chipmerge

@@ -13,6 +13,10 @@ void TamselAnalytics::Event(const std::string& eventName, const std::vector<std:
   Send(std::move(event));
 }
 
+void TamselAnalytics::LevelUp(int level, int touch_count) {
+  Send({kLevelUpEvent, {{"level", std::to_string(level)}, {"touch_count", std::to_string(touch_count)}}});
+}
+
 std::string TamselAnalytics::Describe(const SentEvent& event) {
   std::string line = event.name;
   if (event.parameters.empty()) return line;

@@ -27,6 +27,10 @@ class TamselAnalytics : public ComponentAssistant<TamselAnalytics> {
   // An event whose parameters are named after their index in decimal: "0", "1", "2", ...
   static void Event(const std::string& eventName, const std::vector<std::string>& keys);
 
+  // The analytics service's predefined level-up event, with "level" and "touch_count" as decimal texts.
+  static constexpr const char* kLevelUpEvent = "level_up";
+  static void LevelUp(int level, int touch_count);
+
   // The log line of an event: `Show Page {0: "Page Name:Field"}`.
   static std::string Describe(const SentEvent& event);
 

@@ -1,0 +1,56 @@
+#pragma once
+// The board in the main scene: the catalogue from content/tables/chips.json, a backplate, a 5 x 6
+// grid of slots between the top bar and the bottom button row, the trash slot in the bottom-right
+// cell, the chip template, the new-chip window page and the board's tutorial steps.
+//
+// Slot identities run row by row from the top left, starting at 0, so the guided first merge
+// (identities 5 and 6) uses the first two cells of the second row. The bottom row's first four
+// cells are hidden slots under a lock plate until they are unlocked (identities 25..28).
+//
+// Call it from the main scene's builder after the cameras and the interface exist:
+//
+//   scenes::BoardLayout board = scenes::BuildBoard(engine);
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+namespace chipmerge {
+class ChipManager;
+class LastChipChange;
+class Slot;
+class TrashSlot;
+}  // namespace chipmerge
+
+namespace scenes {
+
+struct BoardLayout {
+  struct HiddenSlot {
+    engine::GameObject* slot = nullptr;   // inactive until unlocked; its Slot joins the board then
+    engine::GameObject* cover = nullptr;  // the lock plate over it
+    int identity = 0;
+    int requireLevel = 0;  // the highest chip level that unlocks it
+  };
+  chipmerge::ChipManager* manager = nullptr;
+  engine::GameObject* root = nullptr;               // "Board": every board object is below it
+  std::vector<chipmerge::Slot*> slots;              // every slot, by identity (hidden ones included)
+  std::vector<HiddenSlot> hiddenSlots;
+  chipmerge::TrashSlot* trash = nullptr;
+  chipmerge::LastChipChange* newChipWindow = nullptr;
+};
+
+inline constexpr int kBoardColumns = 5;
+inline constexpr int kBoardRows = 6;
+inline constexpr float kSlotPitch = 1.36f;  // world units between slot centres
+inline constexpr float kBoardCentreY = 0.4f;
+
+// Every slot identity the layout builds, locked ones included, in increasing order.
+std::vector<int> BoardSlotIndexes();
+// The identities hidden under a lock at the start.
+std::vector<int> HiddenSlotIndexes();
+// World position of a grid cell (row 0 at the top, column 0 at the left).
+engine::Vec3 CellPosition(int row, int column);
+
+BoardLayout BuildBoard(engine::Engine& engine);
+
+}  // namespace scenes

@@ -1,0 +1,70 @@
+#pragma once
+// What scripts say about the board and the game state: named targets for the pointer verbs and
+// checks that end the run with a clear message when they fail.
+//
+//   tap slot:5                   the middle of the slot with identity 5, through the real input
+//   tap slot:packed              the first slot (lowest identity) holding a packed chip
+//   drag slot:5 slot:6 0.4       from one slot to another over 0.4 s (0.3 s by default)
+//   drag slot:5 trash            onto the trash slot; any end may also be X Y or ui:NAME
+//   press slot:5                 the finger goes down and stays down ...
+//   move 360 300 0.5             ... moves there over 0.5 s (0.3 s by default) ...
+//   release                      ... and lifts where it is
+//   until 20 packed >= 1         repeats a check (any of the expect checks) at every frame end
+//                                until it holds; fails with its message after 20 s
+//
+//   expect page Field
+//   expect power >= 20000        OP is one of = != < <= > >=
+//   expect item Diamond = 1000   an ItemID name (letter case does not matter)
+//   expect slot 5 1              the chip's level, or: empty, packed
+//   expect packed = 1            the number of packed chips on the board
+//   expect profile KEY = TEXT    a text store entry; a missing entry reads as ""
+//   expect profile KEY has JSON  the entry is a JSON object holding these fields
+//   expect pref KEY = VALUE      a preference: its text, or a number compared as a number
+//
+// A script cannot hold a double quote inside a word, so JSON is written with single quotes:
+// expect profile Slot_5 = {'isChip':true,'level':1} (compared as JSON, whatever the spacing).
+//
+// Everything that can be known from the line alone (unknown items, bad comparisons, malformed
+// targets, and slots the layout does not have when it names them) is an error before any input.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ItemID.h"
+#include "engine/script/Script.h"
+
+namespace chipmerge {
+
+enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+
+// "=", "!=", "<", "<=", ">", ">="; none for anything else.
+std::optional<CompareOp> ParseCompareOp(std::string_view text);
+const char* CompareOpName(CompareOp op);
+
+template <class T>
+bool Compare(const T& value, CompareOp op, const T& reference) {
+  switch (op) {
+    case CompareOp::Equal: return value == reference;
+    case CompareOp::NotEqual: return !(value == reference);
+    case CompareOp::Less: return value < reference;
+    case CompareOp::LessEqual: return !(reference < value);
+    case CompareOp::Greater: return reference < value;
+    case CompareOp::GreaterEqual: return !(value < reference);
+  }
+  return false;
+}
+
+// The item kind of an ItemID name ("Diamond", "minigamepig"), letter case ignored.
+std::optional<ItemID> ItemIDFromName(std::string_view name);
+// Every ItemID name, as the enum spells it, in the enum's order.
+std::vector<std::string> ItemIDNames();
+
+// Adds the board targets to "tap" and "drag" (other lines still go to the verbs they replace),
+// the verbs press, move, release and until, and the checks above. `verbs` must outlive the
+// parsing (until looks its checks up in it). `slotIndexes` are the identities the
+// board layout builds; when given, a script naming another slot is refused at parse time.
+void RegisterBoardScriptVerbs(engine::ScriptVerbs& verbs = engine::ScriptVerbs::Default(),
+                              std::vector<int> slotIndexes = {});
+
+}  // namespace chipmerge

@@ -1,0 +1,38 @@
+#pragma once
+// The turbo: taps on the field push a gauge and a rate that speeds up the scenery. For now it keeps
+// the tally of every tap ever made, which the analytics report with each new chip level; the gauge,
+// the rate and the item shop join it with the turbo itself.
+#include <string>
+
+#include "core/ComponentAssistant.h"
+
+namespace chipmerge {
+
+class TurboManager : public ComponentAssistant<TurboManager> {
+ public:
+  static constexpr const char* kTouchCountSaveKey = "TouchCountSaveKey";
+
+  // All taps ever made. Reads like an int; assigning stores it and writes it to the profile as an
+  // integer (kept in memory until the profile is saved).
+  class TouchCount {
+   public:
+    operator int() const { return value_; }  // NOLINT: reads like the count
+    int get() const { return value_; }
+    TouchCount& operator=(int value);
+
+   private:
+    friend class TurboManager;
+    explicit TouchCount(TurboManager& owner) : owner_(owner) {}
+    TouchCount(const TouchCount&) = delete;
+    TurboManager& owner_;
+    int value_ = 0;
+  };
+
+  std::string TouchCountSaveKey = kTouchCountSaveKey;
+  TouchCount touchCount{*this};
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace chipmerge

@@ -1,0 +1,32 @@
+# The board end to end through the real input path: each script plays a brand-new profile in a
+# data folder of its own, emptied once before the board tests run.
+#
+#   include(${CMAKE_CURRENT_SOURCE_DIR}/board/board.cmake)   # from tests/e2e/CMakeLists.txt
+set(BOARD_E2E_DATA ${E2E_DATA}/board)
+set(BOARD_E2E_RUN --headless --seed 1 --now 2026-12-23T08:00:00Z)
+
+add_test(NAME e2e.board.fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${BOARD_E2E_DATA})
+set_tests_properties(e2e.board.fresh_data PROPERTIES FIXTURES_SETUP board_fresh_data LABELS e2e)
+
+# first_merge: the guided merge on slots 5 and 6, its saved records, the new-chip window, and
+#              screenshots mid-drag and after the merge (in board-shots/ of the build's e2e folder).
+# moves:       a move, a release over nothing, a swap with a boxed chip, a boxed chip opened by a
+#              touch and not picked up, the trash.
+foreach(script first_merge moves)
+  add_test(NAME e2e.board.${script}
+    COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/${script}
+            --script ${CMAKE_CURRENT_LIST_DIR}/${script}.script
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(e2e.board.${script} PROPERTIES FIXTURES_REQUIRED board_fresh_data LABELS e2e)
+endforeach()
+
+# A slot the board does not have is refused before any input, naming its line.
+add_test(NAME e2e.board.unknown_slot
+  COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/unknown_slot
+          --script ${CMAKE_CURRENT_LIST_DIR}/unknown_slot.script)
+set_tests_properties(e2e.board.unknown_slot PROPERTIES WILL_FAIL TRUE LABELS e2e)
+add_test(NAME e2e.board.unknown_slot_message
+  COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/unknown_slot
+          --script ${CMAKE_CURRENT_LIST_DIR}/unknown_slot.script)
+set_tests_properties(e2e.board.unknown_slot_message PROPERTIES LABELS e2e
+  PASS_REGULAR_EXPRESSION "script line 3: the board has no slot 42")
