@@ -38,6 +38,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                  "Play a script of taps, drags, keys, waits, screenshots and checks; the run ends with it")
       ->check(CLI::ExistingFile);
   cli.add_flag("--dev", options.dev, "Show the developer console and test shortcuts (always on in debug builds)");
+  cli.add_option("--scene", options.scene, "The scene to start with: main (the board) or title")
+      ->check(CLI::IsMember({"main", "title"}));
+  cli.add_option("--version-url", options.versionUrl,
+                 "Address of the published version file the title scene checks (empty: no check)");
+  cli.add_option("--ads", options.ads, "What the sandbox advertising network does: fill (default), skip, fail or none")
+      ->check(CLI::IsMember({"fill", "skip", "fail", "none"}, CLI::ignore_case));
+  cli.add_option("--ads-check", options.adsCheck,
+                 "Address the advertising's connection check fetches before it starts (off: no check)");
   cli.add_option("--demo", options.demo,
                  "Show an engine showcase instead of the game: widgets (the default) or motion")
       ->expected(0, 1)

@@ -17,6 +17,9 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Preferences.h"
 #include "scenes/Scenes.h"
+#include "scenes/TitleScene.h"
+#include "services/MyAdvertising.h"
+#include "services/SandboxAdProvider.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/demo/MotionDemo.h"
 
@@ -69,13 +72,19 @@ int RunGame(const Options& options) {
   // Whatever ends the run, the settings and the profile written to the store reach the disk.
   engine.applicationQuit.Subscribe([] { engine::Preferences::Instance().Save(); });
 
+  chipmerge::SandboxAdProvider::SetFill(chipmerge::ParseAdFill(options.ads).value_or(chipmerge::AdFill::Fill));
+  if (options.adsCheck)
+    chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck == "off" ? "" : *options.adsCheck);
+  scenes::TitleSceneSettings title;
+  if (options.versionUrl) title.versionUrl = *options.versionUrl;
+  scenes::RegisterTitleScene(engine, title);
   scenes::SceneOptions sceneOptions;
   if (options.dev) sceneOptions.developer = true;
   scenes::RegisterScenes(engine, sceneOptions);  // before the script is read: the game adds verbs
   scenes::RegisterDemoScene(engine);
   scenes::RegisterMotionDemoScene(engine);
   if (options.demo.empty())
-    engine.LoadScene(scenes::kMainScene);
+    engine.LoadScene(options.scene == "title" ? scenes::kTitleScene : scenes::kMainScene);
   else
     engine.LoadScene(options.demo == "motion" ? scenes::kMotionDemoScene : scenes::kDemoScene);
 

@@ -26,6 +26,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Button.h"
+#include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/SettingsPage.h"
 #include "ui/AudioAssistant.h"
@@ -279,6 +280,7 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
 
   BuildCameras(engine, assistant);
   BuildInterface(engine, assistant, pool);
+  BuildAdsLayout(engine);
   BuildBoard(engine);
 }
 

@@ -477,6 +477,7 @@ void Engine::SwitchScene(const std::string& name) {
   for (GameObject* root : RootObjects())
     if (root->sceneHandle_ != -1) Destroy(*root);
   FlushDestruction();
+  Compact();  // the new scene's builders look objects up: no freed entries may remain
   activeScene_ = name;
   const SceneDefinition& def = scenes_[name];
   BeginBuild();

@@ -206,14 +206,14 @@ class Engine {
 
 template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
   for (auto* c : components_)
-    if (!c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
+    if (c && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
       if (auto* t = dynamic_cast<T*>(c)) return t;
   return nullptr;
 }
 template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (auto* c : components_)
-    if (!c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
+    if (c && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
       if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
   return out;
 }

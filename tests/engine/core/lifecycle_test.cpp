@@ -146,6 +146,23 @@ TEST(Lifecycle, AsyncSceneLoadReportsProgressAndReplacesTheScene) {
   EXPECT_EQ(engine.activeSceneName(), "main");
 }
 
+TEST(Lifecycle, ASceneBuilderMayLookUpObjectsRightAfterTheOldSceneIsGone) {
+  Engine engine;
+  Reader* found = nullptr;
+  engine.RegisterScene("title", {[](Engine& e) { e.CreateObject("Old").AddComponent<Reader>(); }, {}});
+  engine.RegisterScene("main", {[&](Engine& e) {
+                                  e.CreateObject("New").AddComponent<Singleton>();
+                                  found = e.FindObjectOfType<Reader>(true);  // the old scene's one is freed
+                                },
+                                {}});
+  engine.LoadScene("title");
+  engine.RunFrame();
+  engine.LoadScene("main");
+  engine.RunFrame();
+  EXPECT_EQ(found, nullptr);
+  EXPECT_NE(engine.FindObjectOfType<Singleton>(), nullptr);
+}
+
 TEST(Lifecycle, QuitRaisesTheNotificationsOnceAtTheEndOfTheFrame) {
   Engine engine;
   int quits = 0;
