@@ -7,6 +7,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,9 @@
 namespace scenes {
 
 namespace {
+
+using engine::layout::Child;
+using engine::layout::At;
 
 using namespace engine;
 using chipmerge::Language;
@@ -54,19 +58,8 @@ class AdPhrase : public Component {
   Subscription changed_;
 };
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-  return parent.engine().CreateObject(name, &parent.transform());
-}
 
 // Lays an element out by its top-left corner inside its parent, y downwards.
-RectTransform& At(GameObject& object, float x, float y, float w, float h) {
-  RectTransform& rt = RectTransform::Of(object);
-  rt.SetAnchors({0, 1}, {0, 1});
-  rt.SetPivot({0, 1});
-  rt.SetSizeDelta({w, h});
-  rt.SetAnchoredPosition({x, -y});
-  return rt;
-}
 
 Image& Picture(GameObject& object, const char* sprite, Color color, bool blocksTouches = false) {
   Image& image = object.AddComponent<Image>();

@@ -23,6 +23,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -38,6 +39,8 @@
 namespace scenes {
 
 namespace {
+
+using engine::layout::Child;
 
 using namespace chipmerge;
 using engine::Color;
@@ -167,9 +170,6 @@ class DragHint : public engine::Component {
 
 // ------------------------------------------------------------------ building blocks
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-  return parent.engine().CreateObject(name, &parent.transform());
-}
 
 SpriteRenderer& Sprite(GameObject& object, const char* sprite, int order, Color color = Color::White()) {
   auto& renderer = object.AddComponent<SpriteRenderer>();

@@ -22,6 +22,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/script/ScriptPlayer.h"
@@ -39,6 +40,9 @@ namespace scenes {
 
 namespace {
 
+using engine::layout::Child;
+using engine::layout::At;
+
 using namespace chipmerge;
 using engine::Color;
 using engine::GameObject;
@@ -54,19 +58,7 @@ constexpr Color kWell = Color::Hex(0x151A2E);
 constexpr Color kPowerText = Color::Hex(0xFFC24B);
 constexpr Color kDiamondText = Color::Hex(0x7CC8FF);
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-  return parent.engine().CreateObject(name, &parent.transform());
-}
 
-// Places an element by its top-left corner inside its parent, y downwards, as on a screenshot.
-RectTransform& At(GameObject& object, float x, float y, float w, float h) {
-  RectTransform& rt = RectTransform::Of(object);
-  rt.SetAnchors({0, 1}, {0, 1});
-  rt.SetPivot({0, 1});
-  rt.SetSizeDelta({w, h});
-  rt.SetAnchoredPosition({x, -y});
-  return rt;
-}
 
 // The same rectangle with its pivot in its middle: what flying icons aim at.
 RectTransform& AtCentered(GameObject& object, float x, float y, float w, float h) {

@@ -7,6 +7,7 @@
 #include "engine/core/Notification.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,9 @@
 namespace scenes {
 
 namespace {
+
+using engine::layout::Child;
+using engine::layout::At;
 
 using namespace engine;
 using chipmerge::Language;
@@ -101,19 +105,8 @@ class SwitchLook : public Component {
   Ref<RectTransform> knob_;
 };
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-  return parent.engine().CreateObject(name, &parent.transform());
-}
 
 // Lays an element out by its top-left corner inside its parent, y downwards.
-RectTransform& At(GameObject& object, float x, float y, float w, float h) {
-  RectTransform& rt = RectTransform::Of(object);
-  rt.SetAnchors({0, 1}, {0, 1});
-  rt.SetPivot({0, 1});
-  rt.SetSizeDelta({w, h});
-  rt.SetAnchoredPosition({x, -y});
-  return rt;
-}
 
 Image& Picture(GameObject& object, Color color, const char* sprite) {
   Image& image = object.AddComponent<Image>();

@@ -12,6 +12,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,9 @@
 namespace scenes {
 
 namespace {
+
+using engine::layout::Child;
+using engine::layout::At;
 
 using namespace chipmerge;
 using engine::Color;
@@ -41,19 +45,7 @@ constexpr Color kBlue = Color::Hex(0x5AA9FF);
 constexpr Color kMuted = Color::Hex(0x4A5373);
 constexpr Color kAmber = Color::Hex(0xFFB547);
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-  return parent.engine().CreateObject(name, &parent.transform());
-}
 
-// Places an element by its top-left corner inside its parent, y downwards, as on a screenshot.
-RectTransform& At(GameObject& object, float x, float y, float w, float h) {
-  RectTransform& rt = RectTransform::Of(object);
-  rt.SetAnchors({0, 1}, {0, 1});
-  rt.SetPivot({0, 1});
-  rt.SetSizeDelta({w, h});
-  rt.SetAnchoredPosition({x, -y});
-  return rt;
-}
 
 Image& Picture(GameObject& object, const char* sprite, Color color) {
   Image& image = object.AddComponent<Image>();

@@ -8,6 +8,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,6 +22,9 @@
 namespace scenes {
 
 namespace {
+
+using engine::layout::Child;
+using engine::layout::At;
 
 using namespace engine;
 
@@ -51,19 +55,8 @@ template <class... T> std::string Join(const T&... parts) {
 }
 std::string Number(long long n) { return std::to_string(n); }
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-  return parent.engine().CreateObject(name, &parent.transform());
-}
 
 // Lays an element out by its top-left corner inside its parent, y downwards, as on a screenshot.
-RectTransform& At(GameObject& object, float x, float y, float w, float h) {
-  RectTransform& rt = RectTransform::Of(object);
-  rt.SetAnchors({0, 1}, {0, 1});
-  rt.SetPivot({0, 1});
-  rt.SetSizeDelta({w, h});
-  rt.SetAnchoredPosition({x, -y});
-  return rt;
-}
 
 Image& Picture(GameObject& parent, const std::string& name, float x, float y, float w, float h, Color color,
                const char* sprite = "ui/panel") {

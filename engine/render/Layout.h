@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers for building interface trees in code, the way screens are drawn up: each element placed
+// by its top-left corner inside its parent, with y growing downwards as on a screenshot.
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RectTransform.h"
+
+namespace engine::layout {
+
+// A new active child object of parent.
+inline GameObject& Child(GameObject& parent, const std::string& name) {
+  return parent.engine().CreateObject(name, &parent.transform());
+}
+
+// Places the element at (x, y) from its parent's top-left corner, w × h in size.
+inline RectTransform& At(GameObject& object, float x, float y, float w, float h) {
+  RectTransform& rt = RectTransform::Of(object);
+  rt.SetAnchors({0, 1}, {0, 1});
+  rt.SetPivot({0, 1});
+  rt.SetSizeDelta({w, h});
+  rt.SetAnchoredPosition({x, -y});
+  return rt;
+}
+
+}  // namespace engine::layout
