@@ -1,5 +1,8 @@
 #include "engine/web/WebRequest.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -153,6 +156,21 @@ WebSystem::~WebSystem() {
   // A copy: aborting takes each request off the list.
   for (WebRequest* request : std::vector<WebRequest*>(running_)) request->Abort();
   if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void WebSystem::Update() {
+  Poll();
+  if (!running_.empty() && Engine::HasCurrent() && !Engine::Current().clock().RealTime()) {
+    const auto step = std::chrono::duration<double>(Engine::Current().time().unscaledDeltaTime);
+    const auto deadline = lastUpdate_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
+    while (!running_.empty() && std::chrono::steady_clock::now() < deadline) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(std::max<long long>(1, left.count())),
+                      nullptr);
+      Poll();
+    }
+  }
+  lastUpdate_ = std::chrono::steady_clock::now();
 }
 
 void WebSystem::Poll() {

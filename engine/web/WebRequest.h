@@ -83,7 +83,9 @@ class WebSystem final : public EngineSystem {
   WebSystem(const WebSystem&) = delete;
   WebSystem& operator=(const WebSystem&) = delete;
 
-  void Update() override { Poll(); }
+  // Polls; in a run of fixed frames (headless), frames last as long in real time as in game time while
+  // a request is out, so the game's waits for an answer are never shorter than the network's.
+  void Update() override;
   // Advances every running transfer as far as it can go without waiting.
   void Poll();
   size_t RunningCount() const { return running_.size(); }
@@ -92,6 +94,7 @@ class WebSystem final : public EngineSystem {
   friend class WebRequest;
   void* multi_ = nullptr;
   std::vector<WebRequest*> running_;
+  std::chrono::steady_clock::time_point lastUpdate_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace engine

@@ -202,6 +202,17 @@ TEST_F(WebGet, ARefusedConnectionAndASilentServerEndWithNetworkErrors) {
   EXPECT_EQ(engine.GetSystem<WebSystem>()->RunningCount(), 0u);
 }
 
+TEST_F(WebGet, AFixedStepRunWaitingForAnAnswerKeepsPaceWithTheWallClock) {
+  // Headless runs step 1/60 s frames as fast as they can; while a request is out they must not, or a
+  // game that gives up after some seconds of game time would give up before a slow server answers.
+  auto silent = WebRequest::Get(server.Url("/silent"), Short());  // times out after 1 s of real time
+  const double start = engine.time().unscaledTime;
+  RunUntilDone(engine, *silent);
+  const double gameSeconds = engine.time().unscaledTime - start;
+  EXPECT_GE(gameSeconds, 0.5);
+  EXPECT_LE(gameSeconds, 3.0);  // without pacing: one frame per millisecond, about 16 s of game time
+}
+
 TEST_F(WebGet, BadAddressesFailWithoutNetwork) {
   for (const char* url : {"", "file:///etc/passwd", "ftp://127.0.0.1/", "not a url"}) {
     SCOPED_TRACE(url);
