@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/LocalHttpServer.h"
 #include "core/DebugPanel.h"
 #include "core/Project.h"
 #include "core/core_test_support.h"
@@ -35,75 +36,22 @@ namespace chipmerge::testing {
 // Answers every GET with the next status of its list (the last one repeats), on its own thread.
 class StatusServer {
  public:
-  explicit StatusServer(std::vector<int> statuses) : statuses_(std::move(statuses)) {
-    ::setenv("no_proxy", "127.0.0.1", 1);  // the answers must come from here, never from a proxy
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd_, 8) != 0) {
-      fd_ = -1;
-      return;
-    }
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~StatusServer() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool ok() const { return fd_ >= 0; }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/generate_204"; }
+  explicit StatusServer(std::vector<int> statuses)
+      : statuses_(std::move(statuses)), server_([this](const std::string&) {
+          const size_t index = static_cast<size_t>(requests_++);
+          const int status = statuses_[std::min(index, statuses_.size() - 1)];
+          return test_support::LocalHttpServer::Response(std::to_string(status) + " Status", "", "");
+        }) {}
+  bool ok() const { return server_.ok(); }
+  std::string Url() const { return server_.Url("/generate_204"); }
   int requests() const { return requests_; }
-
   // An address where nobody listens: the connection is refused at once.
-  static std::string RefusedUrl() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
-  }
+  static std::string RefusedUrl() { return test_support::LocalHttpServer::RefusedUrl(); }
 
  private:
-  void Serve() {
-    while (!stop_) {
-      pollfd p{fd_, POLLIN, 0};
-      if (::poll(&p, 1, 20) <= 0) continue;
-      int client = ::accept(fd_, nullptr, nullptr);
-      if (client < 0) continue;
-      std::string request;
-      char buf[1024];
-      while (request.find("\r\n\r\n") == std::string::npos) {
-        pollfd c{client, POLLIN, 0};
-        if (::poll(&c, 1, 1000) <= 0) break;
-        ssize_t n = ::recv(client, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        request.append(buf, static_cast<size_t>(n));
-      }
-      const int index = requests_++;
-      const int status = statuses_[std::min<size_t>(static_cast<size_t>(index), statuses_.size() - 1)];
-      const std::string answer = "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Length: 0\r\n" +
-                                 "Connection: close\r\n\r\n";
-      ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-      ::shutdown(client, SHUT_WR);
-      ::close(client);
-    }
-  }
-
   std::vector<int> statuses_;
-  int fd_ = -1;
-  int port_ = 0;
   std::atomic<int> requests_{0};
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
+  test_support::LocalHttpServer server_;  // last: it stops before the state its thread reads
 };
 
 // Every log line, with the game time it was written at.

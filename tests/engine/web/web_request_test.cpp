@@ -18,111 +18,47 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/LocalHttpServer.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 
-int ListeningSocket(int& port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;  // any free port
-  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0) return -1;
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  port = ntohs(addr.sin_port);
-  return fd;
-}
-
-// A full answer; `sized` adds the Content-Length header.
-std::string Response(const std::string& status, const std::string& headers, const std::string& body,
-                     bool sized = true) {
-  const std::string length = sized ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : "";
-  return "HTTP/1.1 " + status + "\r\n" + headers + length + "Connection: close\r\n\r\n" + body;
-}
+using test_support::LocalHttpServer;
+const auto& Response = LocalHttpServer::Response;
 
 const std::string kVersionFile = "ver~1.25 must~false";
 
-// A tiny HTTP server on 127.0.0.1 with fixed answers per path, on its own thread. An answer of ""
-// means the server reads the request and never replies.
+// Fixed answers per path; an answer of "" means the server reads the request and never replies.
 class TestServer {
  public:
-  TestServer() {
-    // The answers must come from here, never through a proxy of the machine running the tests.
-    ::setenv("no_proxy", "127.0.0.1", 1);
-    fd_ = ListeningSocket(port_);
+  TestServer()
+      : server_([this](const std::string& request) {
+          auto it = answers_.find(LocalHttpServer::PathOf(request));
+          return it == answers_.end() ? Response("500 No Route", "", "", true) : it->second;
+        }) {
     const std::string big(5000, 'x');
     answers_ = {
-        {"/version", Response("200 OK", "Content-Type: text/plain\r\n", kVersionFile)},
-        {"/missing", Response("404 Not Found", "", "not here")},
-        {"/big", Response("200 OK", "", big)},
+        {"/version", Response("200 OK", "Content-Type: text/plain\r\n", kVersionFile, true)},
+        {"/missing", Response("404 Not Found", "", "not here", true)},
+        {"/big", Response("200 OK", "", big, true)},
         {"/big-unsized", Response("200 OK", "", big, false)},  // no length: only the bytes tell
-        {"/loop", Response("302 Found", "Location: /loop\r\n", "")},
-        {"/once", Response("301 Moved Permanently", "Location: /version\r\n", "")},
-        {"/to-file", Response("302 Found", "Location: file:///etc/passwd\r\n", "")},
-        {"/to-ftp", Response("302 Found", "Location: ftp://127.0.0.1:" + std::to_string(port_) + "/x\r\n", "")},
+        {"/loop", Response("302 Found", "Location: /loop\r\n", "", true)},
+        {"/once", Response("301 Moved Permanently", "Location: /version\r\n", "", true)},
+        {"/to-file", Response("302 Found", "Location: file:///etc/passwd\r\n", "", true)},
+        {"/to-ftp", Response("302 Found", "Location: ftp://127.0.0.1:" + std::to_string(server_.port()) + "/x\r\n", "",
+                             true)},
         {"/silent", ""},
     };
-    thread_ = std::thread([this] { Serve(); });
   }
-  ~TestServer() {
-    stop_ = true;
-    thread_.join();
-    for (int fd : held_) ::close(fd);
-    ::close(fd_);
-  }
-  bool ok() const { return fd_ >= 0; }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-  std::vector<std::string> requests() {
-    std::lock_guard lock(mutex_);
-    return requests_;
-  }
+  bool ok() const { return server_.ok(); }
+  std::string Url(const std::string& path) const { return server_.Url(path); }
+  std::vector<std::string> requests() { return server_.requests(); }
 
  private:
-  void Serve() {
-    while (!stop_) {
-      pollfd p{fd_, POLLIN, 0};
-      if (::poll(&p, 1, 20) <= 0) continue;
-      int client = ::accept(fd_, nullptr, nullptr);
-      if (client < 0) continue;
-      std::string request;
-      char buf[2048];
-      while (request.find("\r\n\r\n") == std::string::npos) {
-        pollfd c{client, POLLIN, 0};
-        if (::poll(&c, 1, 1000) <= 0) break;
-        ssize_t n = ::recv(client, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        request.append(buf, static_cast<size_t>(n));
-      }
-      {
-        std::lock_guard lock(mutex_);
-        requests_.push_back(request);
-      }
-      const size_t start = request.find(' ') + 1;
-      const std::string path = request.substr(start, request.find(' ', start) - start);
-      auto it = answers_.find(path);
-      const std::string answer = it == answers_.end() ? Response("500 No Route", "", "") : it->second;
-      if (answer.empty()) {
-        held_.push_back(client);  // keep the line open, say nothing
-        continue;
-      }
-      ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-      ::shutdown(client, SHUT_WR);
-      ::close(client);
-    }
-  }
-
-  int fd_ = -1;
-  int port_ = 0;
   std::map<std::string, std::string> answers_;
-  std::vector<int> held_;
-  std::mutex mutex_;
-  std::vector<std::string> requests_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
+  LocalHttpServer server_;  // last: it stops before the answers its thread reads
 };
 
 // Runs frames until the request is done; the wall-clock bound only keeps a broken build from hanging.
@@ -189,7 +125,7 @@ TEST_F(WebGet, AnswersOfTheServerAreReported) {
 
 TEST_F(WebGet, ARefusedConnectionAndASilentServerEndWithNetworkErrors) {
   int closedPort = 0;
-  ::close(ListeningSocket(closedPort));  // a port nobody listens on now
+  ::close(LocalHttpServer::ListeningSocket(closedPort));  // a port nobody listens on now
   auto refused = WebRequest::Get("http://127.0.0.1:" + std::to_string(closedPort) + "/", Short());
   auto silent = WebRequest::Get(server.Url("/silent"), Short());
   RunUntilDone(engine, *refused);
