@@ -27,6 +27,8 @@ import math
 import os
 import sys
 
+from svgcolour import hexc, mix, n, rgb, shade
+
 CHIP_SIZE = 128
 SLOT_SIZE = 140
 LEVELS = 40
@@ -69,28 +71,6 @@ FONT = 'font-family="DejaVu Sans" font-weight="bold"'
 
 # ---------------------------------------------------------------- numbers, colours, geometry
 
-def n(x):
-    """A number as short SVG text: at most two decimals, no trailing zeros, no negative zero."""
-    text = f"{x:.2f}".rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
-
-
-def rgb(hex_colour):
-    h = hex_colour.lstrip("#")
-    return tuple(int(h[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
-
-
-def hexc(r, g, b):
-    clamp = lambda v: max(0, min(255, int(round(v * 255))))
-    return "#%02X%02X%02X" % (clamp(r), clamp(g), clamp(b))
-
-
-def lightness(hex_colour, dl, ds=0.0):
-    """The colour with its HLS lightness (and saturation) moved by dl (ds)."""
-    h, l, s = colorsys.rgb_to_hls(*rgb(hex_colour))
-    return hexc(*colorsys.hls_to_rgb(h, max(0.0, min(1.0, l + dl)), max(0.0, min(1.0, s + ds))))
-
-
 def hue_distance(a, b):
     ha = colorsys.rgb_to_hls(*rgb(a))[0]
     hb = colorsys.rgb_to_hls(*rgb(b))[0]
@@ -102,11 +82,6 @@ def contrasting_gem(colour, on_gold=False):
     # A topaz would vanish in a gold setting.
     stones = [g for g in GEMS if not (on_gold and g == GEMS[3])]
     return max(stones, key=lambda g: hue_distance(g, colour))  # max keeps the first of equals
-
-
-def mix(a, b, t):
-    ca, cb = rgb(a), rgb(b)
-    return hexc(*(x + (y - x) * t for x, y in zip(ca, cb)))
 
 
 def path_of(points):
@@ -357,17 +332,17 @@ def chip(level, prefix=""):
 
     if gold:
         body_light, body_mid, body_dark = GOLD_LIGHT, GOLD, GOLD_DARK
-        face_light, face_mid, face_dark = lightness(hue, 0.02), lightness(hue, -0.16), lightness(hue, -0.34)
-        edge = lightness(GOLD_DARK, -0.12)
+        face_light, face_mid, face_dark = shade(hue, 0.02), shade(hue, -0.16), shade(hue, -0.34)
+        edge = shade(GOLD_DARK, -0.12)
     else:
-        body_light, body_mid, body_dark = lightness(hue, 0.16), hue, lightness(hue, -0.2)
-        face_light, face_mid, face_dark = lightness(hue, 0.24), lightness(hue, 0.06), lightness(hue, -0.08)
-        edge = lightness(hue, -0.3)
-    ink = mix(lightness(face_dark if gold else hue, -0.34, -0.2), NAVY_DEEP, 0.45)
+        body_light, body_mid, body_dark = shade(hue, 0.16), hue, shade(hue, -0.2)
+        face_light, face_mid, face_dark = shade(hue, 0.24), shade(hue, 0.06), shade(hue, -0.08)
+        edge = shade(hue, -0.3)
+    ink = mix(shade(face_dark if gold else hue, -0.34, -0.2), NAVY_DEEP, 0.45)
 
     # Halo, and for the gold tier rays, behind everything; both fade out before the sprite's edge.
     if tier >= 3:
-        halo = mix(hue, GOLD_LIGHT, 0.45) if gold else lightness(hue, 0.1)
+        halo = mix(hue, GOLD_LIGHT, 0.45) if gold else shade(hue, 0.1)
         glow = svg.radial("glow", [(0, halo, 0.95), (0.5, halo, 0.6), (0.78, halo, 0.22), (1, halo, 0)],
                           cx=CX, cy=CY, r=61, user=True)
         svg.add(f'<circle cx="{n(CX)}" cy="{n(CY)}" r="61" fill="{glow}"/>')
@@ -401,16 +376,16 @@ def chip(level, prefix=""):
         svg.add(f'<g fill="{pin_fill}" stroke="{metal_dark}" stroke-width="1">{"".join(parts)}</g>')
 
     # The body: its darker side first, then the lit top.
-    svg.add(f'<path d="{body_d}" transform="translate(0 {n(DEPTH)})" fill="{lightness(body_dark, -0.1)}"/>')
+    svg.add(f'<path d="{body_d}" transform="translate(0 {n(DEPTH)})" fill="{shade(body_dark, -0.1)}"/>')
     body_fill = svg.linear("body", [(0, body_light), (0.5, body_mid), (1, body_dark)], 0.2, 0, 0.8, 1)
     svg.add(f'<path d="{body_d}" fill="{body_fill}" stroke="{edge}" stroke-width="1.5" stroke-linejoin="round"/>')
 
     # The face plate, sunk a little into the body: a dark lip on its top edge, a light one at the bottom.
-    svg.add(f'<path d="{face_d}" transform="translate(0 1.5)" fill="{lightness(body_light, 0.1)}" opacity="0.8"/>')
-    svg.add(f'<path d="{face_d}" transform="translate(0 -1.5)" fill="{lightness(body_dark, -0.08)}" opacity="0.7"/>')
+    svg.add(f'<path d="{face_d}" transform="translate(0 1.5)" fill="{shade(body_light, 0.1)}" opacity="0.8"/>')
+    svg.add(f'<path d="{face_d}" transform="translate(0 -1.5)" fill="{shade(body_dark, -0.08)}" opacity="0.7"/>')
     if level == LEVELS:
         # The last level: a prism face that holds every colour of the wheel.
-        stops = [(k / 5, lightness(c, -0.08, 0.1)) for k, c in
+        stops = [(k / 5, shade(c, -0.08, 0.1)) for k, c in
                  enumerate(["#FF6F91", "#FFB547", "#7BD650", "#3FCFE6", "#5AA9FF", "#B487FF"])]
         face_fill = svg.linear("face", stops, 0.1, 0, 0.9, 1)
     elif gold or tier >= 3:
@@ -444,7 +419,7 @@ def chip(level, prefix=""):
     # Tier three on: four cabochon gems on the rim.
     if tier >= 2:
         gem_r = 5.2 if tier == 2 else 6.0
-        gem_fill = svg.radial("gem", [(0, lightness(gem_hue, 0.3)), (0.45, gem_hue), (1, lightness(gem_hue, -0.25))],
+        gem_fill = svg.radial("gem", [(0, shade(gem_hue, 0.3)), (0.45, gem_hue), (1, shade(gem_hue, -0.25))],
                               cx=0.5, cy=0.5, r=0.55, fx=0.35, fy=0.3)
         setting = GOLD if gold else SILVER_LIGHT
         for a in gem_angles:
@@ -491,8 +466,8 @@ def rounded_rect(x, y, w, h, r, **attrs):
 def socket(svg, tint=None, tint_amount=0.0):
     """The sunken square every slot-like tile is built on."""
     base = mix("#232A4E", tint, tint_amount) if tint else "#232A4E"
-    floor = svg.linear("floor", [(0, lightness(base, -0.07)), (1, lightness(base, 0.02))])
-    svg.add(rounded_rect(8, 9, 124, 124, 24, fill=lightness(base, 0.1), opacity="0.55"))  # lower lip catches light
+    floor = svg.linear("floor", [(0, shade(base, -0.07)), (1, shade(base, 0.02))])
+    svg.add(rounded_rect(8, 9, 124, 124, 24, fill=shade(base, 0.1), opacity="0.55"))  # lower lip catches light
     svg.add(rounded_rect(8, 7, 124, 124, 24, fill=floor))
     # Shade along the top inner edge: the floor lies lower than the board.
     svg.add(f'<path d="M32 7 H108 A24 24 0 0 1 132 31 V36 A24 24 0 0 0 108 14 H32 A24 24 0 0 0 8 36 V31 '
@@ -503,7 +478,7 @@ def socket(svg, tint=None, tint_amount=0.0):
 def slot():
     svg = Svg(SLOT_SIZE, SLOT_SIZE, "", "An empty slot: a shallow socket, quiet so the chips stand out.")
     base = socket(svg)
-    line = lightness(base, 0.12)
+    line = shade(base, 0.12)
     svg.add(rounded_rect(26, 25, 88, 88, 14, fill="none", stroke=line, stroke_width="2", opacity="0.7"))
     dots = "".join(f'<circle cx="{x}" cy="{y}" r="3"/>' for x, y in ((22, 21), (118, 21), (22, 117), (118, 117)))
     svg.add(f'<g fill="{line}" opacity="0.8">{dots}</g>')
@@ -567,18 +542,18 @@ def locked_slot():
     svg = Svg(SLOT_SIZE, SLOT_SIZE, "", "A locked slot: a hatched cover plate with a padlock.")
     base = "#2C2F52"
     svg.add(rounded_rect(6, 10, 128, 126, 24, fill=NAVY_DEEP, opacity="0.6"))
-    plate = svg.linear("plate", [(0, lightness(base, 0.08)), (1, lightness(base, -0.04))])
-    svg.add(rounded_rect(6, 6, 128, 126, 24, fill=plate, stroke=lightness(base, -0.08), stroke_width="2"))
+    plate = svg.linear("plate", [(0, shade(base, 0.08)), (1, shade(base, -0.04))])
+    svg.add(rounded_rect(6, 6, 128, 126, 24, fill=plate, stroke=shade(base, -0.08), stroke_width="2"))
     hatch_clip = svg.clip("hatch", "M30 14 H110 A16 16 0 0 1 126 30 V108 A16 16 0 0 1 110 124 H30 "
                                    "A16 16 0 0 1 14 108 V30 A16 16 0 0 1 30 14 Z")
     stripes = "".join(f'<path d="M{x} 130 L{x + 120} 10" />' for x in range(-120, 140, 22))
-    svg.add(f'<g clip-path="{hatch_clip}" stroke="{lightness(base, 0.1)}" stroke-width="8" opacity="0.55">'
+    svg.add(f'<g clip-path="{hatch_clip}" stroke="{shade(base, 0.1)}" stroke-width="8" opacity="0.55">'
             f"{stripes}</g>")
-    svg.add(rounded_rect(14, 14, 112, 110, 16, fill="none", stroke=lightness(base, 0.16), stroke_width="2",
+    svg.add(rounded_rect(14, 14, 112, 110, 16, fill="none", stroke=shade(base, 0.16), stroke_width="2",
                          opacity="0.8"))
     svg.add(rounded_rect(30, 9, 80, 5, 2.5, fill="#FFFFFF", opacity="0.12"))
     bolts = "".join(f'<circle cx="{x}" cy="{y}" r="4"/>' for x, y in ((22, 22), (118, 22), (22, 116), (118, 116)))
-    svg.add(f'<g fill="{lightness(base, 0.2)}" stroke="{lightness(base, -0.1)}" stroke-width="1.5">{bolts}</g>')
+    svg.add(f'<g fill="{shade(base, 0.2)}" stroke="{shade(base, -0.1)}" stroke-width="1.5">{bolts}</g>')
     soft_shadow(svg, 70, 110, 30, 6, 0.5, "lockshadow")
     padlock(svg, 70, 70, 1.0)
     return svg
@@ -646,10 +621,10 @@ def box_body(svg, body, ribbon):
     r_light, r_mid, r_dark = ribbon
     x, y, w, h = BOX_BODY
     front = svg.linear("front", [(0, light), (0.45, mid), (1, dark)], 0.1, 0, 0.9, 1)
-    svg.add(rounded_rect(x, y, w, h, 10, fill=lightness(dark, -0.1), transform="translate(0 4)"))
-    svg.add(rounded_rect(x, y, w, h, 10, fill=front, stroke=lightness(dark, -0.1), stroke_width="2"))
+    svg.add(rounded_rect(x, y, w, h, 10, fill=shade(dark, -0.1), transform="translate(0 4)"))
+    svg.add(rounded_rect(x, y, w, h, 10, fill=front, stroke=shade(dark, -0.1), stroke_width="2"))
     # Plank seams across the front.
-    svg.add(f'<g stroke="{lightness(dark, -0.05)}" stroke-width="2" opacity="0.45">'
+    svg.add(f'<g stroke="{shade(dark, -0.05)}" stroke-width="2" opacity="0.45">'
             f'<path d="M{x + 4} {y + 22} H{x + w - 4}"/><path d="M{x + 4} {y + 45} H{x + w - 4}"/></g>')
     ribbon_fill = svg.linear("ribbon", [(0, r_light), (0.5, r_mid), (1, r_dark)], 0, 0, 1, 0)
     svg.add(f'<rect x="55" y="{y}" width="18" height="{h}" fill="{ribbon_fill}" stroke="{r_dark}" '
@@ -661,13 +636,13 @@ def box_lid(svg, body, ribbon, dx=0.0, dy=0.0, tilt=0.0, with_bow=True):
     light, mid, dark = body
     r_light, r_mid, r_dark = ribbon
     x, y, w, h = BOX_LID
-    lid = svg.linear("lid", [(0, lightness(light, 0.06)), (1, mid)], 0, 0, 0, 1)
+    lid = svg.linear("lid", [(0, shade(light, 0.06)), (1, mid)], 0, 0, 0, 1)
     ribbon_fill = svg.linear("lidribbon", [(0, r_light), (0.5, r_mid), (1, r_dark)], 0, 0, 1, 0)
     turn = (f' transform="translate({n(dx)} {n(dy)}) rotate({n(tilt)} {n(x + w / 2)} {n(y + h / 2)})"'
             if (dx or dy or tilt) else "")
     svg.add(f"<g{turn}>")
-    svg.add(rounded_rect(x, y, w, h, 8, fill=lightness(dark, -0.1), transform="translate(0 4)"))
-    svg.add(rounded_rect(x, y, w, h, 8, fill=lid, stroke=lightness(dark, -0.1), stroke_width="2"))
+    svg.add(rounded_rect(x, y, w, h, 8, fill=shade(dark, -0.1), transform="translate(0 4)"))
+    svg.add(rounded_rect(x, y, w, h, 8, fill=lid, stroke=shade(dark, -0.1), stroke_width="2"))
     svg.add(rounded_rect(x + 5, y + 3, w - 10, 5, 2.5, fill="#FFFFFF", opacity="0.45"))
     svg.add(f'<rect x="53" y="{y}" width="22" height="{h}" fill="{ribbon_fill}" stroke="{r_dark}" '
             f'stroke-width="1.5"/>')

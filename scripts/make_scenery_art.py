@@ -33,6 +33,8 @@ import math
 import os
 import sys
 
+from svgcolour import hexc, mix, n, rgb, shade
+
 W, H = 720, 1280          # the backdrop: the whole portrait screen
 UNIT = 100                # SVG units per world unit
 FEET_Y = 1205             # where the workers stand, in backdrop units
@@ -57,33 +59,6 @@ WHITE = "#FFFFFF"
 
 
 # ---------------------------------------------------------------- numbers, colours, geometry
-
-def n(x):
-    """A number as short SVG text: at most two decimals, no trailing zeros, no negative zero."""
-    text = f"{x:.2f}".rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
-
-
-def rgb(hex_colour):
-    h = hex_colour.lstrip("#")
-    return tuple(int(h[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
-
-
-def hexc(r, g, b):
-    clamp = lambda v: max(0, min(255, int(round(v * 255))))
-    return f"#{clamp(r):02X}{clamp(g):02X}{clamp(b):02X}"
-
-
-def shade(colour, dl, ds=0.0):
-    """The colour with its lightness moved by dl and its saturation by ds (both -1..1)."""
-    h, l, s = colorsys.rgb_to_hls(*rgb(colour))
-    return hexc(*colorsys.hls_to_rgb(h, max(0.0, min(1.0, l + dl)), max(0.0, min(1.0, s + ds))))
-
-
-def mix(a, b, t):
-    ra, rb = rgb(a), rgb(b)
-    return hexc(*(x + (y - x) * t for x, y in zip(ra, rb)))
-
 
 def poly_d(points, close=True):
     d = "M" + " L".join(f"{n(x)} {n(y)}" for x, y in points)
