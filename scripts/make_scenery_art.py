@@ -27,7 +27,6 @@ usage: make_scenery_art.py [--out ART_DIR] [--check] [--sheet FILE.svg] [--previ
   --preview  also write each scenery composed at full size, and the workers' sheet, into DIR
 """
 import argparse
-import colorsys
 import json
 import math
 import os
