@@ -61,8 +61,9 @@ constexpr int kFxOrder = 3;
 constexpr int kChipOrder = 10;
 constexpr int kOpenFxOrder = 12;
 
-constexpr float kSlotArtScale = 0.97f;  // the 140-unit socket art inside a 136-unit cell
-constexpr float kChipArtScale = 0.9f;   // chips sit inside the socket's rim
+constexpr float kArtFit = kSlotPitch / 1.4f;     // the art is drawn for 140-unit cells
+constexpr float kSlotArtScale = 0.97f * kArtFit;  // the socket leaves a thin gap between cells
+constexpr float kChipArtScale = 0.9f * kArtFit;   // chips sit inside the socket's rim
 constexpr float kSpawnHeight = 7.4f;    // dropped chips fall from just above the screen
 
 constexpr Color kTeal = Color::Hex(0x3DDBA4);
@@ -303,7 +304,7 @@ const engine::Template kTrashBurst{"TrashBurst", [](GameObject& root) {
 // The tutorial's speech bubble, over the third row of the board (empty while the tutorial runs).
 Label& Bubble(GameObject& root) {
   GameObject& bubble = Child(root, "Bubble");
-  Centered(bubble, 360, 548, 620, 118);
+  Centered(bubble, 360, 640.f - CellPosition(2, 0).y * 100.f, 620, 118);  // 100 points per board unit
   Picture(bubble, "ui/panel", kBubble);
   GameObject& text = Child(bubble, "Text");
   RectTransform::Of(text).Stretch();
@@ -319,7 +320,7 @@ engine::Template MakeDragHelp(Vec2 offset) {
   return {"HelpChipSwap", [offset](GameObject& root) {
     RectTransform::Of(root).Stretch();
     GameObject& focus = Child(root, "Focus");
-    RectTransform::Of(focus).Place({0.5f, 0.5f}, {150, 150});
+    RectTransform::Of(focus).Place({0.5f, 0.5f}, {140, 140});
     Picture(focus, "board/slot_outline", Color(1, 1, 1, 0.9f));
     root.AddComponent<HelpItem>().focusTrans = &focus.transform();
 

@@ -41,8 +41,9 @@ struct BoardLayout {
 
 inline constexpr int kBoardColumns = 5;
 inline constexpr int kBoardRows = 6;
-inline constexpr float kSlotPitch = 1.36f;  // world units between slot centres
-inline constexpr float kBoardCentreY = 0.4f;
+// The board sits between the scenery band under the top bar and the button row at the bottom.
+inline constexpr float kSlotPitch = 1.26f;  // world units between slot centres
+inline constexpr float kBoardCentreY = -1.0f;
 
 // Every slot identity the layout builds, locked ones included, in increasing order.
 std::vector<int> BoardSlotIndexes();

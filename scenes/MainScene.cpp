@@ -170,6 +170,11 @@ void BuildField(GameObject& canvas) {
   icon.raycastTarget = false;
   settings.AddComponent<engine::Button>();
   settings.AddComponent<ShowPageBtn>().page = kSettingsPage;
+
+  // The button row under the board: the store, the quick buy and the other pages put their buttons here.
+  GameObject& buttons = Child(field, kBottomBarName);
+  At(buttons, 12, 1150, 696, 118);
+  Picture(buttons, "ui/panel", kBar);
 }
 
 void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnPool& pool) {

@@ -6,6 +6,9 @@
 
 namespace scenes {
 
+// The field page's button row under the board (FieldPanel/BottomBar), 696 x 118 points.
+inline constexpr const char* kBottomBarName = "BottomBar";
+
 void BuildMainScene(engine::Engine& engine, const SceneOptions& options);
 void RegisterMainScene(engine::Engine& engine, const SceneOptions& options);
 
