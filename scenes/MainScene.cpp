@@ -4,6 +4,7 @@
 
 #include "board/BoardScriptVerbs.h"
 #include "board/ChipManager.h"
+#include "board/CurPowerDisplayer.h"
 #include "board/ItemCounter.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
@@ -16,6 +17,7 @@
 #include "core/Project.h"
 #include "core/TrueTime.h"
 #include "effects/MyCollectionEffect.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -95,32 +97,6 @@ const engine::Template kCollectionEffect{"CollectionEffect", [](GameObject& root
   effect.countLbl = &label;
 }};
 
-// The top bar's balances until the counters and the power display of the board take over.
-class TopBarValues : public engine::Component {
- public:
-  Label* power = nullptr;
-  Label* diamonds = nullptr;
-
- protected:
-  void OnEnable() override {
-    refresh_ = engine::Subscription(ItemCounter::refresh, [this] { Show(); });
-    powerChanged_ = engine::Subscription(CurrentUser::OnChangePower, [this](const BigInteger&) { Show(); });
-    Show();
-  }
-  void OnDisable() override {
-    refresh_.Reset();
-    powerChanged_.Reset();
-  }
-
- private:
-  void Show() {
-    CurrentUser* user = CurrentUser::main.get();
-    if (power) power->text = user ? BInterger::FormattedValue(user->power(), 3) : "0";
-    if (diamonds) diamonds->text = user ? engine::Format("{0:n0}", user->GetCount(ItemID::Diamond)) : "0";
-  }
-  engine::Subscription refresh_, powerChanged_;
-};
-
 // One balance of the top bar: a pill with the icon and the tagged label flying icons aim at.
 Label& Balance(GameObject& bar, const std::string& name, const char* icon, const char* tag, Color textColor,
                float x, float w) {
@@ -152,9 +128,15 @@ void BuildField(GameObject& canvas) {
   GameObject& bar = Child(field, "TopBar");
   At(bar, 12, 12, 696, 92);
   Picture(bar, "ui/panel", kBar);
-  auto& values = bar.AddComponent<TopBarValues>();
-  values.power = &Balance(bar, "Power", "icons/power", MyGameAssistant::kPowerLblTag, kPowerText, 12, 316);
-  values.diamonds = &Balance(bar, "Diamonds", "icons/diamond", MyGameAssistant::kDiamondLblTag, kDiamondText, 340, 264);
+  Label& power = Balance(bar, "Power", "icons/power", MyGameAssistant::kPowerLblTag, kPowerText, 12, 316);
+  auto& display = power.gameObject().AddComponent<CurPowerDisplayer>();
+  display.lbl = &power;
+  display.ani = &power.gameObject().AddComponent<engine::Animation>();
+  display.ani->AddClip("Pulse");
+  Label& diamonds = Balance(bar, "Diamonds", "icons/diamond", MyGameAssistant::kDiamondLblTag, kDiamondText, 340, 264);
+  auto& counter = diamonds.gameObject().AddComponent<ItemCounter>();
+  counter.label = &diamonds;
+  counter.itemID = ItemID::Diamond;
 
   // The way to the settings page.
   GameObject& settings = Child(bar, "SettingsButton");

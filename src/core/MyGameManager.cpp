@@ -1,7 +1,9 @@
+#include "board/CurPowerDisplayer.h"
 #include "core/MyGameManager.h"
 
 #include "board/ChipManager.h"
 #include "board/ItemCounter.h"
+#include "core/CurrentUser.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "ui/CPanel.h"
@@ -30,8 +32,8 @@ engine::Routine MyGameManager::StartSequence() {
   ItemCounter::RefreshAll();
 
   co_await engine::WaitWhile([] { return CPanel::uiAnimation > 0; });
-  // The power label's count-up to the loaded balance (CurPowerDisplayer::SetText(true, power))
-  // goes here once the power display exists.
+  // The balance counts up to what the profile holds.
+  if (CurPowerDisplayer::main && CurrentUser::main) CurPowerDisplayer::main->SetText(true, CurrentUser::main->power());
 }
 
 }  // namespace chipmerge
