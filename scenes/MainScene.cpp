@@ -6,6 +6,10 @@
 #include "board/ChipManager.h"
 #include "board/CurPowerDisplayer.h"
 #include "board/ItemCounter.h"
+#include "boosters/AdsBooster.h"
+#include "boosters/BuildingBoosterManager.h"
+#include "boosters/PermanentBooster.h"
+#include "boosters/TemporaryMoneyBooster.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
 #include "core/DebugPanel.h"
@@ -17,6 +21,7 @@
 #include "core/Project.h"
 #include "core/TrueTime.h"
 #include "effects/MyCollectionEffect.h"
+#include "effects/PowerTextEffect.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Format.h"
 #include "engine/render/Camera.h"
@@ -31,9 +36,11 @@
 #include "engine/ui/Button.h"
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
+#include "scenes/Scenery.h"
 #include "scenes/SettingsPage.h"
 #include "ui/AudioAssistant.h"
 #include "ui/CPanel.h"
+#include "ui/ContentAnimator.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/ShowPageBtn.h"
 #include "ui/UIAssistant.h"
@@ -95,6 +102,40 @@ const engine::Template kCollectionEffect{"CollectionEffect", [](GameObject& root
   auto& effect = root.AddComponent<MyCollectionEffect>();
   effect.icon = &icon;
   effect.countLbl = &label;
+}};
+
+// The floating amount of a payout: "+1.25 K" with a power icon, rising and fading.
+const engine::Template kPowerTextEffect{"PowerText", [](GameObject& root) {
+  RectTransform::Of(root).Place({0.5f, 0.5f}, {220, 44});
+  root.AddComponent<engine::CanvasGroup>();
+  root.AddComponent<engine::Animation>();
+  auto& clips = root.AddComponent<ContentAnimator>();
+  clips.AddClip(PowerTextEffect::kAwakeClip, "PowerTextRise");
+
+  GameObject& rise = Child(root, "Root");
+  RectTransform::Of(rise).Stretch();
+  GameObject& text = Child(rise, "Text");
+  At(text, 48, 0, 172, 44);
+  Label& label = text.AddComponent<Label>();
+  label.fontSize = 30;
+  label.color = kPowerText;
+  label.outlineWidth = 3;
+  label.outlineColor = Color::Hex(0x10131F);
+  label.alignment = TextAnchor::MiddleLeft;
+  label.wrap = false;
+  label.raycastTarget = false;
+  GameObject& anchor = Child(rise, "IconAnchor");
+  AtCentered(anchor, 24, 6, 0, 32);
+
+  GameObject& icon = Child(root, "PowerIcon");
+  RectTransform::Of(icon).Place({0.5f, 0.5f}, {34, 34});
+  Picture(icon, "icons/power", Color::White()).raycastTarget = false;
+
+  auto& effect = root.AddComponent<PowerTextEffect>();
+  effect.lbl = &label;
+  effect.cAni = &clips;
+  effect.powerIconTrans = &icon.transform();
+  effect.piFollowTrans = &anchor.transform();
 }};
 
 // One balance of the top bar: a pill with the icon and the tagged label flying icons aim at.
@@ -202,11 +243,20 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
 }
 
 void BuildCameras(engine::Engine& engine, MyGameAssistant& assistant) {
+  // The field's colour under everything, whichever of the cameras above it a page switches off.
+  GameObject& backdrop = engine.CreateObject("FieldCamera");
+  auto& fieldCamera = backdrop.AddComponent<engine::Camera>();
+  fieldCamera.backgroundColor = kField;
+  fieldCamera.cullingMask = 0;
+  fieldCamera.depth = -10;
+
+  // The board over the scenery (which has its own camera and layer).
   GameObject& board = engine.CreateObject("MainCamera");
   board.SetTag("MainCamera");
   auto& boardCamera = board.AddComponent<engine::Camera>();
   boardCamera.orthographicSize = 6.4f;
-  boardCamera.backgroundColor = kField;
+  boardCamera.clear = false;
+  boardCamera.cullingMask = ~(1u << kSceneryLayer);
   boardCamera.depth = 0;
   assistant.mainCamera = &boardCamera;
 
@@ -250,17 +300,23 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   engine.CreateObject("TrueTime").AddComponent<TrueTime>();
   auto& pool = engine.CreateObject("MySpawnPool").AddComponent<MySpawnPool>();
   pool.myUI2ItemPrefab.emplace_back(&kCollectionEffect, 4);
+  pool.myUIItemPrefab.emplace_back(&kPowerTextEffect, 6);
   auto& assistant = engine.CreateObject("MyGameAssistant").AddComponent<MyGameAssistant>();
   FillAssistant(assistant);
   engine.CreateObject("MyGameManager").AddComponent<MyGameManager>();
   engine.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
   engine.CreateObject("AudioAssistant").AddComponent<AudioAssistant>();
-  engine.CreateObject("ChipManager").AddComponent<ChipManager>();
+  engine.CreateObject("ChipManager").AddComponent<ChipManager>().powerEffect = &kPowerTextEffect;
+  engine.CreateObject("PermanentBooster").AddComponent<PermanentBooster>();
+  engine.CreateObject("AdsBooster").AddComponent<AdsBooster>();
+  engine.CreateObject("TemporaryMoneyBooster").AddComponent<TemporaryMoneyBooster>();
+  engine.CreateObject("BuildingBoosterManager").AddComponent<BuildingBoosterManager>();
 
   BuildCameras(engine, assistant);
   BuildInterface(engine, assistant, pool);
   BuildAdsLayout(engine);
-  BuildBoard(engine);
+  BoardLayout board = BuildBoard(engine);
+  BuildScenery(engine, board.manager ? static_cast<int>(board.manager->lLevelInfo.size()) : 1);
 }
 
 void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {

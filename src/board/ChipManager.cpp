@@ -6,16 +6,26 @@
 #include <string>
 
 #include "board/Chip.h"
+#include "board/CurPowerDisplayer.h"
+#include "board/LevelManager.h"
 #include "board/ItemCounter.h"
 #include "board/LastChipChange.h"
 #include "board/Slot.h"
+#include "boosters/AdsBooster.h"
+#include "boosters/BuildingBoosterManager.h"
+#include "boosters/PermanentBooster.h"
+#include "boosters/TemporaryMoneyBooster.h"
 #include "boosters/TurboManager.h"
+#include "core/BInterger.h"
 #include "core/CurrentUser.h"
 #include "core/DebugPanel.h"
 #include "core/MyGameAssistant.h"
 #include "core/MySpawnPool.h"
 #include "core/TrueTime.h"
+#include "effects/PowerTextEffect.h"
 #include "engine/animation/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "rewards/HelpManager.h"
@@ -371,19 +381,41 @@ void ChipManager::RefreshTotalPower() {
 }
 
 void ChipManager::OnRefresh() {
+  // The money boosters, added in this order; one missing from the scene adds nothing.
   float rate = 0;
-  for (const auto* hook : {&RateHooks::adsMoneyBooster, &RateHooks::temporaryMoneyBooster,
-                           &RateHooks::permanentPowerBoost, &RateHooks::buildingBooster})
-    if (*hook) rate += (*hook)();
+  rate += AdsBooster::main ? AdsBooster::main->moneyBusterRate : 0.f;
+  rate += TemporaryMoneyBooster::main ? TemporaryMoneyBooster::main->boosterRate : 0.f;
+  rate += PermanentBooster::main ? PermanentBooster::main->CurRate(BoostType::PermanantPowerBoost) : 0.f;
+  rate += BuildingBoosterManager::BoostRate;
   totalPowerRate = rate;
   timeWarpPowerPerSec = Boosted(totalPower, totalPowerRate);
 }
 
-void ChipManager::AddPower(float multiply, engine::Transform* /*effectPos*/, bool /*isBgPos*/) {
+void ChipManager::AddPower(float multiply, engine::Transform* effectPos, bool isBgPos) {
+  // The booster factor is applied a second time here, on top of timeWarpPowerPerSec.
   const auto f = static_cast<long long>(std::trunc(multiply * 1000.0f * (totalPowerRate + 1.0f)));
   const BigInteger gain = timeWarpPowerPerSec * f / 1000;
   if (!CurrentUser::main) return;
   CurrentUser::main->power(CurrentUser::main->power() + gain);
+
+  if (effectPos && powerEffect && MySpawnPool::main) {
+    auto& text = static_cast<PowerTextEffect&>(MySpawnPool::main->GetSpawnPoolItem(MySpawnPool::ItemType::UI, *powerEffect));
+    text.SetData(PayoutPoint(*effectPos, isBgPos), BInterger::FormattedValue(gain, 3));
+  }
+  if (CurPowerDisplayer::main) CurPowerDisplayer::main->SetText(true, CurrentUser::main->power());
+}
+
+// Where a payout's floating amount shows, in interface space: seen through the scenery's camera
+// for a point of the scenery, through the board camera for a point of the board. A point that is
+// already on the interface stays where it is.
+engine::Vec3 ChipManager::PayoutPoint(engine::Transform& effectPos, bool isBgPos) const {
+  const engine::Vec3 world = effectPos.position();
+  MyGameAssistant* assistant = MyGameAssistant::main;
+  if (!assistant || !assistant->uiCamera || effectPos.gameObject().GetComponent<engine::RectTransform>()) return world;
+  engine::Camera* seenBy = assistant->mainCamera;
+  if (isBgPos && LevelManager::main && LevelManager::main->bgCamera) seenBy = LevelManager::main->bgCamera;
+  if (!seenBy) return world;
+  return assistant->uiCamera->ScreenToWorldPoint(seenBy->WorldToScreenPoint(world));
 }
 
 void ChipManager::TestAddPower(const std::string& addP) {

@@ -7,7 +7,6 @@
 //   if (ChipManager::main->lastLevel >= 10) ...
 //   ChipManager::main->PurchaseItem({3, 3});   // two level-3 chips wait for free slots
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "core/ComponentAssistant.h"
 #include "core/DataObject.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/DateTime.h"
@@ -66,15 +66,6 @@ class ChipManager : public ComponentAssistant<ChipManager> {
     int value_ = 1;
   };
 
-  // The money rates of the boosters that multiply the board's income, read at every counter refresh
-  // and added in this order; a booster that is not in the game yet leaves its hook empty (rate 0).
-  struct RateHooks {
-    static inline std::function<float()> adsMoneyBooster;        // AdsBooster moneyBusterRate
-    static inline std::function<float()> temporaryMoneyBooster;  // TemporaryMoneyBooster boosterRate
-    static inline std::function<float()> permanentPowerBoost;    // PermanentBooster, PermanantPowerBoost
-    static inline std::function<float()> buildingBooster;        // BuildingBoosterManager BoostRate
-  };
-
   // --- catalogue ---
   std::vector<ChipInfo> lChipInfos;              // level 1 first; its size N is the highest chip level
   std::vector<LevelInfo> lLevelInfo;             // its size M is the highest lastLevel
@@ -115,6 +106,7 @@ class ChipManager : public ComponentAssistant<ChipManager> {
   float totalPowerRate = 0;        // sum of the boosters' money rates
   BigInteger timeWarpPowerPerSec;  // totalPower x trunc((1 + totalPowerRate) x 1000) / 1000
   engine::Animation* powerRefreshAni = nullptr;  // played whenever totalPower is recomputed
+  const engine::Template* powerEffect = nullptr; // the floating amount of a payout (PowerTextEffect, pool UI)
 
   ChipManager();
   ~ChipManager() override;
@@ -165,6 +157,7 @@ class ChipManager : public ComponentAssistant<ChipManager> {
   void SaveRecord();
   void LoadPurchaseLevels();
   engine::DateTime ClockNow() const;
+  engine::Vec3 PayoutPoint(engine::Transform& effectPos, bool isBgPos) const;
   float RandomInterval() const;
   engine::Routine NewLevelRoutine(int level);
   engine::Routine DropRoutine();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ComponentAssistant.h"
+#include "engine/core/Notification.h"
 
 namespace chipmerge {
 
@@ -28,8 +29,12 @@ class TurboManager : public ComponentAssistant<TurboManager> {
     int value_ = 0;
   };
 
+  // Raised whenever boosterRate is set; the scenery's characters then animate at 1 + the rate.
+  static inline engine::Notification<> OnChangeTurbo;
+
   std::string TouchCountSaveKey = kTouchCountSaveKey;
   TouchCount touchCount{*this};
+  float boosterRate = 0;  // the current turbo rate; 0 until the turbo is tapped
 
  protected:
   void Start() override;

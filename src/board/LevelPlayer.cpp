@@ -1,0 +1,68 @@
+#include "board/LevelPlayer.h"
+
+#include <iterator>
+
+#include "board/ChipManager.h"
+#include "boosters/TurboManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+
+namespace chipmerge {
+
+void LevelPlayer::Awake() {
+  if (!animator) animator = GetComponent<engine::Animator>();
+  DefineMessage("AnimationFinish", [this](const engine::MessageArg&) { AnimationFinish(); });
+  DefineMessage("SoundPlay", [this](const engine::MessageArg& arg) {
+    if (const int* index = std::get_if<int>(&arg)) SoundPlay(*index);
+  });
+  DefineMessage("SetAniSpeed", [this](const engine::MessageArg& arg) {
+    if (const float* speed = std::get_if<float>(&arg)) SetAniSpeed(*speed);
+  });
+}
+
+void LevelPlayer::Start() {
+  inv_playerCount = playerCount != 0 ? 1.0f / static_cast<float>(playerCount) : 1.0f;
+  aniValue.clear();
+  for (size_t k = 0; k < lAnimTime.size(); ++k) aniValue[static_cast<int>(k)] = lAnimTime[k];
+  PickAnimation();
+}
+
+void LevelPlayer::OnEnable() {
+  turbo_ = engine::Subscription(TurboManager::OnChangeTurbo, [this] { FollowTurbo(); });
+  FollowTurbo();
+}
+
+void LevelPlayer::OnDisable() {
+  turbo_.Reset();
+  StopAllRoutines();
+}
+
+void LevelPlayer::FollowTurbo() {
+  if (animator) animator->speed = (TurboManager::main ? TurboManager::main->boosterRate : 0.f) + 1.f;
+}
+
+void LevelPlayer::PickAnimation() {
+  if (aniValue.empty()) return;
+  auto it = aniValue.begin();
+  std::advance(it, engine::Random::Range(0, static_cast<int>(aniValue.size())));
+  curAni = *it;
+  if (animator) animator->SetInteger("Ani", curAni.first);
+}
+
+void LevelPlayer::AnimationFinish() {
+  if (ChipManager::main) ChipManager::main->AddPower(curAni.second * inv_playerCount, powerEffectPos, isBackgroundCamera);
+  if (engine::Random::Value() < 0.2f) PickAnimation();
+}
+
+void LevelPlayer::AddPower(engine::Transform* effectSpawnPos, float multyply) {
+  if (ChipManager::main) ChipManager::main->AddPower(inv_playerCount * multyply, effectSpawnPos, isBackgroundCamera);
+}
+
+// The clips call it on their beats; the characters' sounds come from the scenery's ambience.
+void LevelPlayer::SoundPlay(int /*index*/) {}
+
+void LevelPlayer::SetAniSpeed(float s) {
+  if (animator) animator->speed = s;
+}
+
+}  // namespace chipmerge

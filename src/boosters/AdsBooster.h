@@ -1,0 +1,13 @@
+#pragma once
+// The advertisement boosters. The board's income reads the money booster's rate: 0.5 while it
+// runs, else 0. Watching for it and its timers join with the booster pages.
+#include "core/ComponentAssistant.h"
+
+namespace chipmerge {
+
+class AdsBooster : public ComponentAssistant<AdsBooster> {
+ public:
+  float moneyBusterRate = 0;
+};
+
+}  // namespace chipmerge

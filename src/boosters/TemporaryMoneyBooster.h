@@ -1,0 +1,13 @@
+#pragma once
+// The temporary money booster granted by items: +50 % income for a span of time. The board's
+// income reads `boosterRate` (0 while it does not run); the timed grants join with the items.
+#include "core/ComponentAssistant.h"
+
+namespace chipmerge {
+
+class TemporaryMoneyBooster : public ComponentAssistant<TemporaryMoneyBooster> {
+ public:
+  float boosterRate = 0;
+};
+
+}  // namespace chipmerge

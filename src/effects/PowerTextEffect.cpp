@@ -1,0 +1,53 @@
+#include "effects/PowerTextEffect.h"
+
+#include "core/MyGameAssistant.h"
+#include "engine/core/Object.h"
+#include "engine/core/Tween.h"
+#include "engine/render/Label.h"
+#include "ui/ContentAnimator.h"
+
+namespace chipmerge {
+
+void PowerTextEffect::Awake() {
+  SpawnPoolItem::Awake();
+  if (!cAni) cAni = GetComponent<ContentAnimator>();
+  if (!lbl) lbl = GetComponentInChildren<engine::Label>(true);
+  if (powerIconTrans && !powerIconGo) powerIconGo = &powerIconTrans->gameObject();
+  if (powerIconTrans) {
+    if (MyGameAssistant* assistant = MyGameAssistant::main; assistant && assistant->turboEffectImageRoot)
+      powerIconTrans->SetParent(assistant->turboEffectImageRoot, false);
+    powerIconTrans->SetLocalPosition({0, 0, 0});
+    powerIconTrans->SetLocalScale({1, 1, 1});
+    if (powerIconGo) powerIconGo->SetActive(false);
+  }
+}
+
+void PowerTextEffect::OnEnable() { StartRoutine(Run()); }
+
+void PowerTextEffect::OnDisable() {
+  if (powerIconGo) powerIconGo->SetActive(false);
+  engine::Tweens::Kill(gameObject());
+}
+
+void PowerTextEffect::LateUpdate() {
+  if (powerIconTrans && piFollowTrans && powerIconGo && powerIconGo->activeSelf())
+    powerIconTrans->SetPosition(piFollowTrans->position());
+}
+
+void PowerTextEffect::SetData(engine::Vec3 position, const std::string& text) {
+  if (powerIconGo) powerIconGo->SetActive(true);
+  if (lbl) lbl->text = text;
+  transform().SetPosition(position);
+  LateUpdate();
+}
+
+engine::Routine PowerTextEffect::Run() {
+  if (cAni && cAni->HasClip(kAwakeClip)) {
+    const auto playing = cAni->PlayAndWait(kAwakeClip);
+    co_await engine::WaitWhile(playing);
+  }
+  co_await engine::NextFrame();
+  DespawnItem();
+}
+
+}  // namespace chipmerge

@@ -1,0 +1,48 @@
+#pragma once
+// The floating "+power" text of a payout: a pooled interface label with a power icon beside it that
+// rises and fades ("Awake" clip), then goes back to the pool. The icon lives on the turbo effect
+// layer and follows its anchor on the label every frame, so it draws above the other effects.
+//
+//   text.SetData(ConvertPosFieldToUI(character), BInterger::FormattedValue(gain, 3));
+#include <string>
+
+#include "core/BigInteger.h"
+#include "core/MySpawnPool.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+class Label;
+class Transform;
+}  // namespace engine
+
+namespace chipmerge {
+
+class ContentAnimator;
+
+class PowerTextEffect : public SpawnPoolItem {
+ public:
+  static constexpr const char* kAwakeClip = "Awake";
+
+  engine::Transform* powerIconTrans = nullptr;  // the icon, moved to the turbo effect layer at creation
+  engine::Transform* piFollowTrans = nullptr;   // the icon's anchor on the label
+  engine::GameObject* powerIconGo = nullptr;
+  engine::Label* lbl = nullptr;
+  BigInteger power;
+  ContentAnimator* cAni = nullptr;
+
+  // Shows the icon, sets the text and places the effect at `position` (interface space).
+  void SetData(engine::Vec3 position, const std::string& text);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+ private:
+  engine::Routine Run();
+};
+
+}  // namespace chipmerge
