@@ -5,7 +5,10 @@
 #include "board/BoardScriptVerbs.h"
 #include "board/ChipManager.h"
 #include "board/CurPowerDisplayer.h"
+#include "board/GameCamera.h"
 #include "board/ItemCounter.h"
+#include "board/LastChipChange.h"
+#include "board/ObjectTag.h"
 #include "boosters/AdsBooster.h"
 #include "boosters/BuildingBoosterManager.h"
 #include "boosters/PermanentBooster.h"
@@ -145,8 +148,9 @@ Label& Balance(GameObject& bar, const std::string& name, const char* icon, const
   At(pill, x, 14, w, 64);
   Picture(pill, "ui/button", kWell).raycastTarget = false;
   GameObject& iconObject = Child(pill, "Icon");
-  At(iconObject, 6, 4, 56, 56);
+  AtCentered(iconObject, 6, 4, 56, 56);
   Picture(iconObject, icon, Color::White()).raycastTarget = false;
+  if (std::string(tag) == MyGameAssistant::kPowerLblTag) iconObject.AddComponent<ObjectTag>().tag = LastChipChange::kPowerIconTag;
   GameObject& text = Child(pill, tag);
   text.SetTag(tag);
   AtCentered(text, 70, 0, w - 86, 64);
@@ -258,6 +262,7 @@ void BuildCameras(engine::Engine& engine, MyGameAssistant& assistant) {
   boardCamera.clear = false;
   boardCamera.cullingMask = ~(1u << kSceneryLayer);
   boardCamera.depth = 0;
+  board.AddComponent<GameCamera>().camera = &boardCamera;
   assistant.mainCamera = &boardCamera;
 
   // The interface's world is the screen itself: one unit per screen point, origin bottom-left.

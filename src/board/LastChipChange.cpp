@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/ChipManager.h"
+#include "board/ObjectTag.h"
 #include "core/BInterger.h"
 #include "core/MyGameAssistant.h"
 #include "engine/core/Engine.h"
@@ -118,7 +119,7 @@ void LastChipChange::CloseBtn() {
   for (engine::CanvasGroup* group : fadeOnClose)
     engine::Tweens::Float(1, 0, 0.35f, [group](float a) { group->alpha = a; }).SetTarget(group->gameObject());
   engine::Vec3 target = nextChiptrans->position();
-  if (engine::GameObject* icon = gameObject().engine().FindWithTag(kPowerIconTag))
+  if (engine::GameObject* icon = ObjectTag::GetFirst(kPowerIconTag))
     target = icon->transform().position();
   else if (const MyGameAssistant* assistant = MyGameAssistant::main; assistant && assistant->powerLbl)
     target = assistant->powerLbl->position();
