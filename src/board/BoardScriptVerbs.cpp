@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/Chip.h"
+#include "board/ChipManager.h"
 #include "board/ControlAssistant.h"
 #include "board/Slot.h"
 #include "board/TrashSlot.h"
@@ -460,6 +461,20 @@ void RegisterChecks(engine::ScriptVerbs& verbs, const std::shared_ptr<BoardFacts
       if (Compare(have, op, want)) return std::string();
       return std::to_string(have) + " packed chips are on the board, expected " + CompareOpName(op) + " " +
              std::to_string(want);
+    });
+  });
+
+  // Free slots as the drops count them: open, ready and holding no chip.
+  verbs.RegisterCheck("free", [](const ScriptArgs& a) {
+    a.ExpectCount(2, 2, "OP COUNT");
+    const CompareOp op = ReadOp(a, 0);
+    std::optional<long long> want = WholeNumber(a[1]);
+    if (!want) throw ScriptError("'" + a[1] + "' is not a whole number");
+    return Check([op, want = *want] {
+      if (!ChipManager::main) return std::string("there is no board to count free slots on");
+      const long long have = static_cast<long long>(ChipManager::main->FreeSlots().size());
+      if (Compare(have, op, want)) return std::string();
+      return std::to_string(have) + " slots are free, expected " + CompareOpName(op) + " " + std::to_string(want);
     });
   });
 

@@ -318,7 +318,7 @@ void ChipManager::DropDue() {
     Slot* slot = AnyOf(FreeSlots());
     if (!slot) break;
     int level = curLevelInfo.spawnChipLevel;
-    const int higherChance = std::max(5, curLevelInfo.adsPurchaseLevel - curLevelInfo.spawnChipLevel + 1);
+    const int higherChance = HigherDropChance(curLevelInfo.spawnChipLevel, curLevelInfo.adsPurchaseLevel);
     if (engine::Random::Value() < static_cast<float>(higherChance) * 0.01f) ++level;
     slot->SpawnChip(std::clamp(level, 1, n), false, true, true);
     spawnT = spawnT.AddSeconds(RandomInterval());
@@ -328,6 +328,10 @@ void ChipManager::DropDue() {
   spawnT = ClockNow().AddSeconds(RandomInterval());
   sData.spawnTime = DateTime(spawnT.ticks, DateTimeKind::Utc).ToBinary();
   SaveRecord();
+}
+
+int ChipManager::HigherDropChance(int spawnChipLevel, int adsPurchaseLevel) {
+  return std::max(5, adsPurchaseLevel - spawnChipLevel + 1);
 }
 
 void ChipManager::PurchaseItem(const std::vector<int>& level) {

@@ -136,6 +136,9 @@ class ChipManager : public ComponentAssistant<ChipManager> {
   void TestPurchaseCurChip();
   // Free slots: ready and holding no chip.
   std::vector<Slot*> FreeSlots() const;
+  // Percent chance that a timed drop comes one level above the drop level: the gap to the
+  // advertisement level plus one, at least 5.
+  static int HigherDropChance(int spawnChipLevel, int adsPurchaseLevel);
 
   void RefreshTotalPower();
   void OnRefresh();

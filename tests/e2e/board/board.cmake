@@ -30,3 +30,10 @@ add_test(NAME e2e.board.unknown_slot_message
           --script ${CMAKE_CURRENT_LIST_DIR}/unknown_slot.script)
 set_tests_properties(e2e.board.unknown_slot_message PROPERTIES LABELS e2e
   PASS_REGULAR_EXPRESSION "script line 3: the board has no slot 42")
+
+# Timed drops catching up after an absence, over two runs of the same profile.
+add_test(NAME e2e.board.drops_after_absence
+  COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${BOARD_E2E_DATA}/drops
+          -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/drops.cmake
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(e2e.board.drops_after_absence PROPERTIES FIXTURES_REQUIRED board_fresh_data LABELS e2e)

@@ -1,0 +1,119 @@
+// Timed drops: their rhythm, free slots only, the catch-up after an absence, and the chance of a
+// chip one level higher.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "board/Chip.h"
+#include "board/ChipManager.h"
+#include "board/Slot.h"
+#include "board/board_scene.h"
+#include "core/TrueTime.h"
+#include "engine/platform/DateTime.h"
+
+namespace chipmerge {
+namespace {
+
+using engine::DateTime;
+using engine::DateTimeKind;
+using testing::BoardScene;
+
+// Open slots that a drop may use, in board order.
+std::vector<Slot*> OpenSlots(BoardScene& scene) {
+  std::vector<Slot*> open;
+  for (Slot* slot : scene.board.slots)
+    if (slot->gameObject().activeInHierarchy() && slot->slotIndex >= 0) open.push_back(slot);
+  return open;
+}
+
+// A returning profile whose next drop was due at `spawnTime`, started with level-1 chips in every
+// open slot but the last `freeSlots`.
+void StartReturningBoard(BoardScene& scene, DateTime spawnTime, int freeSlots) {
+  ChipManager::SaveData record;
+  record.spawnTime = DateTime(spawnTime.ticks, DateTimeKind::Utc).ToBinary();
+  record.lastChipLevel = 3;
+  scene.Stored(ChipManager::kSaveKey, record);
+  scene.Start();
+  const std::vector<Slot*> open = OpenSlots(scene);
+  for (size_t i = 0; i + freeSlots < open.size(); ++i) open[i]->SpawnChip(1, false, false, false);
+  scene.Seconds(0.5);  // the chips settle in
+}
+
+double SecondsAheadOfClock(const ChipManager::SaveData& record) {
+  return (DateTime::FromBinary(record.spawnTime) - TrueTime::Now()).TotalSeconds();
+}
+
+TEST(TimedDrops, FallEveryTenToTwentySecondsIntoFreeSlotsOnlyAndStopWhenTheBoardIsFull) {
+  BoardScene scene;
+  StartReturningBoard(scene, testing::kBoardStart, 3);
+  std::map<Slot*, Chip*> before;
+  for (Slot* slot : OpenSlots(scene))
+    if (slot->chip) before[slot] = slot->chip;
+  const int stored = scene.ChipCount();
+  scene.manager->Initalize();
+
+  std::vector<double> dropTimes;
+  int count = stored;
+  for (int frame = 1; frame <= 60 * 60; ++frame) {
+    scene.Seconds(1.0 / 60);
+    if (scene.ChipCount() > count) {
+      count = scene.ChipCount();
+      dropTimes.push_back(frame / 60.0);
+    }
+  }
+  // The drop that was due falls at the first tick, then one per interval until the board is full.
+  ASSERT_EQ(dropTimes.size(), 3u);
+  EXPECT_NEAR(dropTimes[0], 1.0, 0.05);
+  for (size_t i = 1; i < dropTimes.size(); ++i) {
+    EXPECT_GE(dropTimes[i] - dropTimes[i - 1], 10.0 - 0.05);
+    EXPECT_LE(dropTimes[i] - dropTimes[i - 1], 21.0 + 0.05);  // the next whole-second tick
+  }
+  for (auto [slot, chip] : before) EXPECT_EQ(slot->chip, chip) << "a drop replaced a chip";
+  for (Slot* slot : OpenSlots(scene)) {
+    ASSERT_NE(slot->chip, nullptr);
+    if (!before.count(slot)) {
+      const int level = slot->chip->level();
+      EXPECT_TRUE(level == scene.manager->spawnChipLevel || level == scene.manager->spawnChipLevel + 1) << level;
+    }
+  }
+}
+
+struct CatchUpCase {
+  int freeSlots;
+};
+
+class CatchUp : public ::testing::TestWithParam<CatchUpCase> {};
+
+TEST_P(CatchUp, AfterFiveMinutesAwayTheFirstTickFillsEveryFreeSlotAndTheNextDropIsTenToTwentySecondsAhead) {
+  const int freeSlots = GetParam().freeSlots;
+  BoardScene scene;
+  StartReturningBoard(scene, testing::kBoardStart.AddMinutes(-5), freeSlots);
+  const int stored = scene.ChipCount();
+  scene.manager->Initalize();
+  scene.Seconds(0.9);
+  EXPECT_EQ(scene.ChipCount(), stored);
+  scene.Seconds(0.2);  // the first tick
+  EXPECT_EQ(scene.ChipCount(), stored + freeSlots);
+  for (Slot* slot : OpenSlots(scene)) {
+    ASSERT_NE(slot->chip, nullptr);
+  }
+  const auto record = scene.BoardRecord();
+  ASSERT_TRUE(record.has_value());
+  EXPECT_GE(SecondsAheadOfClock(*record), 10.0 - 0.2);
+  EXPECT_LE(SecondsAheadOfClock(*record), 20.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeSlots, CatchUp, ::testing::Values(CatchUpCase{6}, CatchUpCase{2}));
+
+TEST(TimedDrops, TheChanceOfAChipOneLevelHigherIsTheGapToTheAdvertisementLevelAtLeastFivePercent) {
+  struct Case {
+    int spawnChipLevel, adsPurchaseLevel, percent;
+  };
+  for (const Case c : {Case{3, 10, 8}, Case{3, 4, 5}, Case{1, 1, 5}, Case{2, 20, 19}})
+    EXPECT_EQ(ChipManager::HigherDropChance(c.spawnChipLevel, c.adsPurchaseLevel), c.percent)
+        << c.spawnChipLevel << " " << c.adsPurchaseLevel;
+}
+
+}  // namespace
+}  // namespace chipmerge
