@@ -13,6 +13,7 @@
 #include "board/Chip.h"
 #include "board/ChipManager.h"
 #include "board/ControlAssistant.h"
+#include "board/CurPowerDisplayer.h"
 #include "board/Slot.h"
 #include "board/TrashSlot.h"
 #include "core/BigInteger.h"
@@ -394,15 +395,43 @@ void RegisterChecks(engine::ScriptVerbs& verbs, const std::shared_ptr<BoardFacts
     });
   });
 
-  verbs.RegisterCheck("power", [](const ScriptArgs& a) {
+  // "mark power" remembers the balance; "marked" then stands for it in the power checks.
+  auto marked = std::make_shared<std::optional<BigInteger>>();
+  verbs.Register("mark", [marked](const ScriptArgs& a) {
+    a.ExpectCount(1, 1, "power");
+    if (a[0] != "power") throw ScriptError("mark takes power (the balance to compare with later)");
+    return engine::script_steps::Once([marked](engine::ScriptContext&) { *marked = Profile().power(); });
+  });
+  // An amount, or the marked balance (read when the check runs).
+  auto amount = [marked](const ScriptArgs& a, size_t i) -> std::function<BigInteger()> {
+    if (a[i] == "marked")
+      return [marked] {
+        if (!*marked) throw ScriptError("no power was marked before this check (mark power)");
+        return **marked;
+      };
+    std::optional<BigInteger> want = BigInteger::TryParse(a[i]);
+    if (!want) throw ScriptError("'" + a[i] + "' is not a whole amount or marked");
+    return [want = *want] { return want; };
+  };
+  verbs.RegisterCheck("power", [amount](const ScriptArgs& a) {
     a.ExpectCount(2, 2, "OP AMOUNT");
     const CompareOp op = ReadOp(a, 0);
-    std::optional<BigInteger> want = BigInteger::TryParse(a[1]);
-    if (!want) throw ScriptError("'" + a[1] + "' is not a whole amount");
-    return Check([op, want = *want] {
-      const BigInteger have = Profile().power();
-      if (Compare(have, op, want)) return std::string();
-      return "power is " + have.ToString() + ", expected " + CompareOpName(op) + " " + want.ToString();
+    return Check([op, want = amount(a, 1)] {
+      const BigInteger have = Profile().power(), target = want();
+      if (Compare(have, op, target)) return std::string();
+      return "power is " + have.ToString() + ", expected " + CompareOpName(op) + " " + target.ToString();
+    });
+  });
+  // The balance as the top bar's label shows it at this moment (it counts up to the balance).
+  verbs.RegisterCheck("shown-power", [amount](const ScriptArgs& a) {
+    a.ExpectCount(2, 2, "OP AMOUNT");
+    const CompareOp op = ReadOp(a, 0);
+    return Check([op, want = amount(a, 1)] {
+      if (!CurPowerDisplayer::main) return std::string("there is no power label");
+      const BigInteger& have = CurPowerDisplayer::main->curP;
+      const BigInteger target = want();
+      if (Compare(have, op, target)) return std::string();
+      return "the power label shows " + have.ToString() + ", expected " + CompareOpName(op) + " " + target.ToString();
     });
   });
 

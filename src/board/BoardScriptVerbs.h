@@ -14,6 +14,9 @@
 //
 //   expect page Field
 //   expect power >= 20000        OP is one of = != < <= > >=
+//   mark power                   remembers the balance; "marked" stands for it in power checks
+//   expect power > marked        (e.g. until 5 power > marked: the next payout arrived)
+//   expect shown-power < marked  the balance as the top bar's label shows it while counting up
 //   expect item Diamond = 1000   an ItemID name (letter case does not matter)
 //   expect slot 5 1              the chip's level, or: empty, packed
 //   expect packed = 1            the number of packed chips on the board

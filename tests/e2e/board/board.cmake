@@ -10,9 +10,10 @@ set_tests_properties(e2e.board.fresh_data PROPERTIES FIXTURES_SETUP board_fresh_
 
 # first_merge: the guided merge on slots 5 and 6, its saved records, the new-chip window, and
 #              screenshots mid-drag and after the merge (in board-shots/ of the build's e2e folder).
+# income:      payouts in portions at the characters' cycle ends, the balance label counting up.
 # moves:       a move, a release over nothing, a swap with a boxed chip, a boxed chip opened by a
 #              touch and not picked up, the trash.
-foreach(script first_merge moves)
+foreach(script first_merge moves income)
   add_test(NAME e2e.board.${script}
     COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/${script}
             --script ${CMAKE_CURRENT_LIST_DIR}/${script}.script
