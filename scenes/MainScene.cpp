@@ -10,6 +10,9 @@
 #include "board/LastChipChange.h"
 #include "board/ObjectTag.h"
 #include "boosters/AdsBooster.h"
+#include "rewards/AchievementManager.h"
+#include "scenes/RewardPages.h"
+#include "services/Notifications.h"
 #include "boosters/BuildingBoosterManager.h"
 #include "boosters/PermanentBooster.h"
 #include "boosters/TemporaryMoneyBooster.h"
@@ -223,6 +226,8 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   // The settings card opens over the board, which stays in view under it.
   SettingsPage settings = BuildSettingsPage(canvasObject, ui);
   settings.page->ignoring_panels.emplace_back(fieldPanel);
+  // The reward popups: offline earnings and multiplied rewards.
+  BuildRewardPages(canvasObject, ui);
 
   // Points the game aims at: the middle of the screen and its bottom edge.
   GameObject& center = Child(canvasObject, MyGameAssistant::kCenterTag);
@@ -316,6 +321,15 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   engine.CreateObject("AdsBooster").AddComponent<AdsBooster>();
   engine.CreateObject("TemporaryMoneyBooster").AddComponent<TemporaryMoneyBooster>();
   engine.CreateObject("BuildingBoosterManager").AddComponent<BuildingBoosterManager>();
+  engine.CreateObject("Notifications").AddComponent<Notifications>();
+  // Achievement tiers: targets (seconds of play, boosters used) and their diamonds.
+  auto& achievements = engine.CreateObject("AchievementManager").AddComponent<AchievementManager>();
+  achievements.totalPlayTime = AchievementManager::Tiers("ach_playtime", "ach_playtime_title",
+                                                         {600, 3600, 18000, 86400, 360000}, {10, 20, 40, 80, 150});
+  achievements.speedBooster = AchievementManager::Tiers("ach_speedbooster", "ach_speedbooster_title",
+                                                        {1, 10, 50, 200}, {10, 20, 40, 80});
+  achievements.moneyBooster = AchievementManager::Tiers("ach_moneybooster", "ach_moneybooster_title",
+                                                        {1, 10, 50, 200}, {10, 20, 40, 80});
 
   BuildCameras(engine, assistant);
   BuildInterface(engine, assistant, pool);

@@ -24,6 +24,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/script/ScriptPlayer.h"
+#include "rewards/OfflineEarningPopup.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -402,13 +403,26 @@ void RegisterChecks(engine::ScriptVerbs& verbs, const std::shared_ptr<BoardFacts
     if (a[0] != "power") throw ScriptError("mark takes power (the balance to compare with later)");
     return engine::script_steps::Once([marked](engine::ScriptContext&) { *marked = Profile().power(); });
   });
-  // An amount, or the marked balance (read when the check runs).
+  // An amount; or the marked balance (read when the check runs), optionally plus the pending
+  // offline-earnings offer times a whole number: marked, marked+offline, marked+offline*2.
   auto amount = [marked](const ScriptArgs& a, size_t i) -> std::function<BigInteger()> {
-    if (a[i] == "marked")
-      return [marked] {
+    if (a[i].rfind("marked", 0) == 0) {
+      const std::string rest = a[i].substr(6);
+      long long times = 0;
+      if (rest == "+offline") {
+        times = 1;
+      } else if (rest.rfind("+offline*", 0) == 0) {
+        std::optional<long long> n = WholeNumber(rest.substr(9));
+        if (!n) throw ScriptError("'" + a[i] + "' is not marked+offline*N");
+        times = *n;
+      } else if (!rest.empty()) {
+        throw ScriptError("'" + a[i] + "' is not marked, marked+offline or marked+offline*N");
+      }
+      return [marked, times] {
         if (!*marked) throw ScriptError("no power was marked before this check (mark power)");
-        return **marked;
+        return **marked + OfflineEarningPopup::RewardCount * times;
       };
+    }
     std::optional<BigInteger> want = BigInteger::TryParse(a[i]);
     if (!want) throw ScriptError("'" + a[i] + "' is not a whole amount or marked");
     return [want = *want] { return want; };

@@ -16,6 +16,7 @@
 //   expect power >= 20000        OP is one of = != < <= > >=
 //   mark power                   remembers the balance; "marked" stands for it in power checks
 //   expect power > marked        (e.g. until 5 power > marked: the next payout arrived)
+//   expect power = marked+offline*2   the marked balance plus twice the offline-earnings offer
 //   expect shown-power < marked  the balance as the top bar's label shows it while counting up
 //   expect item Diamond = 1000   an ItemID name (letter case does not matter)
 //   expect slot 5 1              the chip's level, or: empty, packed

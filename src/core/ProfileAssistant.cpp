@@ -1,6 +1,22 @@
 #include "core/ProfileAssistant.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "board/ChipManager.h"
 #include "board/ItemCounter.h"
+#include "boosters/PermanentBooster.h"
+#include "core/MyGameAssistant.h"
+#include "core/MyGameManager.h"
+#include "core/Project.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/HelpManager.h"
+#include "rewards/OfflineEarningPopup.h"
+#include "services/Notifications.h"
+#include "ui/CPanel.h"
+#include "ui/LocalizationAssistant.h"
 #include "core/CurrentUser.h"
 #include "core/DebugPanel.h"
 #include "core/TrueTime.h"
@@ -43,11 +59,79 @@ void ProfileAssistant::Awake() {
   DebugPanel::AddDelegate("Add Some Stuff", [] { AddSomeStuff(); });
 }
 
-// The offline-earnings routine joins the start step with the offline earnings.
-void ProfileAssistant::Start() { isStarted = true; }
+void ProfileAssistant::Start() {
+  StartOfflineEarnings();
+  isStarted = true;
+}
 
 void ProfileAssistant::OnApplicationPause(bool paused) {
-  if (paused) SavePlaySession();
+  if (paused)
+    SavePlaySession();
+  else if (isStarted)
+    StartOfflineEarnings();
+}
+
+void ProfileAssistant::StartOfflineEarnings() {
+  if (cMoney) StopRoutine(cMoney);
+  cMoney = 0;
+  const engine::RoutineId id = StartRoutine(OfflineEarningsRoutine());
+  // A routine that already ended (it cleared cMoney itself) is not held.
+  if (!done_) cMoney = id;
+}
+
+BigInteger ProfileAssistant::OfflineEarnings(engine::TimeSpan away, const BigInteger& totalPower, float offlineRate,
+                                             int maxHours, std::string* timeText) {
+  if (away.TotalSeconds() < 50) return BigInteger(0);
+  const engine::TimeSpan cap = engine::TimeSpan::FromHours(maxHours);
+  if (away > cap) away = cap;
+  if (timeText) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", away.Hours(), away.Minutes(), away.Seconds());
+    *timeText = text;
+  }
+  const double paidSeconds = std::trunc(away.TotalSeconds() * (1.0 + static_cast<double>(offlineRate)));
+  return totalPower * BigInteger(static_cast<long long>(paidSeconds));
+}
+
+engine::Routine ProfileAssistant::OfflineEarningsRoutine() {
+  done_ = false;
+  co_await engine::WaitUntil([] { return MyGameManager::main && MyGameManager::main->IsStart; });
+  co_await engine::WaitForSeconds(1);
+  co_await engine::WaitForSeconds(1);
+  while (!(MyGameAssistant::CanPopup && CPanel::uiAnimation == 0 && !HelpManager::IsHelping))
+    co_await engine::WaitForSeconds(1);
+
+  BigInteger amount(0);
+  std::string timeText;
+  const std::string stored = CurrentUser::main ? CurrentUser::main->GetText(PausedTime) : std::string();
+  if (!stored.empty()) {
+    const std::optional<engine::DateTime> left = engine::DateTime::FromTicksText(stored, engine::DateTimeKind::Utc);
+    if (!left) {
+      engine::Log::Warning("ProfileAssistant: the stored leaving time is unreadable; no offline earnings");
+      CurrentUser::main->SetText(PausedTime, "");
+      cMoney = 0;
+      done_ = true;
+      co_return;
+    }
+    const engine::TimeSpan away = UtcNow() - *left;
+    if (away.TotalSeconds() < 50) {  // back within 50 s: the entry stays for the next pause
+      cMoney = 0;
+      done_ = true;
+      co_return;
+    }
+    const BoostLevelInfo* offline =
+        PermanentBooster::main ? PermanentBooster::main->CurBoostLevelInfo(BoostType::PermanantOfflineEarnings) : nullptr;
+    const int maxHours = Project::main ? Project::main->MaxOfflineEarnHour : 2;
+    amount = OfflineEarnings(away, ChipManager::main ? ChipManager::main->totalPower : BigInteger(0),
+                             offline ? offline->boostRate : 0.f, maxHours, &timeText);
+  }
+  if (amount > BigInteger(0)) {
+    const int maxHours = Project::main ? Project::main->MaxOfflineEarnHour : 2;
+    OfflineEarningPopup::SetReward(amount, 2, Phrase("OfflineEarn/Msg", timeText, maxHours));
+    CurrentUser::main->SetText(PausedTime, "");
+  }
+  cMoney = 0;
+  done_ = true;
 }
 
 void ProfileAssistant::OnApplicationQuit() { SavePlaySession(); }
@@ -64,9 +148,15 @@ void ProfileAssistant::SavePlaySession() {
   }
   const engine::DateTime now = UtcNow();
   CurrentUser::main->SetText(PausedTime, now.ToTicksText());
-  // The play-time report to the achievements (whole seconds since startTime, then startTime = now)
-  // and the three return reminders join here with the achievements and the notifications.
+  const auto played = static_cast<int>(std::max(0.0, std::trunc((now - startTime).TotalSeconds())));
+  if (AchievementManager::main) AchievementManager::main->AddPlayTime(played);
+  startTime = now;
   CurrentUser::main->Save();
+  const std::string title = Phrase("notifications/Auto Collect Money Title");
+  const std::string message = Phrase("notifications/Auto Collect Money Msg");
+  Notifications::ScheduleNotification("AutoCollectMoney", engine::TimeSpan::FromHours(24), title, message);
+  Notifications::ScheduleNotification("AutoCollectMoney1", engine::TimeSpan::FromHours(48), title, message);
+  Notifications::ScheduleNotification("AutoCollectMoney2", engine::TimeSpan::FromHours(72), title, message);
 }
 
 void ProfileAssistant::ClearData() {

@@ -1,13 +1,17 @@
 #pragma once
 // Ties the profile to the life of the application: loads it when the main scene is created,
 // saves it when the application is paused or quits and whenever a page tagged "SAVE" is shown,
-// and records the moment the player left under "PausedTime".
+// records the moment the player left under "PausedTime", reports play time to the achievements,
+// asks for the three return reminders, and on every start and resume offers what the board
+// earned while the player was away.
 #include <string>
 #include <vector>
 
+#include "core/BigInteger.h"
 #include "core/ComponentAssistant.h"
 #include "core/ItemID.h"
 #include "engine/core/Notification.h"
+#include "engine/core/Routine.h"
 #include "engine/platform/DateTime.h"
 
 namespace chipmerge {
@@ -18,6 +22,13 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
   bool isStarted = false;                       // set at the start step
   std::string PausedTime = "PausedTime";        // profile key of the moment the player left
   engine::DateTime startTime;                   // start of the play time not yet reported
+  engine::RoutineId cMoney = 0;                 // the offline-earnings routine of the last start or resume
+
+  // The offline earnings for time `away`: none (0) under 50 s; the time capped at
+  // Project::MaxOfflineEarnHour; paid seconds = trunc(away x (1 + offlineRate)); amount =
+  // totalPower x paid seconds. `timeText` gets "hh:mm:ss" of the (capped) time.
+  static BigInteger OfflineEarnings(engine::TimeSpan away, const BigInteger& totalPower, float offlineRate,
+                                    int maxHours, std::string* timeText);
 
   // The current UTC date-time: the game clock, or the device's clock before the game clock runs.
   static engine::DateTime UtcNow();
@@ -38,7 +49,10 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
   void OnDestroy() override;
 
  private:
+  engine::Routine OfflineEarningsRoutine();
+  void StartOfflineEarnings();
   engine::Subscription onShowPage_;
+  bool done_ = true;  // the offline-earnings routine has ended
 };
 
 }  // namespace chipmerge

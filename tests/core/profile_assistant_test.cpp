@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Preferences.h"
+#include "rewards/AchievementManager.h"
+#include "services/Notifications.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -47,6 +50,9 @@ class Lifecycle : public ::testing::Test {
     }
     engine_->CreateObject("Profile").AddComponent<ProfileAssistant>().firstStartInventory = std::move(firstStart);
     engine_->CreateObject("TrueTime").AddComponent<TrueTime>();
+    engine_->CreateObject("Notifications").AddComponent<Notifications>();
+    achievements = &engine_->CreateObject("Achievements").AddComponent<AchievementManager>();
+    achievements->totalPlayTime = AchievementManager::Tiers("play", "t", {60, 600}, {5, 10});
     engine_->EndBuild();
     engine_->RunFrame();
   }
@@ -64,6 +70,7 @@ class Lifecycle : public ::testing::Test {
 
   testing::TempDataFolder folder;
   std::unique_ptr<engine::Engine> engine_;
+  AchievementManager* achievements = nullptr;
 };
 
 TEST_F(Lifecycle, CreationLoadsTheStoredProfileAndNewProfilesTakeTheFirstStartCounts) {
@@ -114,6 +121,60 @@ TEST_F(Lifecycle, OnlyAPageTaggedSaveWritesTheProfile) {
   (*CurrentUser::main)[ItemID::Diamond] = 12;
   UIAssistant::main->ShowPage("Settings", true);
   EXPECT_EQ(Stored()->GetCount(ItemID::Diamond), 12);
+}
+
+TEST_F(Lifecycle, EachSaveReportsThePlayTimeSinceTheLastOneAndAsksForTheThreeReminders) {
+  Notifications::requests.clear();
+  Start();
+  Frames(60 * 45);  // 45 s of play
+  engine_->SetPaused(true);
+  // The first report covers only the time since the scene was created: 45 s, under the first tier.
+  EXPECT_EQ(CurrentUser::main->GetIntValue("play0num"), 45);
+  EXPECT_EQ(CurrentUser::main->GetIntValue("play0complete"), 0);
+  engine_->SetPaused(false);
+  Frames(60 * 30);
+  engine_->SetPaused(true);
+  // 45 + 30 s: the first tier (60) is complete and capped, the second counts on.
+  EXPECT_EQ(CurrentUser::main->GetIntValue("play0num"), 60);
+  EXPECT_EQ(CurrentUser::main->GetIntValue("play0complete"), 1);
+  EXPECT_EQ(CurrentUser::main->GetIntValue("play1num"), 75);
+  EXPECT_EQ(achievements->waitRewardAchieve, &achievements->totalPlayTime[0]);
+
+  ASSERT_EQ(Notifications::requests.size(), 3u);  // one per name, the newest request kept
+  const DateTime now = TrueTime::Now();
+  const struct {
+    const char* name;
+    int hours;
+  } reminders[] = {{"AutoCollectMoney", 24}, {"AutoCollectMoney1", 48}, {"AutoCollectMoney2", 72}};
+  for (const auto& reminder : reminders) {
+    auto it = std::find_if(Notifications::requests.begin(), Notifications::requests.end(),
+                           [&](const Notifications::Request& r) { return r.name == reminder.name; });
+    ASSERT_NE(it, Notifications::requests.end()) << reminder.name;
+    EXPECT_EQ(it->when - now, engine::TimeSpan::FromHours(reminder.hours)) << reminder.name;
+    EXPECT_EQ(it->title, "notifications/Auto Collect Money Title");  // no phrase tables loaded here
+  }
+}
+
+TEST(OfflineEarnings, PayTheTimeAwayCappedAndBoostedTruncatedToWholeSeconds) {
+  using engine::TimeSpan;
+  const struct {
+    double awaySeconds;
+    float offlineRate;
+    long long paidSeconds;
+    const char* timeText;
+  } cases[] = {
+      {49.9, 0, 0, ""},                  // back within 50 s: nothing
+      {50, 0, 50, "00:00:50"},           // from 50 s on, the whole time away
+      {3 * 3600, 0, 7200, "02:00:00"},   // three hours pay exactly the two-hour cap
+      {100.5, 0.25f, 125, "00:01:40"},   // 1.25 s of income per second away, truncated
+  };
+  for (const auto& c : cases) {
+    std::string timeText;
+    const BigInteger amount =
+        ProfileAssistant::OfflineEarnings(TimeSpan::FromSeconds(c.awaySeconds), BigInteger(12), c.offlineRate, 2, &timeText);
+    EXPECT_EQ(amount, BigInteger(12) * c.paidSeconds) << c.awaySeconds;
+    EXPECT_EQ(timeText, c.timeText) << c.awaySeconds;
+  }
 }
 
 }  // namespace

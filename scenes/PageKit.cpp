@@ -1,0 +1,91 @@
+#include "scenes/PageKit.h"
+
+#include "engine/render/Image.h"
+#include "engine/render/Layout.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "ui/LocalizationAssistant.h"
+
+namespace scenes::kit {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Label;
+using engine::RectTransform;
+
+RectTransform& Centered(GameObject& object, float x, float y, float w, float h) {
+  RectTransform& rt = RectTransform::Of(object);
+  rt.SetAnchors({0, 1}, {0, 1});
+  rt.SetPivot({0.5f, 0.5f});
+  rt.SetSizeDelta({w, h});
+  rt.SetAnchoredPosition({x, -y});
+  return rt;
+}
+
+Image& Picture(GameObject& object, const char* sprite, Color color, bool takesTouches) {
+  Image& image = object.AddComponent<Image>();
+  image.sprite = sprite ? engine::Sprites::Get(sprite) : nullptr;
+  image.type = image.sprite && !image.sprite->border.empty() ? Image::Type::Sliced : Image::Type::Simple;
+  image.preserveAspect = image.type == Image::Type::Simple;
+  image.color = color;
+  image.raycastTarget = takesTouches;
+  return image;
+}
+
+Label& Text(GameObject& object, float size, Color color, engine::TextAnchor alignment) {
+  Label& label = object.AddComponent<Label>();
+  label.fontSize = size;
+  label.color = color;
+  label.alignment = alignment;
+  label.wrap = false;
+  label.shrinkToFit = true;
+  label.outlineWidth = 2;
+  label.outlineColor = kInk;
+  label.raycastTarget = false;
+  return label;
+}
+
+void PhraseCaption::OnEnable() {
+  Show();
+  changed_ = engine::Subscription(chipmerge::LocalizationAssistant::OnChangeLanaguge,
+                                  [this](chipmerge::Language) { Show(); });
+}
+
+void PhraseCaption::OnDisable() { changed_.Reset(); }
+
+void PhraseCaption::Show() {
+  if (Label* label = GetComponent<Label>()) label->text = chipmerge::Phrase(key_);
+}
+
+Label& Caption(GameObject& parent, const std::string& name, const char* key, float x, float y, float w, float h,
+               float size, Color color) {
+  GameObject& object = engine::layout::Child(parent, name);
+  Centered(object, x, y, w, h);
+  Label& label = Text(object, size, color);
+  object.AddComponent<PhraseCaption>(key);
+  return label;
+}
+
+GameObject& Dim(GameObject& panel) {
+  GameObject& dim = engine::layout::Child(panel, "Dim");
+  RectTransform::Of(dim).Stretch();
+  Picture(dim, nullptr, kDim, true);
+  return dim;
+}
+
+engine::Button& CaptionButton(GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                              Color face, const char* key, Label** caption) {
+  GameObject& object = engine::layout::Child(parent, name);
+  Centered(object, x, y, w, h);
+  Picture(object, "ui/button", face, true);
+  GameObject& text = engine::layout::Child(object, "Text");
+  RectTransform::Of(text).Stretch();
+  Label& label = Text(text, h * 0.42f, Color::White());
+  if (key) text.AddComponent<PhraseCaption>(key);
+  if (caption) *caption = &label;
+  return object.AddComponent<engine::Button>();
+}
+
+}  // namespace scenes::kit

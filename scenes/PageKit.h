@@ -1,0 +1,61 @@
+#pragma once
+// Building blocks for the interface pages: placing by centre, pictures, labels, phrase captions
+// that follow the language, and the standard buttons. Sizes are in points of the 720 x 1280 screen.
+#include <string>
+
+#include "engine/core/Notification.h"
+#include "engine/core/Object.h"
+#include "engine/core/Math.h"
+#include "engine/render/Label.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+}  // namespace engine
+
+namespace scenes::kit {
+
+inline constexpr engine::Color kDim = engine::Color::Hex(0x070914, 0.78f);
+inline constexpr engine::Color kCard = engine::Color::Hex(0x222941);
+inline constexpr engine::Color kWell = engine::Color::Hex(0x161B2F);
+inline constexpr engine::Color kTeal = engine::Color::Hex(0x3DDBA4);
+inline constexpr engine::Color kGold = engine::Color::Hex(0xFFC24D);
+inline constexpr engine::Color kRose = engine::Color::Hex(0xFF6F91);
+inline constexpr engine::Color kCream = engine::Color::Hex(0xF4F1E8);
+inline constexpr engine::Color kInk = engine::Color::Hex(0x10131F);
+
+// Places an element by its centre, in points from the top left of its parent.
+engine::RectTransform& Centered(engine::GameObject& object, float x, float y, float w, float h);
+// A picture (a sliced one when the sprite has borders); it takes no touches unless asked to.
+engine::Image& Picture(engine::GameObject& object, const char* sprite, engine::Color color = engine::Color::White(),
+                       bool takesTouches = false);
+// A single-line label that shrinks to fit, with a dark outline.
+engine::Label& Text(engine::GameObject& object, float size, engine::Color color,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// A caption that shows its phrase, again after every change of language.
+class PhraseCaption : public engine::Component {
+ public:
+  explicit PhraseCaption(const char* key) : key_(key) {}
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Show();
+  const char* key_;
+  engine::Subscription changed_;
+};
+
+// A child label at the centre (x, y) showing the phrase `key`.
+engine::Label& Caption(engine::GameObject& parent, const std::string& name, const char* key, float x, float y,
+                       float w, float h, float size, engine::Color color = kCream);
+// A full-screen dim that takes the touches meant for what lies under a popup.
+engine::GameObject& Dim(engine::GameObject& panel);
+// A rounded button with a centred caption label (returned through `caption` when asked).
+engine::Button& CaptionButton(engine::GameObject& parent, const std::string& name, float x, float y, float w,
+                              float h, engine::Color face, const char* key, engine::Label** caption = nullptr);
+
+}  // namespace scenes::kit

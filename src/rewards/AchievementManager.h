@@ -1,0 +1,81 @@
+#pragma once
+// Achievements: groups of tiers with rising targets on one shared counter per group (total play
+// time, speed boosters used, ...). A tier is complete when its counter reaches its target; its
+// diamonds are collected in the achievements window. Progress is stored per tier in the profile
+// under K + "complete", K + "reward" and K + "num", K being the tier's base key and its index.
+//
+//   AchievementManager::main->AddPlayTime(seconds);
+#include <string>
+#include <vector>
+
+#include "core/ComponentAssistant.h"
+
+namespace chipmerge {
+
+struct AchieveData {
+  bool isAchieveComplete = false;
+  bool isRewardComplete = false;
+  int curAchieveNum = 0;
+};
+
+class AchievementManager : public ComponentAssistant<AchievementManager> {
+ public:
+  // One tier of a group.
+  class DefaultAchievement {
+   public:
+    std::string saveKey;      // base of the profile keys; the tier index is appended at start-up
+    std::string achievemtName;
+    std::string lKeyDescription;
+    bool isRegistorGoogle = false;
+    std::string lKeyTitle;
+    int targetNum = 0;
+    int rewardNum = 0;
+    AchieveData aData;
+    int groupIndex = 0;
+    std::vector<DefaultAchievement>* aGroup = nullptr;
+    std::string key_aComplete, key_reward, key_achieveNum;
+    int curAchieveIndex = -1;  // equals groupIndex while this tier is the one shown for its group
+
+    void Inital(std::vector<DefaultAchievement>& group, int index);
+    bool GetAchieveComplete() const { return aData.isAchieveComplete; }
+    void SetAchieveComplete();
+    bool GetRewardComplete() const { return aData.isRewardComplete; }
+    // Moves the counter to `ca` (capped at the target) unless complete; true when `ca` reaches the target.
+    bool SetCurAchieveNumber(int ca);
+    int GetCurAchieveNumber() const { return aData.curAchieveNum; }
+    int GetAchieveTargetNumber() const { return targetNum; }
+    void SetAchieveInfoUI();
+    int GetGroupIndex() const { return groupIndex; }
+    const AchieveData& GetAchieveData() const { return aData; }
+
+   private:
+    void Save() const;
+  };
+
+  // Tiers with these targets and diamond rewards under one base key (scene data).
+  static std::vector<DefaultAchievement> Tiers(const std::string& saveKey, const std::string& titleKey,
+                                               const std::vector<int>& targets, const std::vector<int>& rewards);
+
+  // The groups, in their fixed order.
+  std::vector<DefaultAchievement> totalTuningPartMachineDrawing, totalUpgrades, completedMission, totalPlayTime,
+      totalTunings, speedBooster, moneyBooster, balloon, rat, zombie, customerGift, maxStageLevel, maxStationLevel;
+  std::vector<std::vector<DefaultAchievement>*> achieveGroups;
+  DefaultAchievement* waitRewardAchieve = nullptr;  // a complete tier waiting for collection
+
+  // + seconds of play (called at every profile save with the seconds since the previous one).
+  void AddPlayTime(int sessionTime);
+  void AddSpeedBooster();
+  void AddMoneyBooster();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void AddAchievement(std::vector<DefaultAchievement>& group, int amount);
+  void SetAchivement(std::vector<DefaultAchievement>& group, int n);
+  void ChooseShown(std::vector<DefaultAchievement>& group);
+  bool started_ = false;
+};
+
+}  // namespace chipmerge
