@@ -44,6 +44,7 @@
 #include "scenes/BoardLayout.h"
 #include "scenes/Scenery.h"
 #include "scenes/SettingsPage.h"
+#include "scenes/StorePage.h"
 #include "ui/AudioAssistant.h"
 #include "ui/CPanel.h"
 #include "ui/ContentAnimator.h"
@@ -228,6 +229,11 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   settings.page->ignoring_panels.emplace_back(fieldPanel);
   // The reward popups: offline earnings and multiplied rewards.
   BuildRewardPages(canvasObject, ui);
+
+  // The chip store, its two-for-one offer and the "not enough" page; the store button and the
+  // quick buy take the left and the middle of the button row.
+  BuildStorePages(canvasObject, ui);
+  BuildStoreButtons(fieldPanel->transform().Find(kBottomBarName)->gameObject());
 
   // Points the game aims at: the middle of the screen and its bottom edge.
   GameObject& center = Child(canvasObject, MyGameAssistant::kCenterTag);

@@ -521,6 +521,22 @@ void RegisterChecks(engine::ScriptVerbs& verbs, const std::shared_ptr<BoardFacts
     });
   });
 
+  verbs.RegisterCheck("chips", [](const ScriptArgs& a) {
+    a.ExpectCount(3, 3, "LEVEL OP COUNT");
+    std::optional<long long> level = WholeNumber(a[0]);
+    if (!level || *level < 1 || *level > INT32_MAX) throw ScriptError("'" + a[0] + "' is not a chip level (a whole number from 1)");
+    const CompareOp op = ReadOp(a, 1);
+    std::optional<long long> want = WholeNumber(a[2]);
+    if (!want) throw ScriptError("'" + a[2] + "' is not a whole number");
+    return Check([level = *level, op, want = *want] {
+      long long have = 0;
+      for (Slot* slot : SlotsByIdentity()) have += slot->chip && slot->chip->level() == level;
+      if (Compare(have, op, want)) return std::string();
+      return std::to_string(have) + " chips of level " + std::to_string(level) + " are on the board, expected " +
+             CompareOpName(op) + " " + std::to_string(want);
+    });
+  });
+
   verbs.RegisterCheck("profile", ProfileCheck);
   verbs.RegisterCheck("pref", PrefCheck);
 }

@@ -22,6 +22,7 @@
 //   expect slot 5 1              the chip's level, or: empty, packed
 //   expect packed = 1            the number of packed chips on the board
 //   expect free = 6              the number of free slots (open, ready, holding no chip)
+//   expect chips 3 >= 2          the number of chips of level 3 on the board, packed or not
 //   expect profile KEY = TEXT    a text store entry; a missing entry reads as ""
 //   expect profile KEY has JSON  the entry is a JSON object holding these fields
 //   expect pref KEY = VALUE      a preference: its text, or a number compared as a number

@@ -3,6 +3,7 @@
 // chip template and new-chip window), with the profile, the game clock, the object pool and a
 // "Field" page around it, on a fixed-step engine and a fixed device clock. The shell's start
 // routine is left out: a test calls Initalize itself when it wants the drops and the guided step.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,7 @@ class BoardScene {
 
     board = scenes::BuildBoard(e);
     manager = board.manager;
+    if (extend) extend(e, canvas);
     e.EndBuild();
     e.RunFrame();
   }
@@ -138,6 +140,9 @@ class BoardScene {
   }
   engine::Vec2 At(int identity) { return slot(identity).transform().position().xy(); }
   int ChipCount() const { return static_cast<int>(engine_->FindObjectsOfType<Chip>().size()); }
+
+  // More of the scene, built with the rest before anything wakes (pages go under `canvas`).
+  std::function<void(engine::Engine&, engine::GameObject& canvas)> extend;
 
   TempDataFolder folder;
   scenes::BoardLayout board;

@@ -401,6 +401,9 @@ TEST_F(BoardScript, ChecksPassOrSayWhatIsWrong) {
       {"expect slot 6 1", "slot 6 is empty, expected a level-1 chip"},
       {"expect slot 4 packed", "slot 4 holds a level-1 chip, expected a packed chip"},
       {"expect packed = 0", ""},
+      {"expect chips 1 >= 1", ""},
+      {"expect chips 2 = 0", ""},
+      {"expect chips 1 = 0", "chips of level 1 are on the board, expected = 0"},
       {"expect profile Slot_5 = {'isChip':true,'level':1}", ""},
       {"expect profile Slot_5 = {'level':1,'isChip':true}", ""},
       {"expect profile Slot_6 = {'isChip':true,'level':1}",
@@ -459,6 +462,8 @@ TEST_F(BoardScript, BadLinesAreRefusedBeforeAnyInputNamingTheirLine) {
       {"until soon packed = 1", "'soon' is not a number"},
       {"until 5 nothing", "unknown check 'nothing'"},
       {"until 5 slot 5 huge", "'huge' is not a chip level"},
+      {"expect chips 0 = 1", "'0' is not a chip level"},
+      {"expect chips 1 = many", "'many' is not a whole number"},
   };
   for (const auto& [line, message] : cases) {
     const engine::ScriptParse parsed = engine::ParseScript(std::string("wait 1\n") + line, "test", verbs);

@@ -1,0 +1,166 @@
+#include "board/ChipStoreItem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/CheckItemCount.h"
+#include "board/ChipManager.h"
+#include "board/ChipStore.h"
+#include "board/ItemCounter.h"
+#include "core/BInterger.h"
+#include "core/CurrentUser.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+#include "services/MyAdvertising.h"
+#include "services/RewardedAdBtn.h"
+#include "ui/AudioAssistant.h"
+#include "ui/LocalizationAssistant.h"
+
+namespace chipmerge {
+
+namespace {
+
+template <class Part>
+void Show(Part* part, bool visible) {
+  if (part) part->gameObject().SetActive(visible);
+}
+void Show(engine::GameObject* object, bool visible) {
+  if (object) object->SetActive(visible);
+}
+
+// A purchase went through: keep it, tell every counter, sound it.
+void Purchased() {
+  if (CurrentUser* user = CurrentUser::main.get()) user->Save();
+  ItemCounter::RefreshAll();
+  AudioAssistant::Shot("Buy");
+}
+
+}  // namespace
+
+void ChipStoreItem::Awake() {
+  Listen(moneyPurchaseBtn, BuyType::Money);
+  Listen(diamondPurchaseBtn, BuyType::Diamond);
+  if (adsBtn && !adsBtn->btn) adsBtn->btn = adsBtn->gameObject().GetComponent<engine::Button>();
+  Listen(adsBtn ? adsBtn->btn.get() : nullptr, BuyType::Ads);
+}
+
+void ChipStoreItem::Listen(engine::Button* button, BuyType type) {
+  if (!button) return;
+  Click& click = clicks_[static_cast<int>(type)];
+  click.button = button;
+  click.id = button->onClick.Subscribe([this, type] { Buy(type); });
+}
+
+void ChipStoreItem::OnDestroy() {
+  for (Click& click : clicks_)
+    if (engine::Button* button = click.button.get()) button->onClick.Unsubscribe(click.id);
+}
+
+void ChipStoreItem::OnEnable() {
+  refresh_ = engine::Subscription(ItemCounter::refresh, [this] { Refresh(); });
+  Refresh();
+}
+
+void ChipStoreItem::OnDisable() { refresh_.Reset(); }
+
+void ChipStoreItem::SetIndex(int value) {
+  index = value;
+  Refresh();
+}
+
+void ChipStoreItem::Refresh() {
+  ChipManager* manager = ChipManager::main;
+  const int n = manager ? static_cast<int>(manager->lChipInfos.size()) : 0;
+  Show(lockedGo, false);
+  Show(moneyPurchaseBtn, false);
+  Show(diamondPurchaseBtn, false);
+  Show(adsBtn, false);
+  candAdsPurchase = false;
+  if (index < 0 || index >= n) {
+    ci = nullptr;
+    if (manager) engine::Log::Error("ChipStoreItem: the catalogue has no entry " + std::to_string(index));
+    return;
+  }
+  ci = &manager->lChipInfos[static_cast<size_t>(index)];
+  const int i = index;
+  const int highest = manager->lastLevel;
+  const int adsLevel = manager->curLevelInfo.adsPurchaseLevel;
+  CurrentUser* user = CurrentUser::main.get();
+
+  if (icon) {
+    icon->sprite = ci->icon;
+    icon->color = engine::Color::White();
+  }
+  if (powerLbl) powerLbl->text = engine::Format("{0}/sec", BInterger::FormattedValue(ci->power, 3));
+  if (levelLbl) levelLbl->text = Phrase("ChipStore/Level", i + 1);
+  cost = ci->GetCurLevelCost();
+
+  if (i == adsLevel - 1) {
+    candAdsPurchase = true;
+    Show(adsBtn, true);
+    return;
+  }
+  if (i == 0 || (0 < i && i < highest - 4)) {
+    Show(moneyPurchaseBtn, true);
+    if (costLbl) costLbl->text = BInterger::FormattedValue(cost, 3);
+    if (moneyPurchaseBtn) moneyPurchaseBtn->interactable = user && user->power() >= cost;
+    return;
+  }
+  if (i == std::max(2, highest - 3) || i == std::max(1, highest - 4)) {
+    Show(diamondPurchaseBtn, true);
+    if (diamondCostLbl) diamondCostLbl->text = std::to_string(ci->diamondCost);
+    if (diamondPurchaseBtn) diamondPurchaseBtn->interactable = user && user->GetCount(ItemID::Diamond) >= ci->diamondCost;
+    return;
+  }
+  if (i < 3) return;
+
+  // Locked: the chip whose level opens the row for power, or the last one.
+  if (unlockLevelIcon) unlockLevelIcon->sprite = manager->lChipInfos[static_cast<size_t>(std::min(i + 4, n - 1))].icon;
+  Show(lockedGo, true);
+  if ((i == highest - 2 || i == highest - 1) && i + 4 <= n - 1) {
+    if (unLockLevel) unLockLevel->text = std::to_string(i + 5);
+  } else if (i >= highest) {
+    if (icon) icon->color = engine::Color::Black();
+    if (unLockLevel) unLockLevel->text = "?";
+  }
+}
+
+void ChipStoreItem::Buy(BuyType btype) {
+  ChipManager* manager = ChipManager::main;
+  CurrentUser* user = CurrentUser::main.get();
+  if (!manager || !user || !ci) return;
+  const int i = index;
+  switch (btype) {
+    case BuyType::Ads: {
+      MyAdvertising* ads = MyAdvertising::main;
+      if (!ads || ads->CountOfReadyAds(AdType::Rewarded) <= 0) return;
+      // The row may show another chip (or be gone) by the time the viewing ends: hold the index.
+      ads->ShowRewardedAds([i](bool watched) {
+        ChipManager* board = ChipManager::main;
+        if (!watched || !board || i >= static_cast<int>(board->lChipInfos.size())) return;
+        board->PurchaseItem({i + 1});
+        board->lChipInfos[static_cast<size_t>(i)].IncreseLevel();
+        Purchased();
+      });
+      return;
+    }
+    case BuyType::Diamond:
+      if (!manager->CheckEmptySlot(1) || !CheckItemCount::Check(ItemID::Diamond, ci->diamondCost, true)) return;
+      manager->PurchaseItem({i + 1});
+      Purchased();
+      return;
+    case BuyType::Money:
+      if (!manager->CheckEmptySlot(1) || !CheckItemCount::Check(ItemID::Power, cost, false)) return;
+      if (ChipStore* store = ChipStore::main; store && store->CheckSuggestion(*ci)) return;
+      user->power(user->power() - cost);
+      manager->PurchaseItem({i + 1});
+      ci->IncreseLevel();
+      Purchased();
+      return;
+  }
+}
+
+}  // namespace chipmerge

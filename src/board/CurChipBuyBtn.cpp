@@ -1,0 +1,85 @@
+#include "board/CurChipBuyBtn.h"
+
+#include <algorithm>
+
+#include "board/CheckItemCount.h"
+#include "board/ChipManager.h"
+#include "board/ItemCounter.h"
+#include "core/BInterger.h"
+#include "core/CurrentUser.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+#include "ui/AudioAssistant.h"
+
+namespace chipmerge {
+
+void CurChipBuyBtn::Awake() {
+  if (!buyBtn) buyBtn = GetComponent<engine::Button>();
+  if (buyBtn) {
+    listened_ = buyBtn;
+    click_ = buyBtn->onClick.Subscribe([this] { OnClick(); });
+  }
+}
+
+void CurChipBuyBtn::OnDestroy() {
+  if (engine::Button* button = listened_.get()) button->onClick.Unsubscribe(click_);
+  listened_ = nullptr;
+}
+
+void CurChipBuyBtn::OnEnable() {
+  increased_ = engine::Subscription(ChipManager::OnIncreaseChipLevel, [this] { Refresh(); });
+  refresh_ = engine::Subscription(ItemCounter::refresh, [this] { Refresh(); });
+  Refresh();
+  StartRoutine(Poll());
+}
+
+void CurChipBuyBtn::OnDisable() {
+  increased_.Reset();
+  refresh_.Reset();
+}
+
+engine::Routine CurChipBuyBtn::Poll() {
+  while (true) {
+    co_await engine::WaitForSeconds(kPollSeconds);
+    // Enabled before the board had started: pick the chip up as soon as it has.
+    if (!ci) Refresh();
+    UpdateInteractable();
+  }
+}
+
+void CurChipBuyBtn::UpdateInteractable() {
+  CurrentUser* user = CurrentUser::main.get();
+  if (buyBtn && ci) buyBtn->interactable = user && user->power() >= ci->GetCurLevelCost();
+}
+
+void CurChipBuyBtn::Refresh() {
+  ChipManager* manager = ChipManager::main;
+  if (!manager || !manager->isStarted || manager->lChipInfos.empty()) return;
+  const int last = static_cast<int>(manager->lChipInfos.size()) - 1;
+  ci = &manager->lChipInfos[static_cast<size_t>(std::clamp(manager->curLevelInfo.adsPurchaseLevel - 2, 0, last))];
+  const BigInteger price = ci->GetCurLevelCost();
+  CurrentUser* user = CurrentUser::main.get();
+  if (buyBtn) buyBtn->interactable = user && user->power() >= price;
+  if (chipIcon) {
+    const auto at = static_cast<size_t>(ci->index);
+    chipIcon->sprite = at < manager->chipUISprite.size() ? manager->chipUISprite[at] : ci->icon;
+  }
+  if (costLbl) costLbl->text = BInterger::FormattedValue(price, 3);
+}
+
+void CurChipBuyBtn::OnClick() {
+  ChipManager* manager = ChipManager::main;
+  CurrentUser* user = CurrentUser::main.get();
+  if (!manager || !user || !ci) return;
+  const BigInteger price = ci->GetCurLevelCost();
+  if (!manager->CheckEmptySlot(1) || !CheckItemCount::Check(ItemID::Power, price, false)) return;
+  if (!manager->PurchaseItemNow(ci->index + 1)) return;
+  user->power(user->power() - ci->GetCurLevelCost());  // the price of this purchase, before it rises
+  ci->IncreseLevel();
+  user->Save();
+  ItemCounter::RefreshAll();
+  AudioAssistant::Shot("Buy");
+}
+
+}  // namespace chipmerge
