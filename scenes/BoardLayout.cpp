@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "board/Chip.h"
 #include "board/ChipCatalogue.h"
+#include "board/AutoActiveSlot.h"
 #include "board/ChipManager.h"
 #include "board/ControlAssistant.h"
 #include "board/LastChipChange.h"
 #include "board/Slot.h"
+#include "board/SlotActiveBtn.h"
+#include "board/SlotActiveManager.h"
+#include "board/SlotPurchaseWindow.h"
 #include "board/TrashSlot.h"
 #include "boosters/TurboManager.h"
 #include "core/MyGameAssistant.h"
@@ -24,16 +29,20 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/Layout.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "rewards/HelpManager.h"
 #include "rewards/MissionManager.h"
+#include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
 #include "ui/ContentAnimator.h"
 #include "ui/ContentSound.h"
 #include "ui/LocalizationAssistant.h"
+#include "ui/ShowPageBtn.h"
 #include "ui/UIAssistant.h"
 
 namespace scenes {
@@ -74,13 +83,17 @@ constexpr Color kInk = Color::Hex(0x10131F);
 constexpr Color kDim = Color::Hex(0x070914, 0.78f);
 constexpr Color kCard = Color::Hex(0x222941);
 constexpr Color kBubble = Color::Hex(0x1B2140, 0.94f);
+constexpr Color kDiamondText = Color::Hex(0x7CC8FF);  // as the diamond balance
+constexpr Color kMuted = Color::Hex(0x4A5373);
 
-// The hidden cells of the bottom row and the level that unlocks each.
+// The hidden cells of the bottom row: bought with diamonds (requireLevel 0) or opened by level.
 struct HiddenCell {
   int identity;
   int requireLevel;
+  int price;
 };
-constexpr HiddenCell kHiddenCells[] = {{25, 5}, {26, 8}, {27, 11}, {28, 14}};
+constexpr int kLockPrice = 50;
+constexpr HiddenCell kHiddenCells[] = {{25, 0, kLockPrice}, {26, 0, kLockPrice}, {27, 6, 0}, {28, 8, 0}};
 constexpr int kTrashRow = kBoardRows - 1;
 constexpr int kTrashColumn = kBoardColumns - 1;
 
@@ -167,6 +180,37 @@ class DragHint : public engine::Component {
 
  private:
   float time_ = 0;
+};
+
+// Removes its object once its time is up (a one-off effect that nobody takes back).
+class DestroyAfter : public engine::Component {
+ public:
+  float seconds = 1;
+
+ protected:
+  void Update() override {
+    left_ -= engine::Engine::Current().time().deltaTime;
+    if (left_ <= 0 && !gameObject().IsDestroyed()) gameObject().engine().Destroy(gameObject());
+  }
+  void Start() override { left_ = seconds; }
+
+ private:
+  float left_ = 1;
+};
+
+// Grows and fades its picture once, when it first shows.
+class FlashOut : public engine::Component {
+ public:
+  SpriteRenderer* renderer = nullptr;
+  float growth = 1.8f;
+  float seconds = 0.5f;
+
+ protected:
+  void Start() override {
+    engine::Transform& t = transform();
+    engine::Tweens::Scale(t, t.localScale() * growth, seconds).SetEase(engine::Ease::OutCubic);
+    if (renderer) engine::Tweens::Fade(*renderer, 0, seconds).SetEase(engine::Ease::InQuad);
+  }
 };
 
 // ------------------------------------------------------------------ building blocks
@@ -300,6 +344,46 @@ const engine::Template kTrashBurst{"TrashBurst", [](GameObject& root) {
     effect.sparks.push_back(&spark.transform());
   }
 }};
+
+// Where a hidden cell opens: a flash of light and gold and teal sparks flying out of the cell.
+const engine::Template kSlotUnlockBurst{"SlotUnlockBurst", [](GameObject& root) {
+  GameObject& flash = Child(root, "Flash");
+  Scale(flash, kSlotArtScale);
+  flash.AddComponent<FlashOut>().renderer = &Sprite(flash, "board/slot_hover", kOpenFxOrder, kGold);
+  for (const auto& [name, color, count] : {std::tuple{"Gold", kGold, 18}, std::tuple{"Teal", kTeal, 12}}) {
+    GameObject& sparks = Child(root, name);
+    auto& burst = sparks.AddComponent<engine::ParticleBurst>();
+    burst.sprite = engine::Sprites::Get("star");
+    burst.sortingOrder = kOpenFxOrder + 1;
+    burst.burstCount = count;
+    burst.duration = 0.1f;
+    burst.lifetime = {0.45f, 0.8f};
+    burst.speed = {1.6f, 3.4f};
+    burst.startSize = {0.14f, 0.3f};
+    burst.drag = 2.5f;
+    burst.angularSpeed = {-240, 240};
+    burst.startColor = color;
+    burst.endColor = Color(color.r, color.g, color.b, 0);
+  }
+  root.AddComponent<DestroyAfter>().seconds = 1.0f;
+}};
+
+// A tag on a cover plate's lower edge, under the padlock: a pill (with its icon drawn in) and a text
+// right of the icon.
+void CoverTag(GameObject& cover, const char* sprite, const std::string& caption, Color color) {
+  GameObject& tag = Child(cover, "Tag");
+  tag.transform().SetLocalPosition({0, -0.53f, -0.01f});
+  Sprite(tag, sprite, kMarkOrder + 1);
+  GameObject& amount = Child(tag, "Text");
+  amount.transform().SetLocalPosition({0.1f, 0.0f, -0.01f});
+  auto& text = amount.AddComponent<engine::TextRenderer>();
+  text.text = caption;
+  text.fontSize = 0.2f;
+  text.color = color;
+  text.outlineColor = kInk;
+  text.outlineWidth = 2;
+  text.sortingOrder = kMarkOrder + 2;
+}
 
 // The tutorial's speech bubble, over the third row of the board (empty while the tutorial runs).
 Label& Bubble(GameObject& root) {
@@ -500,6 +584,78 @@ LastChipChange& BuildNewChipWindow(GameObject& canvas, UIAssistant& ui) {
   return window;
 }
 
+// ------------------------------------------------------------------ the slot purchase window
+
+// A card over the dimmed board: the locked cell, what buying it does, the buy button with the
+// price in diamonds, and a way back (the back key presses it too).
+SlotPurchaseWindow& BuildSlotPurchaseWindow(GameObject& canvas, UIAssistant& ui) {
+  GameObject& panelObject = Child(canvas, "SlotPurchasePanel");
+  panelObject.SetActive(false);  // nothing wakes before the page first shows, with every field set
+  RectTransform::Of(panelObject).Stretch();
+  CPanel& panel = CPanel::AddTo(panelObject);
+  auto& window = panelObject.AddComponent<SlotPurchaseWindow>();
+
+  GameObject& dim = Child(panelObject, "Dim");
+  RectTransform::Of(dim).Stretch();
+  Picture(dim, nullptr, kDim).raycastTarget = true;  // the board under the card takes no touches
+
+  GameObject& card = Child(panelObject, "Card");
+  Centered(card, 360, 640, 600, 660);
+  Picture(card, "ui/panel", kCard).raycastTarget = true;
+
+  GameObject& title = Child(card, "Title");
+  Centered(title, 300, 70, 540, 70);
+  Text(title, 46, kGold).outlineWidth = 3;
+  title.AddComponent<PhraseCaption>(PhraseKey("SlotPurchase/Title"));
+
+  // The locked cell in a soft halo.
+  for (const auto& [size, alpha] : {std::pair{250.f, 0.12f}, std::pair{190.f, 0.2f}}) {
+    GameObject& halo = Child(card, "Halo");
+    Centered(halo, 300, 232, size, size);
+    Picture(halo, "circle", Color(kDiamondText.r, kDiamondText.g, kDiamondText.b, alpha));
+  }
+  GameObject& cell = Child(card, "Cell");
+  Centered(cell, 300, 232, 170, 170);
+  Picture(cell, "board/locked_slot");
+
+  GameObject& message = Child(card, "Message");
+  Centered(message, 300, 392, 520, 90);
+  Label& text = Text(message, 30, kCream);
+  text.wrap = true;
+  message.AddComponent<PhraseCaption>(PhraseKey("SlotPurchase/Msg"));
+
+  GameObject& buy = Child(card, "Buy");
+  Centered(buy, 300, 502, 320, 96);
+  Picture(buy, "ui/button", kTeal).raycastTarget = true;
+  window.buyBtn = &buy.AddComponent<engine::Button>();
+  GameObject& diamond = Child(buy, "Diamond");
+  Centered(diamond, 124, 48, 58, 58);
+  Picture(diamond, "icons/diamond");
+  GameObject& cost = Child(buy, "Cost");
+  Centered(cost, 225, 48, 120, 70);  // from just right of the diamond
+  window.costLbl = &Text(cost, 44, Color::White(), TextAnchor::MiddleLeft);
+  window.costLbl->outlineWidth = 3;
+
+  GameObject& back = Child(card, "Back");
+  Centered(back, 300, 602, 220, 64);
+  Picture(back, "ui/button", kMuted).raycastTarget = true;
+  back.AddComponent<engine::Button>();
+  back.AddComponent<ShowPageBtn>().isShowPreviousPage = true;
+  back.AddComponent<AndroidBackButton>();
+  GameObject& caption = Child(back, "Text");
+  RectTransform::Of(caption).Stretch();
+  Text(caption, 30, kCream);
+  caption.AddComponent<PhraseCaption>(PhraseKey("Common/Cancel"));
+
+  UIAssistant::Page page;
+  page.name = SlotActiveBtn::kPage;
+  page.panels.emplace_back(&panel);
+  if (engine::Transform* field = canvas.transform().Find("FieldPanel"))
+    if (CPanel* fieldPanel = field->gameObject().GetComponent<CPanel>()) page.ignoring_panels.emplace_back(fieldPanel);
+  ui.AddPage(std::move(page));
+  return window;
+}
+
 // ------------------------------------------------------------------ tutorial steps
 
 void AddBoardHelps(HelpManager& help, const std::vector<Slot*>& slots) {
@@ -608,23 +764,55 @@ BoardLayout BuildBoard(engine::Engine& engine) {
       const auto* hidden = std::find_if(std::begin(kHiddenCells), std::end(kHiddenCells),
                                         [identity](const HiddenCell& cell) { return cell.identity == identity; });
       if (hidden == std::end(kHiddenCells)) continue;
-      GameObject& cover = Child(root, "Lock_" + std::to_string(identity));
+      BoardLayout::HiddenSlot cell{&slot.gameObject(), nullptr, identity, hidden->requireLevel, hidden->price};
+      GameObject& cover = Child(root, (hidden->requireLevel > 0 ? "LevelCover_" : "Lock_") + std::to_string(identity));
       cover.transform().SetLocalPosition(at);
       Scale(cover, kSlotArtScale);
       Sprite(cover, "board/locked_slot", kSocketOrder);
+      cell.cover = &cover;
+      if (hidden->requireLevel > 0) {
+        auto& byLevel = cover.AddComponent<AutoActiveSlot>();
+        byLevel.targetSlot = &slot.gameObject();
+        byLevel.effectGo = &kSlotUnlockBurst;
+        byLevel.requireLevel = hidden->requireLevel;
+        CoverTag(cover, "board/level_tag", "Lv." + std::to_string(hidden->requireLevel), kGold);
+        cell.byLevel = &byLevel;
+      } else {
+        // A tap on the lock reaches it through the board's input, as a tap on a slot does.
+        auto& hit = cover.AddComponent<engine::BoxCollider2D>();
+        hit.isTrigger = true;
+        hit.size = {kSlotPitch / kSlotArtScale, kSlotPitch / kSlotArtScale};  // the whole cell
+        auto& lock = cover.AddComponent<SlotActiveBtn>();
+        lock.targetSlot = &slot.gameObject();
+        lock.effectGo = &kSlotUnlockBurst;
+        lock.identifier = identity;
+        lock.diamondCount = hidden->price;
+        CoverTag(cover, "bonus/price_tag", std::to_string(lock.diamondCount), kDiamondText);
+        cell.lock = &lock;
+      }
       slot.gameObject().SetActive(false);
-      layout.hiddenSlots.push_back({&slot.gameObject(), &cover, identity, hidden->requireLevel});
+      layout.hiddenSlots.push_back(cell);
     }
   }
+
+  // The slots meant to open by level, in order; the covers open them.
+  auto& slotManager = engine.CreateObject("SlotActiveManager").AddComponent<SlotActiveManager>();
+  for (const BoardLayout::HiddenSlot& cell : layout.hiddenSlots)
+    if (cell.byLevel) slotManager.lTargets.push_back({cell.requireLevel, cell.slot, cell.cover});
+  layout.slotActiveManager = &slotManager;
 
   UIAssistant* ui = UIAssistant::main;
   GameObject* canvas = ui ? &ui->gameObject() : nullptr;
   if (canvas) {
     LastChipChange& window = BuildNewChipWindow(*canvas, *ui);
     layout.newChipWindow = &window;
+    SlotPurchaseWindow& purchase = BuildSlotPurchaseWindow(*canvas, *ui);
+    layout.purchaseWindow = &purchase;
     // Above the pages, under the effect layers and the flying icons.
-    if (engine::Transform* effects = canvas->transform().Find("Effects"))
+    if (engine::Transform* effects = canvas->transform().Find("Effects")) {
       window.transform().SetSiblingIndex(effects->GetSiblingIndex());
+      purchase.transform().SetSiblingIndex(effects->GetSiblingIndex());
+    }
 
     GameObject& helpRoot = Child(*canvas, "HelpRoot");
     RectTransform::Of(helpRoot).Stretch();

@@ -5,7 +5,9 @@
 //
 // Slot identities run row by row from the top left, starting at 0, so the guided first merge
 // (identities 5 and 6) uses the first two cells of the second row. The bottom row's first four
-// cells are hidden slots under a lock plate until they are unlocked (identities 25..28).
+// cells are hidden at the start: 25 and 26 under locks bought for diamonds (the lock's identifier is
+// the slot's identity), 27 and 28 under covers that open at chip levels 6 and 8. A tap on a lock
+// opens the page "SlotPurchaseWindow".
 //
 // Call it from the main scene's builder after the cameras and the interface exist:
 //
@@ -16,9 +18,13 @@
 #include "engine/core/Math.h"
 
 namespace chipmerge {
+class AutoActiveSlot;
 class ChipManager;
 class LastChipChange;
 class Slot;
+class SlotActiveBtn;
+class SlotActiveManager;
+class SlotPurchaseWindow;
 class TrashSlot;
 }  // namespace chipmerge
 
@@ -27,9 +33,12 @@ namespace scenes {
 struct BoardLayout {
   struct HiddenSlot {
     engine::GameObject* slot = nullptr;   // inactive until unlocked; its Slot joins the board then
-    engine::GameObject* cover = nullptr;  // the lock plate over it
+    engine::GameObject* cover = nullptr;  // the plate over it, switched off when the slot opens
     int identity = 0;
-    int requireLevel = 0;  // the highest chip level that unlocks it
+    int requireLevel = 0;  // the highest chip level that unlocks it; 0 for a lock bought with diamonds
+    int price = 0;         // diamonds, for a lock
+    chipmerge::AutoActiveSlot* byLevel = nullptr;  // on the cover of a slot opened by level
+    chipmerge::SlotActiveBtn* lock = nullptr;      // on the cover of a slot bought with diamonds
   };
   chipmerge::ChipManager* manager = nullptr;
   engine::GameObject* root = nullptr;               // "Board": every board object is below it
@@ -37,6 +46,8 @@ struct BoardLayout {
   std::vector<HiddenSlot> hiddenSlots;
   chipmerge::TrashSlot* trash = nullptr;
   chipmerge::LastChipChange* newChipWindow = nullptr;
+  chipmerge::SlotPurchaseWindow* purchaseWindow = nullptr;  // the page "SlotPurchaseWindow"
+  chipmerge::SlotActiveManager* slotActiveManager = nullptr;
 };
 
 inline constexpr int kBoardColumns = 5;
@@ -47,7 +58,7 @@ inline constexpr float kBoardCentreY = -1.0f;
 
 // Every slot identity the layout builds, locked ones included, in increasing order.
 std::vector<int> BoardSlotIndexes();
-// The identities hidden under a lock at the start.
+// The identities hidden at the start (by lock or by level).
 std::vector<int> HiddenSlotIndexes();
 // World position of a grid cell (row 0 at the top, column 0 at the left).
 engine::Vec3 CellPosition(int row, int column);

@@ -1,5 +1,6 @@
 #include "scenes/Scenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "board/LevelManager.h"
 #include "board/LevelPlayer.h"
 #include "board/LevelRoot.h"
+#include "core/MySpawnPool.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -20,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "scenes/SceneryBonus.h"
 
 namespace scenes {
 
@@ -35,6 +38,8 @@ using json = nlohmann::json;
 // (manifest y -5.65) meets the board's top edge at screen y 338 of 1280.
 constexpr float kSceneryScale = 1.0f;
 constexpr float kFloorScreenY = 3.02f;  // world y of the floor line (the board camera looks at 0)
+constexpr float kFloorY = -5.65f;       // the floor line in the scenery's own units
+constexpr float kBonusReach = 3.2f;     // how far from the middle a bonus cell may stand
 
 // The animations of a character ("Ani" 0, 1, 2: idle, work, wave) with their lengths: each pays
 // that many seconds of income at its end.
@@ -236,6 +241,25 @@ void BuildFigure(GameObject& root, const Manifest& manifest, const Figure& figur
   player.isBackgroundCamera = true;
 }
 
+// The bonus cell stands on the floor in the widest gap between the characters (or between the
+// outer ones and the sides of the screen).
+float BonusSpot(const Place& place, bool mirrored) {
+  std::vector<float> xs{-kBonusReach, kBonusReach};
+  for (const Figure& figure : place.figures) xs.push_back(mirrored ? -figure.x : figure.x);
+  std::sort(xs.begin(), xs.end());
+  float best = 0, widest = -1;
+  for (size_t i = 1; i < xs.size(); ++i) {
+    // A gap at a side counts half: the cell then has a character on one side only.
+    const bool side = i == 1 || i + 1 == xs.size();
+    const float gap = (xs[i] - xs[i - 1]) * (side ? 0.5f : 1.f);
+    if (gap > widest) {
+      widest = gap;
+      best = (xs[i] + xs[i - 1]) / 2;
+    }
+  }
+  return best;
+}
+
 void BuildPlace(GameObject& root, int level) {
   const Manifest& manifest = TheManifest();
   root.SetLayer(kSceneryLayer);
@@ -264,6 +288,7 @@ void BuildPlace(GameObject& root, int level) {
   }
   for (size_t i = 0; i < place.figures.size(); ++i)
     BuildFigure(root, manifest, place.figures[i], mirrored, static_cast<int>(i), tint);
+  AddBonusObject(root, {BonusSpot(place, mirrored), kFloorY, 0});
 
   manager.TestGetBgCamera();
   manager.TestGetAllPlayers();
@@ -279,6 +304,8 @@ chipmerge::LevelRoot& BuildScenery(engine::Engine& engine, int levels) {
     const int level = static_cast<int>(templates.size()) + 1;
     templates.push_back({"Scenery_" + std::to_string(level), [level](GameObject& root) { BuildPlace(root, level); }});
   }
+
+  if (auto* pool = engine.FindObjectOfType<chipmerge::MySpawnPool>(true)) RegisterBonusEffects(*pool);
 
   GameObject& object = engine.CreateObject("LevelRoot");
   object.SetLayer(kSceneryLayer);

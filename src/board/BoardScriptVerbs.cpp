@@ -15,6 +15,7 @@
 #include "board/ControlAssistant.h"
 #include "board/CurPowerDisplayer.h"
 #include "board/Slot.h"
+#include "board/SlotActiveBtn.h"
 #include "board/TrashSlot.h"
 #include "core/BigInteger.h"
 #include "core/CurrentUser.h"
@@ -44,8 +45,9 @@ using json = nlohmann::json;
 constexpr std::string_view kSlotPrefix = "slot:";
 constexpr std::string_view kPackedTarget = "packed";
 constexpr std::string_view kTrashTarget = "trash";
+constexpr std::string_view kLockPrefix = "lock:";
 constexpr const char* kOps = "one of = != < <= > >=";
-constexpr const char* kTargets = "X Y, ui:NAME, slot:N, slot:packed or trash";
+constexpr const char* kTargets = "X Y, ui:NAME, slot:N, slot:packed, lock:N or trash";
 
 struct ItemName {
   const char* name;
@@ -173,7 +175,16 @@ Vec2 OnScreen(engine::Component& target, const std::string& what) {
   return p;
 }
 
-bool IsBoardTarget(const std::string& word) { return word.rfind(kSlotPrefix, 0) == 0 || word == kTrashTarget; }
+bool IsBoardTarget(const std::string& word) {
+  return word.rfind(kSlotPrefix, 0) == 0 || word.rfind(kLockPrefix, 0) == 0 || word == kTrashTarget;
+}
+
+// A lock still on the board (bought ones switch themselves off).
+SlotActiveBtn* FindLock(int identifier) {
+  for (SlotActiveBtn* lock : engine::Engine::Current().FindObjectsOfType<SlotActiveBtn>())
+    if (lock->identifier == identifier && lock->gameObject().activeInHierarchy()) return lock;
+  return nullptr;
+}
 
 PointSource BoardTarget(const std::string& word, const BoardFacts& facts) {
   if (word == kTrashTarget) {
@@ -181,6 +192,18 @@ PointSource BoardTarget(const std::string& word, const BoardFacts& facts) {
       auto* trash = engine::Engine::Current().FindObjectOfType<TrashSlot>();
       if (!trash) throw ScriptError("there is no trash slot on the board");
       return OnScreen(*trash, "the trash slot");
+    };
+  }
+  if (word.rfind(kLockPrefix, 0) == 0) {
+    const std::string number = word.substr(kLockPrefix.size());
+    const std::optional<long long> n = WholeNumber(number);
+    if (!n || *n < INT32_MIN || *n > INT32_MAX) throw ScriptError("'" + word + "' names no lock (lock:N)");
+    const int identifier = static_cast<int>(*n);
+    return [identifier] {
+      SlotActiveBtn* lock = FindLock(identifier);
+      const std::string what = "lock " + std::to_string(identifier);
+      if (!lock) throw ScriptError(what + " is not on the board (no such lock, or already bought)");
+      return OnScreen(*lock, what);
     };
   }
   const std::string rest = word.substr(kSlotPrefix.size());

@@ -5,6 +5,7 @@
 //   tap slot:5                   the middle of the slot with identity 5, through the real input
 //   tap slot:packed              the first slot (lowest identity) holding a packed chip
 //   drag slot:5 slot:6 0.4       from one slot to another over 0.4 s (0.3 s by default)
+//   tap lock:25                  the lock (bought with diamonds) with identifier 25, while it is locked
 //   drag slot:5 trash            onto the trash slot; any end may also be X Y or ui:NAME
 //   press slot:5                 the finger goes down and stays down ...
 //   move 360 300 0.5             ... moves there over 0.5 s (0.3 s by default) ...

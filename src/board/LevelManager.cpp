@@ -1,5 +1,6 @@
 #include "board/LevelManager.h"
 
+#include "board/AddPowerClickSlot.h"
 #include "board/LevelPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@ namespace chipmerge {
 
 void LevelManager::OnEnable() {
   main = this;
+  if (!lAddSlots.empty()) StartRoutine(WakeBonusObjects());
   pages_ = engine::Subscription(UIAssistant::onShowPage, [this](const UIAssistant::Page& page) {
     if (!bgCamera) return;
     if (page.HasTag("BGOFF"))
@@ -25,7 +27,16 @@ void LevelManager::OnDisable() {
 }
 
 void LevelManager::TestGetAddPowerSlot() {
-  lAddSlots.clear();
+  lAddSlots = gameObject().GetComponentsInChildren<AddPowerClickSlot>(true);
+}
+
+// Runs as long as the scenery is shown; disabling the manager stops it (and a wake-up in progress).
+engine::Routine LevelManager::WakeBonusObjects() {
+  while (true) {
+    co_await engine::WaitForSeconds(engine::Random::Range(delayTimeMin, delayTimeMax));
+    AddPowerClickSlot* slot = lAddSlots[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lAddSlots.size())))];
+    if (slot) co_await slot->IStartPlay();
+  }
 }
 
 void LevelManager::TestGetBgCamera() {

@@ -1,7 +1,8 @@
 #pragma once
 // The manager of one scenery instance: its camera (switched by the pages' "BGOFF"/"BGON" tags), its
-// characters, and its bonus objects, one of which wakes up every 10 to 30 seconds. `main` is the
-// scenery shown now.
+// characters, and its bonus objects: every delayTimeMin to delayTimeMax seconds one of them, picked
+// at random, wakes up, and the next wait starts only when it sleeps again. `main` is the scenery
+// shown now.
 #include <vector>
 
 #include "engine/core/Notification.h"
@@ -28,7 +29,7 @@ class LevelManager : public engine::Component {
   std::vector<LevelPlayer*> lPlayers;
   int totalPlayCount = 0;
 
-  // Preparation of a scenery: gather what lies below the manager.
+  // Preparation of a scenery: gather what lies below the manager (inactive objects included).
   void TestGetAddPowerSlot();
   void TestGetBgCamera();
   void TestGetAllPlayers();
@@ -38,6 +39,7 @@ class LevelManager : public engine::Component {
   void OnDisable() override;
 
  private:
+  engine::Routine WakeBonusObjects();
   engine::Subscription pages_;
 };
 

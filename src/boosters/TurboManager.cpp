@@ -1,5 +1,7 @@
 #include "boosters/TurboManager.h"
 
+#include "board/ChipManager.h"
+#include "board/ItemCounter.h"
 #include "core/CurrentUser.h"
 #include "engine/core/Log.h"
 
@@ -12,13 +14,22 @@ TurboManager::TouchCount& TurboManager::TouchCount::operator=(int value) {
 }
 
 void TurboManager::Start() {
-  if (!CurrentUser::main) return;
-  try {
-    touchCount.value_ = CurrentUser::main->GetIntValue(TouchCountSaveKey);
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("TurboManager: the tap count is unreadable and starts at 0: ") + e.what());
-    touchCount = 0;
+  if (CurrentUser::main) {
+    try {
+      touchCount.value_ = CurrentUser::main->GetIntValue(TouchCountSaveKey);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("TurboManager: the tap count is unreadable and starts at 0: ") + e.what());
+      touchCount = 0;
+    }
   }
+  counterRefresh_ = engine::Subscription(ItemCounter::refresh, [this] { Refresh(); });
+  totalPowerChange_ = engine::Subscription(ChipManager::OnChangeTotalPower, [this] { Refresh(); });
+  Refresh();
+}
+
+void TurboManager::Refresh() {
+  const ChipManager* board = ChipManager::main;
+  touchPower = board ? ChipManager::Boosted(board->totalPower, board->totalPowerRate) : BigInteger();
 }
 
 }  // namespace chipmerge

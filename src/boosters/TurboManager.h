@@ -1,9 +1,11 @@
 #pragma once
 // The turbo: taps on the field push a gauge and a rate that speeds up the scenery. For now it keeps
-// the tally of every tap ever made, which the analytics report with each new chip level; the gauge,
-// the rate and the item shop join it with the turbo itself.
+// the tally of every tap ever made, which the analytics report with each new chip level, and the
+// tap income `touchPower` that taps and bonus objects pay from; the gauge, the rate and the item
+// shop join it with the turbo itself.
 #include <string>
 
+#include "core/BigInteger.h"
 #include "core/ComponentAssistant.h"
 #include "engine/core/Notification.h"
 
@@ -34,10 +36,19 @@ class TurboManager : public ComponentAssistant<TurboManager> {
 
   std::string TouchCountSaveKey = kTouchCountSaveKey;
   TouchCount touchCount{*this};
+  // The board's boosted income per second (ChipManager::Boosted of its total power and money
+  // rates), kept current on every counter refresh and every change of the board's total power.
+  BigInteger touchPower;
+
+  void Refresh();
   float boosterRate = 0;  // the current turbo rate; 0 until the turbo is tapped
 
  protected:
   void Start() override;
+
+ private:
+  engine::Subscription counterRefresh_;
+  engine::Subscription totalPowerChange_;
 };
 
 }  // namespace chipmerge

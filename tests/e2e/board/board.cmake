@@ -40,3 +40,16 @@ add_test(NAME e2e.board.drops_after_absence
           -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/drops.cmake
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(e2e.board.drops_after_absence PROPERTIES FIXTURES_REQUIRED board_fresh_data LABELS e2e)
+
+# buy_slot: slot 25 bought through its lock (refused without diamonds, bought after the console's
+#           "Add Diamond"); buy_slot_restart: the next run over the same data finds it open.
+add_test(NAME e2e.board.buy_slot
+  COMMAND chipmerge ${BOARD_E2E_RUN} --dev --data-dir ${BOARD_E2E_DATA}/buy_slot
+          --script ${CMAKE_CURRENT_LIST_DIR}/buy_slot.script
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(e2e.board.buy_slot PROPERTIES
+  FIXTURES_REQUIRED board_fresh_data FIXTURES_SETUP board_slot_bought LABELS e2e)
+add_test(NAME e2e.board.buy_slot_restart
+  COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/buy_slot
+          --script ${CMAKE_CURRENT_LIST_DIR}/buy_slot_restart.script)
+set_tests_properties(e2e.board.buy_slot_restart PROPERTIES FIXTURES_REQUIRED board_slot_bought LABELS e2e)

@@ -1,0 +1,203 @@
+#include "scenes/SceneryBonus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "board/AddPowerClickSlot.h"
+#include "boosters/TurboTouchEffect.h"
+#include "core/MySpawnPool.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/Tween.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/Layout.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "ui/ContentAnimator.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace chipmerge;
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Label;
+using engine::RectTransform;
+using engine::SpriteRenderer;
+using engine::Vec3;
+using engine::layout::Child;
+
+constexpr Color kTeal = Color::Hex(0x3DDBA4);
+constexpr Color kGold = Color::Hex(0xFFC24D);
+constexpr Color kPowerText = Color::Hex(0xFFC24B);  // as the power balance
+constexpr Color kTurboText = Color::Hex(0xFF6F91);
+constexpr Color kInk = Color::Hex(0x10131F);
+constexpr Color kAsleep(0.6f, 0.6f, 0.7f, 1);  // the cell's tint while it sleeps (see bonus.json)
+
+constexpr int kGlowOrder = 20;  // in front of the scenery's workers
+constexpr int kCellOrder = 21;
+constexpr float kCellMiddle = 0.47f;  // world units from the cell's foot to its middle
+
+Image& Picture(GameObject& object, const char* sprite, Color color) {
+  Image& image = object.AddComponent<Image>();
+  image.sprite = engine::Sprites::Get(sprite);
+  image.preserveAspect = true;
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
+}
+
+// The pop where a bonus cell was tapped: a ring of light and sparks flying apart; back to the pool
+// when done.
+class BonusPopEffect : public SpawnPoolItem {
+ public:
+  Image* ring = nullptr;
+  std::vector<engine::Transform*> sparks;
+  float seconds = 0.7f;
+
+ protected:
+  void Awake() override { SpawnPoolItem::Awake(); }
+  void OnEnable() override {
+    engine::Tweens::Kill(gameObject());
+    if (ring) {
+      engine::Transform& t = ring->transform();
+      t.SetLocalScale(Vec3(0.4f, 0.4f, 1));
+      ring->color.a = 0.5f;
+      engine::Tweens::Scale(t, 2.6f, seconds * 0.7f).SetEase(engine::Ease::OutCubic).SetTarget(gameObject());
+      engine::Tweens::Fade(*ring, 0, seconds * 0.7f).SetEase(engine::Ease::InQuad).SetTarget(gameObject());
+    }
+    for (size_t i = 0; i < sparks.size(); ++i) {
+      engine::Transform& t = *sparks[i];
+      const float angle = (static_cast<float>(i) / static_cast<float>(sparks.size())) * 2 * engine::kPi + 0.2f;
+      const float reach = i % 2 ? 95.f : 140.f;
+      t.SetLocalPosition(Vec3::Zero());
+      t.SetLocalScale(Vec3::One());
+      engine::Tweens::LocalMove(t, {std::cos(angle) * reach, std::sin(angle) * reach, 0}, seconds)
+          .SetEase(engine::Ease::OutCubic)
+          .SetTarget(gameObject());
+      engine::Tweens::Scale(t, 0.1f, seconds).SetEase(engine::Ease::InQuad).SetTarget(gameObject());
+    }
+    engine::Tweens::Delay(seconds, [this] { DespawnItem(); }).SetTarget(gameObject());
+  }
+  void OnDisable() override { engine::Tweens::Kill(gameObject()); }
+};
+
+const engine::Template kBonusPop{"BonusPop", [](GameObject& root) {
+  RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
+  auto& effect = root.AddComponent<BonusPopEffect>();
+  GameObject& ring = Child(root, "Ring");
+  RectTransform::Of(ring).Place({0.5f, 0.5f}, {80, 80});
+  effect.ring = &Picture(ring, "circle", Color(kTeal.r, kTeal.g, kTeal.b, 0.5f));
+  for (int i = 0; i < 10; ++i) {
+    GameObject& spark = Child(root, "Spark" + std::to_string(i));
+    RectTransform::Of(spark).Place({0.5f, 0.5f}, {i % 2 ? 26.f : 38.f, i % 2 ? 26.f : 38.f});
+    Picture(spark, "star", i % 3 ? kGold : kTeal);
+    effect.sparks.push_back(&spark.transform());
+  }
+}};
+
+// The flying power label: the power icon at the flying point, the amount to its right.
+const engine::Template kTurboTouchEffect{"TurboTouchEffect", [](GameObject& root) {
+  RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
+  auto& effect = root.AddComponent<TurboTouchEffect>();
+  effect.normalColor = kPowerText;
+  effect.turboColor = kTurboText;
+  effect.ease = engine::Ease::InCubic;
+
+  GameObject& amount = Child(root, "Amount");
+  RectTransform& rect = RectTransform::Of(amount);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetPivot({0, 0.5f});
+  rect.SetSizeDelta({320, 56});
+  rect.SetAnchoredPosition({26, 0});
+  Label& label = amount.AddComponent<Label>();
+  label.fontSize = 38;
+  label.color = kPowerText;
+  label.alignment = engine::TextAnchor::MiddleLeft;
+  label.wrap = false;
+  label.outlineWidth = 3;
+  label.outlineColor = kInk;
+  label.raycastTarget = false;
+  effect.lbl = &label;
+
+  GameObject& follow = Child(root, "IconAnchor");
+  RectTransform::Of(follow).Place({0.5f, 0.5f}, {0, 0});
+  effect.piFollowTrans = &follow.transform();
+  GameObject& icon = Child(root, "PowerIcon");
+  RectTransform::Of(icon).Place({0.5f, 0.5f}, {46, 46});
+  Picture(icon, "icons/power", Color::White());
+  effect.powerIconGo = &icon;
+  effect.powerIconTrans = &icon.transform();
+}};
+
+// Puts the template in the pool's UI group unless it is there already.
+void Register(MySpawnPool& pool, const engine::Template& tmpl, int count) {
+  auto& list = pool.myUIItemPrefab;
+  const bool listed =
+      std::any_of(list.begin(), list.end(), [&](const MySpawnPool::MyItemInfo& info) { return info.prefab == &tmpl; });
+  if (!listed) list.emplace_back(&tmpl, count);
+}
+
+GameObject& Part(GameObject& parent, const std::string& name) {
+  GameObject& object = Child(parent, name);
+  object.SetLayer(parent.layer());
+  return object;
+}
+
+}  // namespace
+
+const engine::Template& TurboTouchEffectTemplate() { return kTurboTouchEffect; }
+
+void RegisterBonusEffects(MySpawnPool& pool) {
+  Register(pool, kBonusPop, 1);
+  Register(pool, kTurboTouchEffect, 4);
+}
+
+AddPowerClickSlot& AddBonusObject(GameObject& parent, Vec3 localPosition) {
+  GameObject& root = Part(parent, "BonusCell");
+  root.transform().SetLocalPosition(localPosition);
+
+  GameObject& glow = Part(root, "Glow");
+  glow.transform().SetLocalPosition({0, kCellMiddle, 0.01f});
+  auto& halo = glow.AddComponent<SpriteRenderer>();
+  halo.sprite = engine::Sprites::Get("bonus/energy_glow");
+  halo.sortingOrder = kGlowOrder;
+  glow.SetActive(false);  // lit while awake
+
+  GameObject& cell = Part(root, "Cell");
+  auto& body = cell.AddComponent<SpriteRenderer>();
+  body.sprite = engine::Sprites::Get("bonus/energy_cell");
+  body.sortingOrder = kCellOrder;
+  body.color = kAsleep;
+
+  GameObject& popAt = Part(root, "PopPoint");
+  popAt.transform().SetLocalPosition({0, kCellMiddle, 0});
+
+  // The tap target covers the cell; it is on only while the cell is awake.
+  auto& hit = root.AddComponent<engine::CircleCollider2D>();
+  hit.isTrigger = true;
+  hit.radius = 0.62f;
+  hit.offset = {0, kCellMiddle};
+
+  root.AddComponent<engine::Animation>();
+  auto& clips = root.AddComponent<ContentAnimator>();
+  clips.AddClip("Play", "BonusPlay");
+  clips.AddClip("Click", "BonusClick");
+
+  auto& bonus = root.AddComponent<AddPowerClickSlot>();
+  bonus.effect = &kBonusPop;
+  bonus.touchEffect = &kTurboTouchEffect;
+  bonus.effectPos = &popAt.transform();
+  bonus.collider = &hit;
+  bonus.cAni = &clips;
+
+  return bonus;
+}
+
+}  // namespace scenes

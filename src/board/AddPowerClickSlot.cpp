@@ -1,0 +1,74 @@
+#include "board/AddPowerClickSlot.h"
+
+#include "boosters/TurboManager.h"
+#include "boosters/TurboTouchEffect.h"
+#include "core/MyGameAssistant.h"
+#include "core/MySpawnPool.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+#include "ui/AudioAssistant.h"
+#include "ui/ContentAnimator.h"
+
+namespace chipmerge {
+
+using engine::Vec3;
+
+void AddPowerClickSlot::Awake() {
+  if (!collider) collider = GetComponent<engine::Collider2D>();
+  if (!cAni) cAni = GetComponent<ContentAnimator>();
+}
+
+void AddPowerClickSlot::Start() { SetTappable(false); }
+
+void AddPowerClickSlot::SetTappable(bool on) {
+  if (collider) collider->SetEnabled(on);
+}
+
+engine::Routine AddPowerClickSlot::IStartPlay() {
+  AudioAssistant::Shot("add slot awake");
+  isPlaying = true;
+  SetTappable(true);
+  if (cAni) cAni->Play("Play");
+  // The routine may belong to the scenery; it must not outlive this object.
+  const engine::Ref<AddPowerClickSlot> self = this;
+  const auto animating = [self] { return self && self->cAni && self->cAni->IsPlaying(); };
+  co_await engine::WaitWhile(animating);
+  if (!self) co_return;
+  SetTappable(false);
+  isPlaying = false;
+}
+
+void AddPowerClickSlot::Click(engine::Vec2 point) {
+  if (!isPlaying) return;
+  isPlaying = false;
+  if (cAni) cAni->Stop("Play");
+  SetTappable(false);
+  if (cAni) cAni->Play("Click");
+  AudioAssistant::Shot("slot drop");
+
+  MySpawnPool* pool = MySpawnPool::main;
+  MyGameAssistant* assistant = MyGameAssistant::main;
+  const auto toInterface = [assistant](Vec3 world) { return assistant ? assistant->ConvertPosFieldToUI(world) : world; };
+  if (pool && effect) {
+    engine::Transform& pop = pool->GetItem(MySpawnPool::ItemType::UI, *effect);
+    pop.SetPosition(toInterface((effectPos ? *effectPos : transform()).position()));
+  }
+
+  const BigInteger amount = (TurboManager::main ? TurboManager::main->touchPower : BigInteger()) * multiplyAddPower;
+  const Vec3 start = toInterface(Vec3(point.x, point.y, 0));
+  const Vec3 end = assistant && assistant->powerLbl ? assistant->powerLbl->position() : start;
+  if (pool && touchEffect) {
+    SpawnPoolItem& item = pool->GetSpawnPoolItem(MySpawnPool::ItemType::UI, *touchEffect);
+    if (auto* label = dynamic_cast<TurboTouchEffect*>(&item)) {
+      label->SetData(false, start, end, amount, true);
+      return;
+    }
+    item.DespawnItem();
+    engine::Log::Error("AddPowerClickSlot: the template '" + touchEffect->name + "' makes no TurboTouchEffect");
+  }
+  // Without a label to carry it, the bonus is still paid.
+  TurboTouchEffect::Deliver(amount);
+}
+
+}  // namespace chipmerge
