@@ -38,7 +38,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                  "Play a script of taps, drags, keys, waits, screenshots and checks; the run ends with it")
       ->check(CLI::ExistingFile);
   cli.add_flag("--dev", options.dev, "Show the developer console and test shortcuts (always on in debug builds)");
-  cli.add_option("--scene", options.scene, "The scene to start with: main (the board) or title")
+  cli.add_option("--scene", options.scene, "The scene to start with: title (the default) or main (the board at once, for tests and tools)")
       ->check(CLI::IsMember({"main", "title"}));
   cli.add_option("--version-url", options.versionUrl,
                  "Address of the published version file the title scene checks (empty: no check)");

@@ -20,7 +20,7 @@ struct Options {
   std::string screenshot;              // PNG of the last frame, written at exit
   std::string script;                  // a script of input, waits and checks to play
   bool dev = false;                    // the developer console and test shortcuts
-  std::string scene = "main";          // the scene the run starts with: main or title
+  std::string scene = "title";         // the scene the run starts with: title, or main for tests and tools
   std::optional<std::string> versionUrl;  // the published version file the title scene checks; "" = no check
   std::string ads = "fill";            // what the sandbox advertising network does: fill, skip, fail, none
   std::optional<std::string> adsCheck; // address of the advertising's connection check; "off" = none

@@ -3,7 +3,7 @@
 #
 #   include(${CMAKE_CURRENT_SOURCE_DIR}/board/board.cmake)   # from tests/e2e/CMakeLists.txt
 set(BOARD_E2E_DATA ${E2E_DATA}/board)
-set(BOARD_E2E_RUN --headless --seed 1 --now 2026-12-23T08:00:00Z)
+set(BOARD_E2E_RUN --headless --scene main --seed 1 --now 2026-12-23T08:00:00Z)
 
 add_test(NAME e2e.board.fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${BOARD_E2E_DATA})
 set_tests_properties(e2e.board.fresh_data PROPERTIES FIXTURES_SETUP board_fresh_data LABELS e2e)

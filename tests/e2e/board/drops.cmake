@@ -9,7 +9,7 @@ foreach(step "leave;2026-12-23T08:00:00Z" "return;2026-12-23T08:10:00Z")
   list(GET step 0 script)
   list(GET step 1 now)
   execute_process(
-    COMMAND ${CHIPMERGE} --headless --seed 1 --now ${now} --ads-check off --data-dir ${DATA}
+    COMMAND ${CHIPMERGE} --headless --scene main --seed 1 --now ${now} --ads-check off --data-dir ${DATA}
             --script ${SCRIPTS}/drops_${script}.script
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)

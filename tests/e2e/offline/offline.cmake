@@ -7,14 +7,14 @@ foreach(var CHIPMERGE DATA SCRIPTS RETURN_AT SCRIPT ADS)
 endforeach()
 file(REMOVE_RECURSE ${DATA})
 execute_process(
-  COMMAND ${CHIPMERGE} --headless --seed 1 --now 2026-12-23T08:00:00Z --ads-check off --data-dir ${DATA}
+  COMMAND ${CHIPMERGE} --headless --scene main --seed 1 --now 2026-12-23T08:00:00Z --ads-check off --data-dir ${DATA}
           --script ${SCRIPTS}/leave.script
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the first run failed (${result})")
 endif()
 execute_process(
-  COMMAND ${CHIPMERGE} --headless --seed 1 --now ${RETURN_AT} --ads ${ADS} --ads-check off --data-dir ${DATA}
+  COMMAND ${CHIPMERGE} --headless --scene main --seed 1 --now ${RETURN_AT} --ads ${ADS} --ads-check off --data-dir ${DATA}
           --script ${SCRIPTS}/${SCRIPT}.script
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -1,5 +1,6 @@
 # The title scene end to end: the real binary, headless, against a version file served on 127.0.0.1
-# by version_server.py (which also empties the data folder first, so a run is a first launch).
+# by version_server.py (which also empties the data folder first, so a run is a first launch). The
+# runs name no scene: the game starts with the title scene.
 # Included by tests/e2e/CMakeLists.txt, which defines E2E_DATA.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 set(TITLE_E2E ${CMAKE_CURRENT_LIST_DIR})
@@ -8,7 +9,7 @@ set(TITLE_E2E ${CMAKE_CURRENT_LIST_DIR})
 function(title_e2e name script data)
   add_test(NAME e2e.title.${name}
     COMMAND ${Python3_EXECUTABLE} ${TITLE_E2E}/version_server.py ${ARGN} --fresh-data ${E2E_DATA}/title/${data}
-            -- $<TARGET_FILE:chipmerge> --headless --scene title --data-dir ${E2E_DATA}/title/${data}
+            -- $<TARGET_FILE:chipmerge> --headless --data-dir ${E2E_DATA}/title/${data}
                --version-url {url} --script ${TITLE_E2E}/${script}.script
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(e2e.title.${name} PROPERTIES LABELS e2e)
@@ -18,7 +19,7 @@ endfunction()
 title_e2e(first_launch first_launch launch --body "ver~0")
 add_test(NAME e2e.title.second_launch
   COMMAND ${Python3_EXECUTABLE} ${TITLE_E2E}/version_server.py --body "ver~0"
-          -- $<TARGET_FILE:chipmerge> --headless --scene title --data-dir ${E2E_DATA}/title/launch
+          -- $<TARGET_FILE:chipmerge> --headless --data-dir ${E2E_DATA}/title/launch
              --version-url {url} --script ${TITLE_E2E}/second_launch.script)
 set_tests_properties(e2e.title.first_launch PROPERTIES FIXTURES_SETUP title_accepted)
 set_tests_properties(e2e.title.second_launch PROPERTIES FIXTURES_REQUIRED title_accepted LABELS e2e)
