@@ -8,9 +8,11 @@
 #include "board/GameCamera.h"
 #include "board/ItemCounter.h"
 #include "board/LastChipChange.h"
+#include "board/LastChipSprite.h"
 #include "board/ObjectTag.h"
 #include "boosters/AdsBooster.h"
 #include "rewards/AchievementManager.h"
+#include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
 #include "services/Notifications.h"
 #include "boosters/BuildingBoosterManager.h"
@@ -177,12 +179,22 @@ void BuildField(GameObject& canvas) {
   GameObject& bar = Child(field, "TopBar");
   At(bar, 12, 12, 696, 92);
   Picture(bar, "ui/panel", kBar);
-  Label& power = Balance(bar, "Power", "icons/power", MyGameAssistant::kPowerLblTag, kPowerText, 12, 316);
+  // The highest chip reached so far, at the left end.
+  GameObject& lastChip = Child(bar, "LastChip");
+  At(lastChip, 12, 14, 64, 64);
+  Picture(lastChip, "ui/button", kWell).raycastTarget = false;
+  GameObject& lastChipPicture = Child(lastChip, "Chip");
+  AtCentered(lastChipPicture, 4, 4, 56, 56);
+  Image& lastChipImage = Picture(lastChipPicture, "chips/chip_01", Color::White());
+  lastChipImage.raycastTarget = false;
+  lastChipPicture.AddComponent<LastChipSprite>().image = &lastChipImage;
+
+  Label& power = Balance(bar, "Power", "icons/power", MyGameAssistant::kPowerLblTag, kPowerText, 86, 290);
   auto& display = power.gameObject().AddComponent<CurPowerDisplayer>();
   display.lbl = &power;
   display.ani = &power.gameObject().AddComponent<engine::Animation>();
   display.ani->AddClip("Pulse");
-  Label& diamonds = Balance(bar, "Diamonds", "icons/diamond", MyGameAssistant::kDiamondLblTag, kDiamondText, 340, 264);
+  Label& diamonds = Balance(bar, "Diamonds", "icons/diamond", MyGameAssistant::kDiamondLblTag, kDiamondText, 388, 216);
   auto& counter = diamonds.gameObject().AddComponent<ItemCounter>();
   counter.label = &diamonds;
   counter.itemID = ItemID::Diamond;
@@ -229,6 +241,8 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   settings.page->ignoring_panels.emplace_back(fieldPanel);
   // The reward popups: offline earnings and multiplied rewards.
   BuildRewardPages(canvasObject, ui);
+  // The back key on the board asks whether to quit.
+  BuildQuitPage(canvasObject, ui, fieldPanel->gameObject());
 
   // The chip store, its two-for-one offer and the "not enough" page; the store button and the
   // quick buy take the left and the middle of the button row.

@@ -13,9 +13,10 @@ set_tests_properties(e2e.board.fresh_data PROPERTIES FIXTURES_SETUP board_fresh_
 # income:      payouts in portions at the characters' cycle ends, the balance label counting up.
 # moves:       a move, a release over nothing, a swap with a boxed chip, a boxed chip opened by a
 #              touch and not picked up, the trash.
+# back_key:    the back key closes the store and the settings, asks to quit on the board, and quits.
 # store_purchase: the chip store opened from the button row, a chip bought for power: the balance
 #              drops, the price rises and the chip arrives boxed (screenshots in store-shots/).
-foreach(script first_merge moves income store_purchase)
+foreach(script first_merge moves income store_purchase back_key)
   add_test(NAME e2e.board.${script}
     COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/${script}
             --script ${CMAKE_CURRENT_LIST_DIR}/${script}.script
