@@ -77,7 +77,7 @@ Popup BuildPopup(GameObject& canvas, const std::string& name, const char* titleK
 
   // The advertisement offer: "Watch Ad" with the multiplier and the extra amount.
   GameObject& ads = Child(card, "AdsBtn");
-  Centered(ads, kMid, 560, 500, 110);
+  Centered(ads, kMid, 590, 500, 110);
   Picture(ads, "ui/button", kGold, true);
   p.adsButton = &ads.AddComponent<engine::Button>();
   GameObject& adIcon = Child(ads, "AdIcon");
@@ -96,7 +96,7 @@ Popup BuildPopup(GameObject& canvas, const std::string& name, const char* titleK
   p.ads->btn = p.adsButton;
   p.ads->isDeactiveOnBtn = true;
 
-  p.collect = &CaptionButton(card, "Collect", kMid, 690, 320, 86, kTeal, PhraseKey("Common/Collect"));
+  p.collect = &CaptionButton(card, "Collect", kMid, 716, 320, 86, kTeal, PhraseKey("Common/Collect"));
 
   GameObject& close = Child(card, "Close");
   Centered(close, kCardW - 44, 44, 64, 64);
