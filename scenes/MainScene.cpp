@@ -44,6 +44,7 @@
 #include "engine/ui/Button.h"
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
+#include "scenes/BonusPages.h"
 #include "scenes/Scenery.h"
 #include "scenes/SettingsPage.h"
 #include "scenes/StorePage.h"
@@ -248,6 +249,10 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   // quick buy take the left and the middle of the button row.
   BuildStorePages(canvasObject, ui);
   BuildStoreButtons(fieldPanel->transform().Find(kBottomBarName)->gameObject());
+
+  // The bonus carrier over the scenery, and the power offers opened from the bottom bar.
+  BuildBonusCarrier(fieldPanel->gameObject());
+  BuildBonusOffers(canvasObject, ui);
 
   // Points the game aims at: the middle of the screen and its bottom edge.
   GameObject& center = Child(canvasObject, MyGameAssistant::kCenterTag);

@@ -1,0 +1,322 @@
+#include "scenes/BonusPages.h"
+
+#include <string>
+#include <utility>
+
+#include "core/MyGameAssistant.h"
+#include "effects/BurstEffect.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Notification.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/Layout.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "rewards/DiamondToPower.h"
+#include "rewards/RealTimeBonusManager.h"
+#include "rewards/TimeWrapPower.h"
+#include "scenes/MainScene.h"
+#include "ui/AndroidBackButton.h"
+#include "ui/CPanel.h"
+#include "ui/LocalizationAssistant.h"
+#include "ui/ShowPageBtn.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::layout::At;
+using engine::layout::Child;
+
+using namespace engine;
+using chipmerge::Language;
+using chipmerge::LocalizationAssistant;
+
+constexpr Color kDim = Color::Hex(0x0A0D1A, 0.6f);
+constexpr Color kCard = Color::Hex(0x222941);
+constexpr Color kRow = Color::Hex(0x2B3350);
+constexpr Color kWell = Color::Hex(0x151A2E);
+constexpr Color kText = Color::Hex(0xF3F5FA);
+constexpr Color kSoftText = Color::Hex(0xB9C1DC);
+constexpr Color kInk = Color::Hex(0x161B2F);
+constexpr Color kAccent = Color::Hex(0xFFB547);
+constexpr Color kPowerText = Color::Hex(0xFFC24B);
+constexpr Color kBarButton = Color::Hex(0x8E6BE0);
+
+// The carrier's band: under the top bar, over the scenery's view, above the board.
+constexpr float kCarrierY = 122;  // top edge, screen points from the top
+constexpr float kCarrierWidth = 220;
+constexpr float kCarrierHeight = 176;
+
+constexpr float kCardWidth = 640;
+constexpr float kCardHeight = 830;
+constexpr float kOfferWidth = 584;
+constexpr float kOfferHeight = 270;
+
+// A caption showing its phrase (formatted with `arg` when it has one), again after every change
+// of language.
+class PhraseText : public Component {
+ public:
+  explicit PhraseText(const char* key, int arg = 0, bool formatted = false)
+      : key_(key), arg_(arg), formatted_(formatted) {}
+
+ protected:
+  void OnEnable() override {
+    Refresh();
+    changed_ = Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
+  }
+  void OnDisable() override { changed_.Reset(); }
+
+ private:
+  void Refresh() {
+    if (Label* label = GetComponent<Label>())
+      label->text = formatted_ ? chipmerge::Phrase(key_, arg_) : chipmerge::Phrase(key_);
+  }
+  const char* key_;
+  int arg_;
+  bool formatted_;
+  Subscription changed_;
+};
+
+Image& Picture(GameObject& object, const char* sprite, Color color = Color::White()) {
+  Image& image = object.AddComponent<Image>();
+  image.sprite = sprite ? Sprites::Get(sprite) : nullptr;
+  image.type = image.sprite && !image.sprite->border.empty() ? Image::Type::Sliced : Image::Type::Simple;
+  image.preserveAspect = image.type == Image::Type::Simple;
+  image.color = color;
+  return image;
+}
+
+Image& Decoration(GameObject& parent, const std::string& name, const char* sprite, float x, float y, float w,
+                  float h, Color color = Color::White()) {
+  GameObject& object = Child(parent, name);
+  At(object, x, y, w, h);
+  Image& image = Picture(object, sprite, color);
+  image.raycastTarget = false;
+  return image;
+}
+
+Label& Text(GameObject& parent, const std::string& name, float x, float y, float w, float h, float size,
+            TextAnchor alignment, Color color = kText) {
+  GameObject& object = Child(parent, name);
+  At(object, x, y, w, h);
+  Label& label = object.AddComponent<Label>();
+  label.fontSize = size;
+  label.color = color;
+  label.alignment = alignment;
+  label.shrinkToFit = true;
+  label.wrap = false;
+  label.raycastTarget = false;
+  return label;
+}
+
+// The sparkle burst of a collected carrier: a glow and six sparkles flying out.
+const Template kCarrierBurst{"CarrierBurst", [](GameObject& root) {
+  RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
+  root.AddComponent<CanvasGroup>();
+  GameObject& glow = Child(root, "Glow");
+  RectTransform::Of(glow).Place({0.5f, 0.5f}, {220, 220});
+  Picture(glow, "bonus2/glow").raycastTarget = false;
+  for (int i = 0; i < 6; ++i) {
+    GameObject& spark = Child(root, "Spark" + std::to_string(i));
+    RectTransform::Of(spark).Place({0.5f, 0.5f}, {56, 56});
+    Picture(spark, "bonus2/spark").raycastTarget = false;
+  }
+  auto& burst = root.AddComponent<chipmerge::BurstEffect>();
+  burst.distance = 130;
+}};
+
+// One reward face of the carrier's sign: an icon and a text.
+GameObject& SignFace(GameObject& sign, const std::string& name, const char* icon, Label*& text) {
+  GameObject& face = Child(sign, name);
+  RectTransform::Of(face).Stretch();
+  Decoration(face, "Icon", icon, 20, 26, 48, 48);
+  text = &Text(face, name == "Power" ? "Amount" : "Count", 72, 22, 132, 56, 30, TextAnchor::MiddleCenter, kPowerText);
+  text->outlineWidth = 2;
+  text->outlineColor = kInk;
+  return face;
+}
+
+// The opening button of the offers page, at the right end of the field's bottom bar.
+GameObject* OpenButton(GameObject& canvas) {
+  Transform* bar = canvas.transform().Find(std::string("FieldPanel/") + kBottomBarName);
+  if (!bar) return nullptr;
+  GameObject& button = Child(bar->gameObject(), "PowerOffersButton");
+  At(button, 536, 14, 150, 90);
+  Picture(button, "ui/button", kBarButton);
+  Decoration(button, "Icon", "bonus2/timewarp", 47, 2, 56, 56);
+  Label& caption = Text(button, "Caption", 8, 52, 134, 30, 24, TextAnchor::MiddleCenter, kText);
+  caption.outlineWidth = 2;
+  caption.outlineColor = Color::Hex(0x4B3390);
+  caption.gameObject().AddComponent<PhraseText>(chipmerge::PhraseKey("Store/PowerOffers/button"));
+  button.AddComponent<Button>();
+  button.AddComponent<chipmerge::ShowPageBtn>().page = kPowerOffersPage;
+  return &button;
+}
+
+// The parts every offer row has: its picture, title, message, the amount and the buy button.
+struct OfferRow {
+  GameObject* row = nullptr;
+  Label* title = nullptr;
+  Label* message = nullptr;
+  Label* amount = nullptr;
+  Label* price = nullptr;
+  Button* buy = nullptr;
+};
+
+OfferRow Offer(GameObject& card, const std::string& name, const char* icon, float y) {
+  OfferRow built;
+  GameObject& row = Child(card, name);
+  built.row = &row;
+  At(row, (kCardWidth - kOfferWidth) / 2, y, kOfferWidth, kOfferHeight);
+  Picture(row, "ui/panel", kRow).raycastTarget = false;
+
+  Decoration(row, "Icon", icon, 20, 22, 136, 136);
+  built.title = &Text(row, "Title", 172, 22, kOfferWidth - 196, 52, 34, TextAnchor::MiddleLeft);
+  built.message = &Text(row, "Message", 172, 76, kOfferWidth - 196, 84, 24, TextAnchor::UpperLeft, kSoftText);
+  built.message->wrap = true;
+
+  GameObject& reward = Child(row, "Reward");
+  At(reward, 20, 178, 300, 72);
+  Picture(reward, "ui/button", kWell).raycastTarget = false;
+  Decoration(reward, "Icon", "icons/power", 10, 8, 56, 56);
+  built.amount = &Text(reward, "Amount", 74, 0, 212, 72, 34, TextAnchor::MiddleLeft, kPowerText);
+
+  GameObject& buy = Child(row, "Buy");
+  At(buy, kOfferWidth - 20 - 228, 178, 228, 72);
+  Picture(buy, "ui/button", kAccent);
+  Decoration(buy, "Icon", "icons/diamond", 22, 10, 52, 52);
+  built.price = &Text(buy, "Price", 80, 0, 120, 68, 36, TextAnchor::MiddleCenter, kInk);
+  built.buy = &buy.AddComponent<Button>();
+  return built;
+}
+
+}  // namespace
+
+BonusCarrier BuildBonusCarrier(GameObject& fieldPanel) {
+  BonusCarrier built;
+  if (chipmerge::MyGameAssistant* assistant = chipmerge::MyGameAssistant::main;
+      assistant && !assistant->GetSprite(chipmerge::RealTimeBonusManager::kGiftBoxSprite)) {
+    // The flying icon of a chip reward is looked up by this name.
+    assistant->lSpriteInfo.push_back({chipmerge::RealTimeBonusManager::kGiftBoxSprite, Sprites::Get("bonus2/giftbox")});
+  }
+
+  GameObject& band = Child(fieldPanel, "BonusCarrier");
+  RectTransform::Of(band).Stretch();
+  // The path starts and ends just off the screen, so the carrier glides in and out of view.
+  GameObject& left = Child(band, "Left");
+  RectTransform::Of(left).Place({0.f, 1.f}, {0, 0}, {-kCarrierWidth / 2 - 10, -(kCarrierY + kCarrierHeight / 2)});
+  GameObject& right = Child(band, "Right");
+  RectTransform::Of(right).Place({1.f, 1.f}, {0, 0}, {kCarrierWidth / 2 + 10, -(kCarrierY + kCarrierHeight / 2)});
+
+  GameObject& carrier = Child(band, "Carrier");
+  carrier.SetActive(false);  // shown by its manager when a flight starts
+  RectTransform& mover = RectTransform::Of(carrier);
+  mover.Place({0.f, 1.f}, {kCarrierWidth, kCarrierHeight}, {-kCarrierWidth, -(kCarrierY + kCarrierHeight / 2)});
+  mover.SetPivot({0.5f, 0.5f});  // the path's ends are the carrier's middle
+  Picture(carrier, nullptr, Color::Clear());  // the whole carrier takes the tap
+  Button& button = carrier.AddComponent<Button>();
+
+  GameObject& picture = Child(carrier, "Picture");
+  // Pivot in its middle, so the mirrored picture stays in place.
+  RectTransform::Of(picture).Place({0.5f, 1.f}, {kCarrierWidth, 110});
+  RectTransform::Of(picture).SetPivot({0.5f, 0.5f});
+  RectTransform::Of(picture).SetAnchoredPosition({0, -55});
+  Picture(picture, "bonus2/airship").raycastTarget = false;
+
+  GameObject& sign = Child(carrier, "Sign");
+  At(sign, 0, 90, kCarrierWidth, 84);
+  Picture(sign, "bonus2/sign").raycastTarget = false;
+  Label* amount = nullptr;
+  Label* count = nullptr;
+  GameObject& power = SignFace(sign, "Power", "icons/power", amount);
+  GameObject& chips = SignFace(sign, "Chips", "bonus2/giftbox", count);
+  count->text = "X 3";
+  count->color = kText;
+
+  GameObject& managerObject = fieldPanel.engine().CreateObject("RealTimeBonusManager");
+  auto& manager = managerObject.AddComponent<chipmerge::RealTimeBonusManager>();
+  manager.rewardCountLbl = amount;
+  manager.rewardChipCountLbl = count;
+  manager.getBtn = &button;
+  manager.left = &left.transform();
+  manager.right = &right.transform();
+  manager.mover = &carrier.transform();
+  manager.planeImageTrans = &picture.transform();
+  manager.body = &carrier;
+  manager.effect = &kCarrierBurst;
+  manager.powerRoot = &power;
+  manager.chipRoot = &chips;
+
+  built.manager = &manager;
+  built.carrier = &carrier;
+  return built;
+}
+
+BonusOffers BuildBonusOffers(GameObject& canvas, chipmerge::UIAssistant& ui) {
+  BonusOffers built;
+  GameObject& panelObject = Child(canvas, "PowerOffersPanel");
+  // Nothing below wakes before the page first shows it, so every field set here is seen at wake.
+  panelObject.SetActive(false);
+  RectTransform::Of(panelObject).Stretch();
+  built.panel = &chipmerge::CPanel::AddTo(panelObject);
+
+  GameObject& dim = Child(panelObject, "Dim");
+  RectTransform::Of(dim).Stretch();
+  Picture(dim, nullptr, kDim);  // takes the touches meant for the board behind the card
+
+  GameObject& card = Child(panelObject, "Card");
+  RectTransform::Of(card).Place({0.5f, 0.5f}, {kCardWidth, kCardHeight});
+  Picture(card, "ui/panel", kCard);
+  Text(card, "Title", 0, 26, kCardWidth, 76, 46, TextAnchor::MiddleCenter)
+      .gameObject()
+      .AddComponent<PhraseText>(chipmerge::PhraseKey("Store/PowerOffers/title"));
+
+  OfferRow warp = Offer(card, "TimeWarp", "bonus2/timewarp", 120);
+  warp.title->gameObject().AddComponent<PhraseText>(chipmerge::PhraseKey("Store/TimeWarp/title"), kTimeWarpHours, true);
+  warp.message->gameObject().AddComponent<PhraseText>(chipmerge::PhraseKey("Store/TimeWarp/msg"), kTimeWarpHours, true);
+  auto& timeWarp = warp.row->AddComponent<chipmerge::TimeWrapPower>();
+  timeWarp.priceLbl = warp.price;
+  timeWarp.buyBtn = warp.buy;
+  timeWarp.diamondCost = kTimeWarpDiamonds;
+  timeWarp.timeWarpHour = kTimeWarpHours;
+  timeWarp.rewardCountLbl = warp.amount;
+  built.timeWarp = &timeWarp;
+
+  OfferRow pack = Offer(card, "PowerPack", "bonus2/powerpack", 120 + kOfferHeight + 20);
+  auto& powerPack = pack.row->AddComponent<chipmerge::DiamondToPower>();
+  powerPack.diamondCostCount = kPowerPackDiamonds;
+  powerPack.hour = kPowerPackHours;
+  powerPack.titleLbl = pack.title;
+  powerPack.msgLbl = pack.message;
+  powerPack.powerLbl = pack.amount;
+  powerPack.costLbl = pack.price;
+  powerPack.buyBtn = pack.buy;
+  built.powerPack = &powerPack;
+
+  GameObject& closeObject = Child(card, "Close");
+  At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 28 - 88, 260, 88);
+  Picture(closeObject, "ui/button", kAccent);
+  Label& close = Text(closeObject, "Caption", 0, 0, 260, 84, 34, TextAnchor::MiddleCenter, kInk);
+  close.gameObject().AddComponent<PhraseText>(chipmerge::PhraseKey("Common/Close"));
+  closeObject.AddComponent<Button>();
+  auto& back = closeObject.AddComponent<chipmerge::ShowPageBtn>();
+  back.isShowPreviousPage = true;
+  closeObject.AddComponent<chipmerge::AndroidBackButton>();
+
+  chipmerge::UIAssistant::Page page;
+  page.name = kPowerOffersPage;
+  page.panels = {built.panel};
+  built.page = &ui.AddPage(std::move(page));
+  // The board stays in view under the card.
+  if (Transform* field = canvas.transform().Find("FieldPanel"))
+    if (auto* fieldPanel = field->gameObject().GetComponent<chipmerge::CPanel>())
+      built.page->ignoring_panels.emplace_back(fieldPanel);
+
+  built.openButton = OpenButton(canvas);
+  return built;
+}
+
+}  // namespace scenes

@@ -1,0 +1,62 @@
+#include "rewards/DiamondToPower.h"
+
+#include <string>
+
+#include "board/ChipManager.h"
+#include "board/ItemCounter.h"
+#include "core/BInterger.h"
+#include "core/CurrentUser.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+#include "ui/LocalizationAssistant.h"
+
+namespace chipmerge {
+
+void DiamondToPower::Start() {
+  ShowTexts();
+  if (!buyBtn) return;
+  boundBtn_ = buyBtn;
+  clicked_ = buyBtn->onClick.Subscribe([this] { Buy(); });
+}
+
+void DiamondToPower::OnEnable() {
+  refresh_ = engine::Subscription(ItemCounter::refresh, [this] { Refresh(); });
+  // The title and message are phrases: a change of language while the offer shows rewrites them.
+  language_ = engine::Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { ShowTexts(); });
+  Refresh();
+}
+
+void DiamondToPower::OnDisable() {
+  refresh_.Reset();
+  language_.Reset();
+}
+
+void DiamondToPower::OnDestroy() {
+  if (engine::Button* button = boundBtn_.get()) button->onClick.Unsubscribe(clicked_);
+  boundBtn_ = nullptr;
+}
+
+void DiamondToPower::ShowTexts() {
+  if (costLbl) costLbl->text = std::to_string(diamondCostCount);
+  if (titleLbl) titleLbl->text = Phrase("Store/DiamondToPower/title", hour);
+  if (msgLbl) msgLbl->text = Phrase("Store/DiamondToPower/msg", hour);
+}
+
+void DiamondToPower::Refresh() {
+  const BigInteger perSecond = ChipManager::main ? ChipManager::main->totalPower : BigInteger();
+  rewardPower = perSecond * hour * 3600;
+  if (powerLbl) powerLbl->text = BInterger::FormattedValue(rewardPower, 3);
+  CurrentUser* user = CurrentUser::main.get();
+  if (buyBtn) buyBtn->interactable = user && user->GetCount(ItemID::Diamond) >= diamondCostCount;
+}
+
+void DiamondToPower::Buy() {
+  CurrentUser* user = CurrentUser::main.get();
+  if (!user || user->GetCount(ItemID::Diamond) < diamondCostCount) return;
+  (*user)[ItemID::Diamond] -= diamondCostCount;
+  user->power(user->power() + rewardPower);
+  user->Save();
+  ItemCounter::RefreshAll();
+}
+
+}  // namespace chipmerge

@@ -1,0 +1,50 @@
+#include "rewards/TimeWrapPower.h"
+
+#include <string>
+
+#include "board/ChipManager.h"
+#include "board/ItemCounter.h"
+#include "core/BInterger.h"
+#include "core/CurrentUser.h"
+#include "core/MyGameAssistant.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+
+namespace chipmerge {
+
+void TimeWrapPower::OnEnable() { Refresh(); }
+
+void TimeWrapPower::Start() {
+  if (!buyBtn) return;
+  boundBtn_ = buyBtn;
+  clicked_ = buyBtn->onClick.Subscribe([this] { Buy(); });
+}
+
+void TimeWrapPower::OnDestroy() {
+  if (engine::Button* button = boundBtn_.get()) button->onClick.Unsubscribe(clicked_);
+  boundBtn_ = nullptr;
+}
+
+void TimeWrapPower::Refresh() {
+  if (priceLbl) priceLbl->text = std::to_string(diamondCost);
+  const BigInteger perSecond = ChipManager::main ? ChipManager::main->timeWarpPowerPerSec : BigInteger();
+  power = perSecond * timeWarpHour * 3600;
+  if (rewardCountLbl) rewardCountLbl->text = "+" + BInterger::FormattedValue(power, 3);
+}
+
+void TimeWrapPower::Buy() {
+  CurrentUser* user = CurrentUser::main.get();
+  if (!user || user->GetCount(ItemID::Diamond) < diamondCost) return;
+  (*user)[ItemID::Diamond] -= diamondCost;
+  user->power(user->power() + power);
+  user->Save();
+
+  MyGameAssistant* assistant = MyGameAssistant::main;
+  const engine::Vec3 from = buyBtn ? buyBtn->transform().position() : engine::Vec3{};
+  const engine::Vec3 to = assistant && assistant->powerLbl ? assistant->powerLbl->position() : engine::Vec3{};
+  MyGameAssistant::SpawnCollectionItem(ItemID::Power, from, to, nullptr, kFlightSeconds,
+                                       rewardCountLbl ? rewardCountLbl->text : std::string(),
+                                       [] { ItemCounter::RefreshAll(); });
+}
+
+}  // namespace chipmerge
