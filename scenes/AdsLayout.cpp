@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "services/MyAdvertising.h"
 #include "services/SandboxAdProvider.h"
+#include "scenes/PageKit.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/LocalizationAssistant.h"
 
@@ -38,25 +39,6 @@ constexpr Color kGardenInk = Color::Hex(0x0F3B2E);
 // The board of the creative, in screen points from the top-left: cell (row, column).
 constexpr float kCellLeft = 108, kCellTop = 520, kCellStep = 128;
 
-// A caption that shows its phrase, again after every change of language.
-class AdPhrase : public Component {
- public:
-  explicit AdPhrase(const char* key) : key_(key) {}
-
- protected:
-  void OnEnable() override {
-    Refresh();
-    changed_ = Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
-  }
-  void OnDisable() override { changed_.Reset(); }
-
- private:
-  void Refresh() {
-    if (Label* label = GetComponent<Label>()) label->text = chipmerge::Phrase(key_);
-  }
-  const char* key_;
-  Subscription changed_;
-};
 
 
 // Lays an element out by its top-left corner inside its parent, y downwards.
@@ -86,7 +68,7 @@ Label& Caption(GameObject& parent, const std::string& name, const char* key, flo
   GameObject& object = Child(parent, name);
   At(object, x, y, w, h);
   Label& label = Text(object, size, color);
-  object.AddComponent<AdPhrase>(key);
+  object.AddComponent<kit::PhraseCaption>(key);
   return label;
 }
 
@@ -102,7 +84,7 @@ Button& TopButton(GameObject& bar, const std::string& name, const char* sprite, 
   if (glyph)
     label.text = glyph;
   else
-    caption.AddComponent<AdPhrase>(key);
+    caption.AddComponent<kit::PhraseCaption>(key);
   return object.AddComponent<Button>();
 }
 
@@ -144,7 +126,7 @@ void BuildCreative(GameObject& page, chipmerge::SandboxAdPage& ads) {
   GameObject& callCaption = Child(call, "Caption");
   At(callCaption, 16, 0, 388, 78);
   Text(callCaption, 30, kInk);
-  callCaption.AddComponent<AdPhrase>(chipmerge::PhraseKey("Ads/CallToAction"));
+  callCaption.AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Ads/CallToAction"));
 
   Caption(page, "AdStudio", chipmerge::PhraseKey("Ads/Studio"), 40, 1190, 640, 48, 26, kGardenInk);
 }
@@ -159,7 +141,7 @@ void BuildTopBar(GameObject& page, chipmerge::SandboxAdPage& ads) {
   GameObject& badgeCaption = Child(badge, "Caption");
   At(badgeCaption, 0, 0, 84, 42);
   Text(badgeCaption, 24, kInk);
-  badgeCaption.AddComponent<AdPhrase>(chipmerge::PhraseKey("Ads/Badge"));
+  badgeCaption.AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Ads/Badge"));
 
   GameObject& countdown = Child(bar, "AdCountdown");
   At(countdown, 124, 28, 380, 64);

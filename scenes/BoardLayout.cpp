@@ -37,6 +37,7 @@
 #include "engine/ui/Button.h"
 #include "rewards/HelpManager.h"
 #include "rewards/MissionManager.h"
+#include "scenes/PageKit.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
 #include "ui/ContentAnimator.h"
@@ -48,6 +49,10 @@
 namespace scenes {
 
 namespace {
+
+using kit::Centered;
+using kit::PhraseCaption;
+using kit::Picture;
 
 using engine::layout::Child;
 
@@ -239,25 +244,7 @@ ContentSound& Sounds(GameObject& object, std::initializer_list<std::pair<const c
   return player;
 }
 
-// Places an interface element by its centre, in points from the top left of its parent.
-RectTransform& Centered(GameObject& object, float x, float y, float w, float h) {
-  RectTransform& rt = RectTransform::Of(object);
-  rt.SetAnchors({0, 1}, {0, 1});
-  rt.SetPivot({0.5f, 0.5f});
-  rt.SetSizeDelta({w, h});
-  rt.SetAnchoredPosition({x, -y});
-  return rt;
-}
 
-Image& Picture(GameObject& object, const char* sprite, Color color = Color::White()) {
-  Image& image = object.AddComponent<Image>();
-  image.sprite = sprite ? engine::Sprites::Get(sprite) : nullptr;
-  image.type = image.sprite && !image.sprite->border.empty() ? Image::Type::Sliced : Image::Type::Simple;
-  image.preserveAspect = image.type == Image::Type::Simple;
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
 
 Label& Text(GameObject& object, float size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
   Label& label = object.AddComponent<Label>();
@@ -272,25 +259,6 @@ Label& Text(GameObject& object, float size, Color color, TextAnchor alignment = 
   return label;
 }
 
-// A caption that shows its phrase, again after every change of language.
-class PhraseCaption : public engine::Component {
- public:
-  explicit PhraseCaption(const char* key) : key_(key) {}
-
- protected:
-  void OnEnable() override {
-    Show();
-    changed_ = engine::Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Show(); });
-  }
-  void OnDisable() override { changed_.Reset(); }
-
- private:
-  void Show() {
-    if (Label* label = GetComponent<Label>()) label->text = Phrase(key_);
-  }
-  const char* key_;
-  engine::Subscription changed_;
-};
 
 // ------------------------------------------------------------------ templates
 

@@ -19,6 +19,7 @@
 #include "rewards/TimeWrapPower.h"
 #include "scenes/MainScene.h"
 #include "ui/AndroidBackButton.h"
+#include "scenes/PageKit.h"
 #include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/ShowPageBtn.h"
@@ -55,30 +56,6 @@ constexpr float kCardHeight = 830;
 constexpr float kOfferWidth = 584;
 constexpr float kOfferHeight = 270;
 
-// A caption showing its phrase (formatted with `arg` when it has one), again after every change
-// of language.
-class PhraseText : public Component {
- public:
-  explicit PhraseText(const char* key, int arg = 0, bool formatted = false)
-      : key_(key), arg_(arg), formatted_(formatted) {}
-
- protected:
-  void OnEnable() override {
-    Refresh();
-    changed_ = Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
-  }
-  void OnDisable() override { changed_.Reset(); }
-
- private:
-  void Refresh() {
-    if (Label* label = GetComponent<Label>())
-      label->text = formatted_ ? chipmerge::Phrase(key_, arg_) : chipmerge::Phrase(key_);
-  }
-  const char* key_;
-  int arg_;
-  bool formatted_;
-  Subscription changed_;
-};
 
 Image& Picture(GameObject& object, const char* sprite, Color color = Color::White()) {
   Image& image = object.AddComponent<Image>();
@@ -150,7 +127,7 @@ GameObject* OpenButton(GameObject& canvas) {
   Label& caption = Text(button, "Caption", 8, 52, 134, 30, 24, TextAnchor::MiddleCenter, kText);
   caption.outlineWidth = 2;
   caption.outlineColor = Color::Hex(0x4B3390);
-  caption.gameObject().AddComponent<PhraseText>(chipmerge::PhraseKey("Store/PowerOffers/button"));
+  caption.gameObject().AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Store/PowerOffers/button"));
   button.AddComponent<Button>();
   button.AddComponent<chipmerge::ShowPageBtn>().page = kPowerOffersPage;
   return &button;
@@ -272,11 +249,11 @@ BonusOffers BuildBonusOffers(GameObject& canvas, chipmerge::UIAssistant& ui) {
   Picture(card, "ui/panel", kCard);
   Text(card, "Title", 0, 26, kCardWidth, 76, 46, TextAnchor::MiddleCenter)
       .gameObject()
-      .AddComponent<PhraseText>(chipmerge::PhraseKey("Store/PowerOffers/title"));
+      .AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Store/PowerOffers/title"));
 
   OfferRow warp = Offer(card, "TimeWarp", "bonus2/timewarp", 120);
-  warp.title->gameObject().AddComponent<PhraseText>(chipmerge::PhraseKey("Store/TimeWarp/title"), kTimeWarpHours, true);
-  warp.message->gameObject().AddComponent<PhraseText>(chipmerge::PhraseKey("Store/TimeWarp/msg"), kTimeWarpHours, true);
+  warp.title->gameObject().AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Store/TimeWarp/title"), kTimeWarpHours);
+  warp.message->gameObject().AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Store/TimeWarp/msg"), kTimeWarpHours);
   auto& timeWarp = warp.row->AddComponent<chipmerge::TimeWrapPower>();
   timeWarp.priceLbl = warp.price;
   timeWarp.buyBtn = warp.buy;
@@ -300,7 +277,7 @@ BonusOffers BuildBonusOffers(GameObject& canvas, chipmerge::UIAssistant& ui) {
   At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 28 - 88, 260, 88);
   Picture(closeObject, "ui/button", kAccent);
   Label& close = Text(closeObject, "Caption", 0, 0, 260, 84, 34, TextAnchor::MiddleCenter, kInk);
-  close.gameObject().AddComponent<PhraseText>(chipmerge::PhraseKey("Common/Close"));
+  close.gameObject().AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Common/Close"));
   closeObject.AddComponent<Button>();
   auto& back = closeObject.AddComponent<chipmerge::ShowPageBtn>();
   back.isShowPreviousPage = true;

@@ -56,7 +56,7 @@ void PhraseCaption::OnEnable() {
 void PhraseCaption::OnDisable() { changed_.Reset(); }
 
 void PhraseCaption::Show() {
-  if (Label* label = GetComponent<Label>()) label->text = chipmerge::Phrase(key_);
+  if (Label* label = GetComponent<Label>()) label->text = arg_ ? chipmerge::Phrase(key_, *arg_) : chipmerge::Phrase(key_);
 }
 
 Label& Caption(GameObject& parent, const std::string& name, const char* key, float x, float y, float w, float h,

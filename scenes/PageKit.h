@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks for the interface pages: placing by centre, pictures, labels, phrase captions
 // that follow the language, and the standard buttons. Sizes are in points of the 720 x 1280 screen.
+#include <optional>
 #include <string>
 
 #include "engine/core/Notification.h"
@@ -34,10 +35,12 @@ engine::Image& Picture(engine::GameObject& object, const char* sprite, engine::C
 engine::Label& Text(engine::GameObject& object, float size, engine::Color color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
-// A caption that shows its phrase, again after every change of language.
+// A caption that shows its phrase (with {0} filled in by `arg` when given), again after every
+// change of language.
 class PhraseCaption : public engine::Component {
  public:
   explicit PhraseCaption(const char* key) : key_(key) {}
+  PhraseCaption(const char* key, int arg) : key_(key), arg_(arg) {}
 
  protected:
   void OnEnable() override;
@@ -46,6 +49,7 @@ class PhraseCaption : public engine::Component {
  private:
   void Show();
   const char* key_;
+  std::optional<int> arg_;
   engine::Subscription changed_;
 };
 

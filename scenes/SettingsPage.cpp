@@ -11,6 +11,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "scenes/PageKit.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
 #include "ui/LanguageSelector.h"
@@ -43,25 +44,6 @@ constexpr float kCardHeight = 700;
 constexpr float kRowWidth = 536;
 constexpr float kRowHeight = 88;
 
-// A caption that shows its phrase, again after every change of language.
-class PhraseText : public Component {
- public:
-  explicit PhraseText(const char* key) : key_(key) {}
-
- protected:
-  void OnEnable() override {
-    Refresh();
-    changed_ = Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
-  }
-  void OnDisable() override { changed_.Reset(); }
-
- private:
-  void Refresh() {
-    if (Label* label = GetComponent<Label>()) label->text = chipmerge::Phrase(key_);
-  }
-  const char* key_;
-  Subscription changed_;
-};
 
 // The language in use, written in that language: the same in every phrase table, so no phrase.
 class LanguageValue : public Component {
@@ -133,7 +115,7 @@ Label& Text(GameObject& parent, const std::string& name, float x, float y, float
 Label& Caption(GameObject& parent, const std::string& name, const char* key, float x, float y, float w, float h,
                float size, TextAnchor alignment = TextAnchor::MiddleLeft) {
   Label& label = Text(parent, name, x, y, w, h, size, alignment);
-  label.gameObject().AddComponent<PhraseText>(key);
+  label.gameObject().AddComponent<kit::PhraseCaption>(key);
   return label;
 }
 

@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "scenes/PageKit.h"
 #include "services/RewardedAdBtn.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
@@ -33,6 +34,8 @@
 namespace scenes {
 
 namespace {
+
+using kit::Picture;
 
 using engine::layout::At;
 using engine::layout::Child;
@@ -69,35 +72,7 @@ constexpr float kListWidth = 656;
 constexpr float kRowWidth = 624;  // a row's plate inside the list's content
 constexpr float kRowPlateHeight = 138;
 
-// A caption that shows its phrase, again after every change of language.
-class StorePhrase : public engine::Component {
- public:
-  explicit StorePhrase(const char* key) : key_(key) {}
 
- protected:
-  void OnEnable() override {
-    Show();
-    changed_ = engine::Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Show(); });
-  }
-  void OnDisable() override { changed_.Reset(); }
-
- private:
-  void Show() {
-    if (Label* label = GetComponent<Label>()) label->text = Phrase(key_);
-  }
-  const char* key_;
-  engine::Subscription changed_;
-};
-
-Image& Picture(GameObject& object, const char* sprite, Color color = Color::White(), bool takesTouches = false) {
-  Image& image = object.AddComponent<Image>();
-  image.sprite = sprite ? engine::Sprites::Get(sprite) : nullptr;
-  image.type = image.sprite && !image.sprite->border.empty() ? Image::Type::Sliced : Image::Type::Simple;
-  image.preserveAspect = image.type == Image::Type::Simple;
-  image.color = color;
-  image.raycastTarget = takesTouches;
-  return image;
-}
 
 Image& PictureAt(GameObject& parent, const std::string& name, const char* sprite, float x, float y, float w, float h,
                  Color color = Color::White()) {
@@ -123,7 +98,7 @@ Label& Text(GameObject& parent, const std::string& name, float x, float y, float
 Label& Caption(GameObject& parent, const std::string& name, const char* key, float x, float y, float w, float h,
                float size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
   Label& label = Text(parent, name, x, y, w, h, size, color, alignment);
-  label.gameObject().AddComponent<StorePhrase>(key);
+  label.gameObject().AddComponent<kit::PhraseCaption>(key);
   return label;
 }
 
