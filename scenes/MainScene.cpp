@@ -262,13 +262,17 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   bottom.SetTag(MyGameAssistant::kBottomDeepTag);
   RectTransform::Of(bottom).Place({0.5f, 0.f}, {0, 0});
 
-  // Effect layers above the pages, the flying icons on top of everything.
+  // The board's effect layers (payouts, taps) right over the field and under every other page, so
+  // a popup hides them; the flying icons on top of everything.
   GameObject& effects = Child(canvasObject, "Effects");
   RectTransform::Of(effects).Stretch();
   assistant.effectPoolTrans = &effects.transform();
   GameObject& turbo = Child(canvasObject, "TurboEffects");
   RectTransform::Of(turbo).Stretch();
   assistant.turboEffectImageRoot = &turbo.transform();
+  const int overField = fieldPanel->transform().GetSiblingIndex() + 1;
+  turbo.transform().SetSiblingIndex(overField);
+  effects.transform().SetSiblingIndex(overField);
   GameObject& flying = Child(canvasObject, "UI2");
   flying.SetTag("UI2");
   RectTransform::Of(flying).Stretch();
