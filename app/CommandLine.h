@@ -19,6 +19,8 @@ struct Options {
   bool dumpPrefs = false;
   std::string screenshot;              // PNG of the last frame, written at exit
   std::string script;                  // a script of input, waits and checks to play
+  bool autoplay = false;               // the game plays itself (after the script, if any)
+  bool verbose = false;                // debug lines too (every autoplay action)
   bool dev = false;                    // the developer console and test shortcuts
   std::string scene = "title";         // the scene the run starts with: title, or main for tests and tools
   std::optional<std::string> versionUrl;  // the published version file the title scene checks; "" = no check

@@ -18,6 +18,7 @@
 #include "engine/platform/Preferences.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
+#include "autoplay/AutoPlayer.h"
 #include "services/MyAdvertising.h"
 #include "services/SandboxAdProvider.h"
 #include "scenes/demo/DemoScene.h"
@@ -44,6 +45,7 @@ int RunGame(const Options& options) {
   }
   if (options.dumpPrefs) return DumpPreferences();
 
+  if (options.verbose) engine::Log::SetPrintLevel(engine::LogLevel::Debug);
   if (options.seed) engine::Random::Seed(*options.seed);
   if (options.now) engine::DeviceClock::SetFixedStart(*options.now);
   engine::Application::SetHeadless(options.headless);
@@ -90,18 +92,28 @@ int RunGame(const Options& options) {
 
   std::optional<long long> frames = RunFrames(options, kFrameStep);
   engine::ScriptPlayer* player = nullptr;
-  if (!options.script.empty()) {
-    // The whole script is read before any of it runs: a bad line stops the run at once.
-    auto parsed = engine::ScriptPlayer::LoadFile(options.script);
-    if (!parsed) {
-      std::cerr << parsed.error() << "\n";
-      return 2;
+  std::shared_ptr<chipmerge::AutoPlayRecord> autoplay;
+  if (!options.script.empty() || options.autoplay) {
+    engine::Script script;
+    if (!options.script.empty()) {
+      // The whole script is read before any of it runs: a bad line stops the run at once.
+      auto parsed = engine::ScriptPlayer::LoadFile(options.script);
+      if (!parsed) {
+        std::cerr << parsed.error() << "\n";
+        return 2;
+      }
+      script = parsed.take();
     }
-    player = &engine::ScriptPlayer::Install(engine, parsed.take(), {.quitWhenDone = !frames});
-  } else if (options.headless && !frames) {
-    frames = static_cast<long long>(10 / kFrameStep);  // a short look by default
+    if (options.autoplay) {
+      autoplay = std::make_shared<chipmerge::AutoPlayRecord>(engine);
+      chipmerge::AppendAutoPlay(script, autoplay);
+    }
+    player = &engine::ScriptPlayer::Install(engine, std::move(script), {.quitWhenDone = !frames});
   }
+  if (options.headless && !frames && (options.script.empty() || options.autoplay))
+    frames = static_cast<long long>(10 / kFrameStep);  // a short look by default
   engine.Run(frames.value_or(-1));
+  if (autoplay) std::fputs(autoplay->Report().c_str(), stdout);
 
   int exitCode = engine::Preferences::Instance().Save() ? 0 : 1;
   if (player && player->exitCode() != 0) {

@@ -218,6 +218,19 @@ class FlashOut : public engine::Component {
   }
 };
 
+// Announces the slots a new highest level opens once the new-chip window has closed: the
+// level-up reward popup will take this over when it exists.
+class AnnounceSlotsOnNewLevel : public engine::Component {
+ protected:
+  void OnEnable() override {
+    changed_ = engine::Subscription(ChipManager::OnChangeLastChipLevel, [](int) { AutoActiveSlot::OnChangeSlot.Invoke(); });
+  }
+  void OnDisable() override { changed_.Reset(); }
+
+ private:
+  engine::Subscription changed_;
+};
+
 // ------------------------------------------------------------------ building blocks
 
 
@@ -719,6 +732,7 @@ BoardLayout BuildBoard(engine::Engine& engine) {
       input->controlCamera = assistant->mainCamera;
   }
 
+  root.AddComponent<AnnounceSlotsOnNewLevel>();
   for (int row = 0; row < kBoardRows; ++row) {
     for (int column = 0; column < kBoardColumns; ++column) {
       const Vec3 at = CellPosition(row, column);

@@ -15,8 +15,11 @@ Notification<LogLevel, const std::string&>& Log::messages() {
 
 void Log::SetPrintLevel(LogLevel level) { g_printLevel = level; }
 
+bool Log::DebugEnabled() { return g_printLevel == LogLevel::Debug; }
+
 const char* Log::LevelName(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
@@ -25,6 +28,7 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+  if (level == LogLevel::Debug && !DebugEnabled()) return;
   std::string text(message);
   if (level >= g_printLevel) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
   messages().Invoke(level, text);

@@ -8,10 +8,16 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines (what a tool does step by step) are printed and delivered only while the print level
+// is Debug; by default they cost nothing.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
  public:
+  static void Debug(std::string_view message) {
+    if (DebugEnabled()) Write(LogLevel::Debug, message);
+  }
+  static bool DebugEnabled();
   static void Info(std::string_view message) { Write(LogLevel::Info, message); }
   static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
   static void Error(std::string_view message) { Write(LogLevel::Error, message); }

@@ -35,6 +35,16 @@ bool ScriptContext::Screenshot(const std::string& path) {
   return player_.screenshot_(path);
 }
 
+ScriptStep::Status ScriptContext::RunInner(ScriptStep& step, int call) {
+  struct Restore {
+    int& slot;
+    int saved;
+    ~Restore() { slot = saved; }
+  } restore{call_, call_};
+  call_ = call;
+  return step.Run(*this);
+}
+
 void ScriptContext::Quit() {
   player_.finished_ = true;
   engine().Quit();

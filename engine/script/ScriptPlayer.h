@@ -41,6 +41,9 @@ class ScriptContext {
   bool Screenshot(const std::string& path);
   // Ends the run with the application's quit; the remaining steps do not run.
   void Quit();
+  // Runs another step inside the current one as that step's call-th call, so a step that drives
+  // others (an endless player of taps and drags) reuses the built-in ones as they are.
+  ScriptStep::Status RunInner(ScriptStep& step, int call);
 
  private:
   friend class ScriptPlayer;

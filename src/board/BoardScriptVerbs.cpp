@@ -588,6 +588,8 @@ const char* CompareOpName(CompareOp op) {
   return "?";
 }
 
+Vec2 BoardScreenPoint(engine::Component& target, const std::string& what) { return OnScreen(target, what); }
+
 std::optional<ItemID> ItemIDFromName(std::string_view name) {
   for (const ItemName& item : kItemNames)
     if (SameLetters(item.name, name)) return item.id;

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "core/ItemID.h"
+#include "engine/core/Object.h"
 #include "engine/script/Script.h"
 
 namespace chipmerge {
@@ -66,6 +67,11 @@ bool Compare(const T& value, CompareOp op, const T& reference) {
 std::optional<ItemID> ItemIDFromName(std::string_view name);
 // Every ItemID name, as the enum spells it, in the enum's order.
 std::vector<std::string> ItemIDNames();
+
+// Where a tap lands on a board object (slot, lock, trash, scenery object) as the board's input
+// finds it: the middle of its collider through the camera the input converts touches with, as an
+// engine screen point. Throws ScriptError when there is no such camera or the point is off the screen.
+engine::Vec2 BoardScreenPoint(engine::Component& target, const std::string& what);
 
 // Adds the board targets to "tap" and "drag" (other lines still go to the verbs they replace),
 // the verbs press, move, release and until, and the checks above. `verbs` must outlive the

@@ -13,8 +13,11 @@ app::ParseResult Parse(std::vector<std::string> args) {
 
 TEST(CommandLine, ReadsEveryRunOption) {
   auto r = Parse({"--data-dir", "/tmp/x", "--seed", "7", "--now", "2026-12-23T08:00:00Z", "--headless",
-                  "--seconds", "2.5", "--screenshot", "out.png"});
+                  "--seconds", "2.5", "--screenshot", "out.png", "--autoplay", "--verbose"});
   ASSERT_TRUE(r.options) << r.output;
+  EXPECT_TRUE(r.options->autoplay);
+  EXPECT_TRUE(r.options->verbose);
+  EXPECT_FALSE(Parse({}).options->autoplay);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
   EXPECT_EQ(r.options->seed, 7u);
   EXPECT_EQ(r.options->now->Year(), 2026);

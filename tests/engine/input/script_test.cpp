@@ -196,6 +196,45 @@ TEST_F(ScriptRun, DragMovesInEvenFramesOverItsSeconds) {
                                            "5: held @100,1120", "6: up @100,1120"}));
 }
 
+// A step that drives others runs them unchanged, each from its own first call, and keeps its own
+// count of calls meanwhile.
+class TwoTaps final : public ScriptStep {
+ public:
+  explicit TwoTaps(std::vector<int>& outerCalls) : outerCalls_(outerCalls) {}
+  Status Run(ScriptContext& c) override {
+    if (!inner_) {
+      if (done_ == 2) return Status::Done;
+      const Vec2 at = done_ == 0 ? Vec2{100, 1080} : Vec2{300, 1000};
+      inner_ = script_steps::Tap([at] { return at; });
+      calls_ = 0;
+    }
+    const Status inner = c.RunInner(*inner_, calls_++);
+    outerCalls_.push_back(c.call());
+    if (inner == Status::Done) {
+      inner_.reset();
+      ++done_;
+    }
+    return Status::Continue;
+  }
+
+ private:
+  std::vector<int>& outerCalls_;
+  std::unique_ptr<ScriptStep> inner_;
+  int calls_ = 0, done_ = 0;
+};
+
+TEST_F(ScriptRun, AStepRunsOtherStepsInsideIt) {
+  std::vector<int> outerCalls;
+  Script script;
+  script.commands.push_back({1, "two taps", std::make_unique<TwoTaps>(outerCalls)});
+  auto& player = ScriptPlayer::Install(engine, std::move(script));
+  engine.Run(100);
+  EXPECT_TRUE(player.finished());
+  EXPECT_EQ(log, (std::vector<std::string>{"1:", "2: down @100,1080", "3: up @100,1080", "4:", "5: down @300,1000",
+                                           "6: up @300,1000", "7:"}));
+  EXPECT_EQ(outerCalls, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
 TEST_F(ScriptRun, WaitCountsFramesOfTheFixedStep) {
   Play("wait 0.25\n");
   engine.Run(100);

@@ -1,0 +1,383 @@
+#include "autoplay/AutoPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "autoplay/AutoPlayChoice.h"
+#include "board/AddPowerClickSlot.h"
+#include "board/BoardScriptVerbs.h"
+#include "board/CheckItemCount.h"
+#include "board/Chip.h"
+#include "board/ChipManager.h"
+#include "board/ControlAssistant.h"
+#include "board/CurChipBuyBtn.h"
+#include "board/LastChipChange.h"
+#include "board/Slot.h"
+#include "board/SlotActiveBtn.h"
+#include "board/SlotPurchaseWindow.h"
+#include "board/SuggestionChipBigSale.h"
+#include "board/TrashSlot.h"
+#include "core/BInterger.h"
+#include "core/CurrentUser.h"
+#include "core/MyTermsOfUse.h"
+#include "core/UpdateQestion.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RectTransform.h"
+#include "engine/script/ScriptPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "rewards/OfflineEarningPopup.h"
+#include "rewards/RealTimeBonusManager.h"
+#include "rewards/RewardMultiplyer.h"
+#include "services/MyAdvertising.h"
+#include "services/RewardedAdBtn.h"
+#include "services/SandboxAdProvider.h"
+#include "ui/CPanel.h"
+#include "ui/UIAssistant.h"
+
+namespace chipmerge {
+
+namespace {
+
+using engine::ScriptContext;
+using engine::ScriptStep;
+using engine::Vec2;
+namespace steps = engine::script_steps;
+
+constexpr double kLookSeconds = 0.3;    // between one thing done and the next look
+constexpr double kSettleSeconds = 0.6;  // a page that just opened plays its clip first
+constexpr double kDragSeconds = 0.25;
+constexpr double kBonusMemorySeconds = 3;  // a bonus cell tapped once is not tapped again this wake-up
+
+bool Usable(const engine::Button* button) {
+  return button && button->gameObject().activeInHierarchy() && button->IsInteractable();
+}
+
+Vec2 Middle(const engine::Component& element) {
+  return engine::RectTransform::Of(element.gameObject()).WorldRect().Center();
+}
+
+// The offer's advertisement button, when it shows that one is ready.
+engine::Button* ReadyAdButton(RewardedAdBtn* offer, engine::Button* fallback = nullptr) {
+  engine::Button* button = offer ? offer->btn.get() : nullptr;
+  if (!button) button = fallback;
+  if (!Usable(button)) return nullptr;
+  if (offer && offer->activeOnHasAds && !offer->activeOnHasAds->activeInHierarchy()) return nullptr;
+  return button;
+}
+
+engine::Button* FirstUsable(std::initializer_list<engine::Button*> buttons) {
+  for (engine::Button* button : buttons)
+    if (Usable(button)) return button;
+  return nullptr;
+}
+
+// A tap at that screen point reaches the object through the board's input: no interface element
+// covers it and the board's point query finds the object's own collider.
+bool Reaches(engine::Component& target, Vec2 screen) {
+  if (engine::EventSystem::Raycast(screen)) return false;
+  ControlAssistant* control = ControlAssistant::main;
+  engine::Camera* camera = control ? control->ConvertingCamera() : nullptr;
+  if (!camera) return false;
+  const engine::RaycastHit2D hit = engine::Physics2D::Raycast(camera->ScreenPointToRay(screen).origin.xy(), Vec2{});
+  return hit && hit.gameObject() == &target.gameObject();
+}
+
+class AutoPlayStep final : public ScriptStep {
+ public:
+  explicit AutoPlayStep(std::shared_ptr<AutoPlayRecord> record) : record_(std::move(record)) {}
+
+  Status Run(ScriptContext& c) override {
+    if (action_) {
+      Status status = Status::Done;
+      try {
+        status = c.RunInner(*action_, actionCall_++);
+      } catch (const std::exception& e) {
+        engine::Log::Debug(std::string("autoplay: the action stopped: ") + e.what());
+      }
+      if (status == Status::Done) {
+        action_.reset();
+        rest_ = c.FramesFor(kLookSeconds);
+      }
+      return Status::Continue;
+    }
+    if (rest_ > 0) {
+      --rest_;
+      return Status::Continue;
+    }
+    try {
+      Look(c);
+    } catch (const std::exception& e) {
+      engine::Log::Debug(std::string("autoplay: ") + e.what());
+    }
+    if (!action_) rest_ = c.FramesFor(kLookSeconds);
+    return Status::Continue;
+  }
+
+ private:
+  double Now(ScriptContext& c) const { return c.engine().time().unscaledTime; }
+
+  void Start(ScriptContext& c, std::unique_ptr<ScriptStep> step, const std::string& what) {
+    engine::Log::Debug("autoplay: " + what);
+    if (record_) record_->CountAction();
+    action_ = std::move(step);
+    actionCall_ = 0;
+    // The first call runs at once: the input goes out with this frame's end.
+    if (c.RunInner(*action_, actionCall_++) == Status::Done) action_.reset();
+  }
+  void Tap(ScriptContext& c, Vec2 screen, const std::string& what) {
+    Start(c, steps::Tap([screen] { return screen; }), "tap " + what);
+  }
+  void TapButton(ScriptContext& c, engine::Button& button, const std::string& what) { Tap(c, Middle(button), what); }
+  void Drag(ScriptContext& c, Vec2 from, Vec2 to, const std::string& what) {
+    Start(c, steps::Drag([from] { return from; }, [to] { return to; }, kDragSeconds), "drag " + what);
+  }
+  void Back(ScriptContext& c, const std::string& why) {
+    Start(c, steps::PressKey(engine::Key::Escape), "back key (" + why + ")");
+  }
+
+  void Look(ScriptContext& c) {
+    engine::Engine& engine = c.engine();
+    // The title scene: the terms, then the update question.
+    if (auto* terms = engine.FindObjectOfType<MyTermsOfUse>()) {
+      if (engine::Button* agree = terms->confirmBtn.get(); Usable(agree)) TapButton(c, *agree, "the terms' agree button");
+      return;
+    }
+    if (auto* question = engine.FindObjectOfType<UpdateQestion>()) {
+      if (engine::Button* later = question->cancelBtn.get(); Usable(later)) TapButton(c, *later, "update later");
+      return;
+    }
+    // An advertisement covers everything: sit through its countdown, then close it.
+    if (auto* ad = engine.FindObjectOfType<SandboxAdPage>(); ad && ad->IsShowing()) {
+      if (engine::Button* close = ad->close.get(); ad->CanClose() && Usable(close))
+        TapButton(c, *close, "the advertisement's close button");
+      return;
+    }
+    UIAssistant* ui = UIAssistant::main;
+    UIAssistant::Page* page = ui ? ui->GetCurrentPage() : nullptr;
+    if (!page || CPanel::uiAnimation > 0) return;
+    if (page->name != pageName_) {
+      pageName_ = page->name;
+      pageSince_ = Now(c);
+    }
+    if (Now(c) - pageSince_ < kSettleSeconds) return;
+    if (page->name == UIAssistant::kFieldPage)
+      Board(c);
+    else
+      Popup(c, page->name);
+  }
+
+  void Popup(ScriptContext& c, const std::string& name) {
+    engine::Engine& engine = c.engine();
+    engine::Button* button = nullptr;
+    std::string what;
+    if (name == LastChipChange::kPage) {
+      if (auto* window = engine.FindObjectOfType<LastChipChange>()) {
+        if (window->isClosed) return;  // the new chip is on its way to the balance
+        button = FirstUsable({window->closeBtn});
+      }
+      what = "the new-chip window's close button";
+    } else if (name == OfflineEarningPopup::kPage) {
+      if (auto* popup = engine.FindObjectOfType<OfflineEarningPopup>()) {
+        button = ReadyAdButton(popup->showAdsBtn, popup->showAdsButton);
+        what = button ? "the offline earnings' advertisement button" : "the offline earnings' collect button";
+        if (!button) button = FirstUsable({popup->justOkBtn, popup->closeBtn});
+      }
+    } else if (name == RewardMultiplyer::kPage) {
+      if (auto* popup = engine.FindObjectOfType<RewardMultiplyer>()) button = FirstUsable({popup->justOkBtn, popup->closeBtn});
+      what = "the reward's collect button";
+    } else if (name == SuggestionChipBigSale::kPage) {
+      if (auto* offer = engine.FindObjectOfType<SuggestionChipBigSale>()) {
+        button = ReadyAdButton(offer->showAdsBtn);
+        what = button ? "the two-for-one offer's advertisement button" : "the two-for-one offer's close button";
+        if (!button) button = FirstUsable({offer->closeBtn});
+      }
+    } else if (name == CheckItemCount::kPage) {
+      if (auto* check = engine.FindObjectOfType<CheckItemCount>()) button = FirstUsable({check->okBtn});
+      what = "the not-enough page's OK button";
+    } else if (name == SlotActiveBtn::kPage) {
+      SlotActiveBtn* lock = SlotActiveBtn::curBtn.get();
+      CurrentUser* user = CurrentUser::main.get();
+      if (lock && user && user->GetCount(ItemID::Diamond) >= lock->diamondCount)
+        if (auto* window = engine.FindObjectOfType<SlotPurchaseWindow>()) button = FirstUsable({window->buyBtn});
+      if (button) what = "the buy button for lock " + std::to_string(lock->identifier);
+    }
+    if (button)
+      TapButton(c, *button, what);
+    else
+      Back(c, "page " + name);
+  }
+
+  void Board(ScriptContext& c) {
+    engine::Engine& engine = c.engine();
+    ChipManager* manager = ChipManager::main;
+    CurrentUser* user = CurrentUser::main.get();
+    if (!manager || !manager->isStarted || !user) return;
+
+    // A bonus carrier crossing the scenery: worth an advertisement whenever one is ready.
+    if (RealTimeBonusManager* carrier = RealTimeBonusManager::main;
+        carrier && carrier->body && carrier->body->activeInHierarchy() && Usable(carrier->getBtn) && MyAdvertising::main &&
+        MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0) {
+      TapButton(c, *carrier->getBtn, "the bonus carrier");
+      return;
+    }
+
+    BoardPicture board;
+    std::map<int, Slot*> slots;
+    for (Slot* slot : Slot::all) {
+      if (!slot->gameObject().activeInHierarchy() || slot->gameObject().IsDestroyed()) continue;
+      SlotPicture picture{slot->slotIndex, 0, false, slot->isReady};
+      if (Chip* chip = slot->chip) {
+        picture.level = chip->level();
+        picture.packed = chip->isPacking();
+        if (chip->cUnPacking != 0) picture.ready = false;  // opening already
+      }
+      board.slots.push_back(picture);
+      slots[slot->slotIndex] = slot;
+    }
+    if (manager->isTurboHelp) board.onlySlots = manager->turboHelpSlotIndexs;
+    board.maxLevel = static_cast<int>(manager->lChipInfos.size());
+    board.freeSlots = static_cast<int>(manager->FreeSlots().size());
+    CurChipBuyBtn* quick = engine.FindObjectOfType<CurChipBuyBtn>();
+    board.quickBuyAffordable = quick && quick->ci && Usable(quick->buyBtn) && user->power() >= quick->ci->GetCurLevelCost();
+    TrashSlot* trash = engine.FindObjectOfType<TrashSlot>();
+    board.hasTrash = trash != nullptr;
+    board.diamonds = user->GetCount(ItemID::Diamond);
+    std::map<int, SlotActiveBtn*> locks;
+    for (SlotActiveBtn* lock : engine.FindObjectsOfType<SlotActiveBtn>()) {
+      if (lock->isPurchased()) continue;
+      board.locks.push_back({lock->identifier, lock->diamondCount});
+      locks[lock->identifier] = lock;
+    }
+    std::vector<std::pair<AddPowerClickSlot*, Vec2>> bonuses;
+    for (AddPowerClickSlot* bonus : engine.FindObjectsOfType<AddPowerClickSlot>()) {
+      if (!bonus->isPlaying) continue;
+      if (lastBonus_.get() == bonus && Now(c) - lastBonusAt_ < kBonusMemorySeconds) continue;
+      try {
+        const Vec2 at = BoardScreenPoint(*bonus, "the bonus cell");
+        if (!Reaches(*bonus, at)) continue;
+        board.awakeBonus = static_cast<int>(bonuses.size());
+        bonuses.emplace_back(bonus, at);
+        break;
+      } catch (const engine::ScriptError&) {
+        // off the screen: not for a finger
+      }
+    }
+
+    const BoardMove move = ChooseBoardMove(board);
+    auto slotPoint = [&](int index) { return BoardScreenPoint(*slots.at(index), "slot " + std::to_string(index)); };
+    auto level = [&](int index) { return std::to_string(slots.at(index)->chip ? slots.at(index)->chip->level() : 0); };
+    switch (move.kind) {
+      case BoardMove::Kind::Wait: return;
+      case BoardMove::Kind::OpenBox:
+        Tap(c, slotPoint(move.from), "the box on slot " + std::to_string(move.from));
+        return;
+      case BoardMove::Kind::TapBonus: {
+        auto [bonus, at] = bonuses.at(static_cast<size_t>(move.from));
+        lastBonus_ = bonus;
+        lastBonusAt_ = Now(c);
+        Tap(c, at, "the awake bonus cell " + bonus->gameObject().name());
+        return;
+      }
+      case BoardMove::Kind::Merge:
+        Drag(c, slotPoint(move.from), slotPoint(move.to),
+             "slot " + std::to_string(move.from) + " onto slot " + std::to_string(move.to) + " (level " + level(move.from) + ")");
+        return;
+      case BoardMove::Kind::BuyLock: {
+        SlotActiveBtn& lock = *locks.at(move.from);
+        const Vec2 at = BoardScreenPoint(lock, "lock " + std::to_string(move.from));
+        if (Reaches(lock, at)) Tap(c, at, "lock " + std::to_string(move.from));
+        return;
+      }
+      case BoardMove::Kind::QuickBuy:
+        TapButton(c, *quick->buyBtn, "quick buy");
+        return;
+      case BoardMove::Kind::Trash:
+        Drag(c, slotPoint(move.from), BoardScreenPoint(*trash, "the trash slot"),
+             "slot " + std::to_string(move.from) + " to the trash (level " + level(move.from) + ")");
+        return;
+    }
+  }
+
+  std::shared_ptr<AutoPlayRecord> record_;
+  std::unique_ptr<ScriptStep> action_;
+  int actionCall_ = 0;
+  long long rest_ = 0;
+  std::string pageName_;
+  double pageSince_ = 0;
+  engine::Ref<AddPowerClickSlot> lastBonus_;
+  double lastBonusAt_ = 0;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the record
+
+AutoPlayRecord::AutoPlayRecord(engine::Engine& engine)
+    : engine_(engine), levels_(ChipManager::OnChangeLastChipLevel, [this](int level) {
+        ChipManager* manager = ChipManager::main;
+        OnLevel(level, manager && manager->isStarted, engine_.time().unscaledTime);
+      }) {}
+
+void AutoPlayRecord::OnLevel(int level, bool started, double seconds) {
+  if (!started) {
+    // The board restores its level while it loads: where this run starts, not a level reached.
+    startLevel_ = std::max(startLevel_, level);
+    highest_ = std::max(highest_, level);
+    return;
+  }
+  if (level <= highest_) return;
+  highest_ = level;
+  reached_.push_back({level, seconds});
+}
+
+std::string GameClockText(double seconds) {
+  const long long total = std::max(0LL, std::llround(seconds));
+  char text[32];
+  std::snprintf(text, sizeof text, "%3lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
+  return text;
+}
+
+std::string AutoPlayRecord::Report() const {
+  std::string out;
+  char line[160];
+  if (startLevel_ > 0) {
+    std::snprintf(line, sizeof line, "level %2d at the start\n", startLevel_);
+    out += line;
+  }
+  for (const Reached& r : reached_) {
+    std::snprintf(line, sizeof line, "level %2d reached at %s game time\n", r.level, GameClockText(r.seconds).c_str());
+    out += line;
+  }
+  std::string power = "?", diamonds = "?";
+  if (CurrentUser* user = CurrentUser::main.get()) {
+    const BigInteger have = user->power();
+    power = have.ToString();
+    if (power.size() > 6) power += " (" + BInterger::FormattedValue(have, 3) + ")";
+    diamonds = std::to_string(user->GetCount(ItemID::Diamond));
+  }
+  int levels = 0;
+  if (ChipManager* manager = ChipManager::main) levels = static_cast<int>(manager->lLevelInfo.size());
+  std::snprintf(line, sizeof line, "autoplay: highest level %d of %d after %s game time, %lld actions; ",
+                std::max(highest_, startLevel_), levels, GameClockText(engine_.time().unscaledTime).c_str(), actions_);
+  out += line;
+  out += "power " + power + ", diamonds " + diamonds + "\n";
+  return out;
+}
+
+std::unique_ptr<ScriptStep> MakeAutoPlayStep(std::shared_ptr<AutoPlayRecord> record) {
+  return std::make_unique<AutoPlayStep>(std::move(record));
+}
+
+void AppendAutoPlay(engine::Script& script, std::shared_ptr<AutoPlayRecord> record) {
+  engine::ScriptCommand command;
+  command.text = "autoplay";
+  command.step = MakeAutoPlayStep(std::move(record));
+  script.commands.push_back(std::move(command));
+}
+
+}  // namespace chipmerge

@@ -1,0 +1,65 @@
+#pragma once
+// The game playing itself, for demos and long simulations (--autoplay). It is an endless step of
+// the script player: every few tenths of a second it looks at the game and does one thing with the
+// script player's own taps, drags and keys at the screen points of the real objects, so it travels
+// the input path a finger does.
+//
+//   auto record = std::make_shared<AutoPlayRecord>(engine);
+//   AppendAutoPlay(script, record);            // after the script's own lines, if any
+//   engine.Run(frames);
+//   std::cout << record->Report();             // the levels reached and where the run ended
+//
+// Every action is logged at debug level.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Notification.h"
+#include "engine/script/Script.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace chipmerge {
+
+// The game time (seconds of the run's clock) each chip level was first reached, from the board's
+// level notification; the levels a loaded profile starts with are not counted as reached.
+class AutoPlayRecord {
+ public:
+  struct Reached {
+    int level = 0;
+    double seconds = 0;
+  };
+
+  explicit AutoPlayRecord(engine::Engine& engine);
+
+  const std::vector<Reached>& reached() const { return reached_; }
+  int startLevel() const { return startLevel_; }  // the level the board started with; 0 until known
+  long long actions() const { return actions_; }
+  void CountAction() { ++actions_; }
+  // Called with each new highest level; `started` is false while the board is still loading.
+  void OnLevel(int level, bool started, double seconds);
+
+  // One line per level reached ("level  2 reached at   0:00:07 game time") and a summary line of
+  // the highest level, the power and the diamonds.
+  std::string Report() const;
+
+ private:
+  engine::Engine& engine_;
+  engine::Subscription levels_;
+  std::vector<Reached> reached_;
+  int startLevel_ = 0;
+  int highest_ = 0;
+  long long actions_ = 0;
+};
+
+// "  0:00:07" for 7 s: hours, minutes and seconds of game time, to the nearest second.
+std::string GameClockText(double seconds);
+
+// The endless step; `record` (may be empty) counts its actions.
+std::unique_ptr<engine::ScriptStep> MakeAutoPlayStep(std::shared_ptr<AutoPlayRecord> record);
+// Adds the endless step after the script's own lines.
+void AppendAutoPlay(engine::Script& script, std::shared_ptr<AutoPlayRecord> record);
+
+}  // namespace chipmerge
