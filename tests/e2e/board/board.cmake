@@ -35,12 +35,19 @@ add_test(NAME e2e.board.unknown_slot_message
 set_tests_properties(e2e.board.unknown_slot_message PROPERTIES LABELS e2e
   PASS_REGULAR_EXPRESSION "script line 3: the board has no slot 42")
 
-# Timed drops catching up after an absence, over two runs of the same profile.
-add_test(NAME e2e.board.drops_after_absence
-  COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${BOARD_E2E_DATA}/drops
-          -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/drops.cmake
-  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-set_tests_properties(e2e.board.drops_after_absence PROPERTIES FIXTURES_REQUIRED board_fresh_data LABELS e2e)
+# Across a quit, over two runs of the same profile: the timed drops catching up after an absence
+# (the second run starts 10 minutes after the first began, more than 5 after its quit, and its first
+# tick fills the 6 free slots), and the board coming back as it was left.
+function(board_two_runs name first first_at second second_at)
+  add_test(NAME e2e.board.${name}
+    COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${BOARD_E2E_DATA}/${name}
+            -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR} -DFIRST=${first} -DFIRST_AT=${first_at}
+            -DSECOND=${second} -DSECOND_AT=${second_at} -P ${CMAKE_CURRENT_LIST_DIR}/two_runs.cmake
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(e2e.board.${name} PROPERTIES FIXTURES_REQUIRED board_fresh_data LABELS e2e)
+endfunction()
+board_two_runs(drops_after_absence drops_leave 2026-12-23T08:00:00Z drops_return 2026-12-23T08:10:00Z)
+board_two_runs(restart_keeps_board restart_leave 2026-12-23T08:00:00Z restart_return 2026-12-23T08:00:20Z)
 
 # buy_slot: slot 25 bought through its lock (refused without diamonds, bought after the console's
 #           "Add Diamond"); buy_slot_restart: the next run over the same data finds it open.
