@@ -116,7 +116,8 @@ const engine::Template kCollectionEffect{"CollectionEffect", [](GameObject& root
 
 // The floating amount of a payout: "+1.25 K" with a power icon, rising and fading.
 const engine::Template kPowerTextEffect{"PowerText", [](GameObject& root) {
-  RectTransform::Of(root).Place({0.5f, 0.5f}, {220, 44});
+  // Narrow enough that the payouts of neighbouring characters stay apart; long amounts shrink.
+  RectTransform::Of(root).Place({0.5f, 0.5f}, {146, 44});
   root.AddComponent<engine::CanvasGroup>();
   root.AddComponent<engine::Animation>();
   auto& clips = root.AddComponent<ContentAnimator>();
@@ -125,9 +126,10 @@ const engine::Template kPowerTextEffect{"PowerText", [](GameObject& root) {
   GameObject& rise = Child(root, "Root");
   RectTransform::Of(rise).Stretch();
   GameObject& text = Child(rise, "Text");
-  At(text, 48, 0, 172, 44);
+  At(text, 36, 0, 110, 44);
   Label& label = text.AddComponent<Label>();
-  label.fontSize = 30;
+  label.fontSize = 28;
+  label.shrinkToFit = true;
   label.color = kPowerText;
   label.outlineWidth = 3;
   label.outlineColor = Color::Hex(0x10131F);
@@ -135,7 +137,7 @@ const engine::Template kPowerTextEffect{"PowerText", [](GameObject& root) {
   label.wrap = false;
   label.raycastTarget = false;
   GameObject& anchor = Child(rise, "IconAnchor");
-  AtCentered(anchor, 24, 6, 0, 32);
+  AtCentered(anchor, 17, 6, 0, 32);
 
   GameObject& icon = Child(root, "PowerIcon");
   RectTransform::Of(icon).Place({0.5f, 0.5f}, {34, 34});
