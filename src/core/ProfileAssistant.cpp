@@ -61,7 +61,15 @@ void ProfileAssistant::Awake() {
 
 void ProfileAssistant::Start() {
   StartOfflineEarnings();
+  StartRoutine(AutoSaveRoutine());
   isStarted = true;
+}
+
+engine::Routine ProfileAssistant::AutoSaveRoutine() {
+  while (true) {
+    co_await engine::WaitForSecondsRealtime(kAutoSaveSeconds);
+    if (CurrentUser::main) CurrentUser::main->Save();
+  }
 }
 
 void ProfileAssistant::OnApplicationPause(bool paused) {

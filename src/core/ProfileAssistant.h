@@ -21,6 +21,9 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
   std::vector<InitialItem> firstStartInventory;  // first-start item counts
   bool isStarted = false;                       // set at the start step
   std::string PausedTime = "PausedTime";        // profile key of the moment the player left
+  // The profile also reaches the disk this often while the game runs, so a crash or a kill loses
+  // at most these last seconds of play.
+  static constexpr double kAutoSaveSeconds = 30;
   engine::DateTime startTime;                   // start of the play time not yet reported
   engine::RoutineId cMoney = 0;                 // the offline-earnings routine of the last start or resume
 
@@ -50,6 +53,7 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
 
  private:
   engine::Routine OfflineEarningsRoutine();
+  engine::Routine AutoSaveRoutine();
   void StartOfflineEarnings();
   engine::Subscription onShowPage_;
   bool done_ = true;  // the offline-earnings routine has ended

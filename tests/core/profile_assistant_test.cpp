@@ -111,6 +111,16 @@ TEST_F(Lifecycle, QuittingSavesTheProfileWithTheMomentOfLeaving) {
   EXPECT_EQ(stored->GetCount(ItemID::Diamond), 9);
 }
 
+TEST_F(Lifecycle, WhilePlayingTheProfileReachesTheDiskEveryThirtySeconds) {
+  Start();
+  (*CurrentUser::main)[ItemID::Diamond] = 13;
+  Frames(60 * 29);
+  folder.Reopen();
+  EXPECT_FALSE(Preferences::Instance().HasKey("currentUser"));  // a kill now loses these seconds only
+  Frames(60 * 2);
+  EXPECT_EQ(Stored()->GetCount(ItemID::Diamond), 13);
+}
+
 TEST_F(Lifecycle, OnlyAPageTaggedSaveWritesTheProfile) {
   Start();
   (*CurrentUser::main)[ItemID::Diamond] = 11;
