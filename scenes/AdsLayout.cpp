@@ -21,6 +21,10 @@ namespace scenes {
 
 namespace {
 
+// The shared palette.
+using kit::kCream;
+using kit::kAmber;
+
 using engine::layout::Child;
 using engine::layout::At;
 
@@ -28,10 +32,8 @@ using namespace engine;
 using chipmerge::Language;
 using chipmerge::LocalizationAssistant;
 
-constexpr Color kCream = Color::Hex(0xF4F1E8);
 constexpr Color kInk = Color::Hex(0x1B2140);
 constexpr Color kOutline = Color::Hex(0x10142B);
-constexpr Color kAmber = Color::Hex(0xFFB547);
 constexpr Color kGlass = Color::Hex(0x0A0D1A, 0.6f);
 constexpr Color kTagline = Color::Hex(0xDDE2F5);
 constexpr Color kGardenInk = Color::Hex(0x0F3B2E);
@@ -53,14 +55,7 @@ Image& Picture(GameObject& object, const char* sprite, Color color, bool blocksT
 }
 
 Label& Text(GameObject& object, float size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
-  Label& label = object.AddComponent<Label>();
-  label.fontSize = size;
-  label.color = color;
-  label.alignment = alignment;
-  label.shrinkToFit = true;
-  label.wrap = false;
-  label.raycastTarget = false;
-  return label;
+  return kit::Text(object, size, color, alignment, 0);
 }
 
 Label& Caption(GameObject& parent, const std::string& name, const char* key, float x, float y, float w, float h,

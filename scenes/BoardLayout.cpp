@@ -50,9 +50,20 @@ namespace scenes {
 
 namespace {
 
+// The shared palette.
+using kit::kTeal;
+using kit::kGold;
+using kit::kRose;
+using kit::kCream;
+using kit::kDim;
+using kit::kCard;
+using kit::kDiamondText;
+using kit::kMuted;
+
 using kit::Centered;
 using kit::PhraseCaption;
 using kit::Picture;
+using kit::Text;
 
 using engine::layout::Child;
 
@@ -80,16 +91,8 @@ constexpr float kSlotArtScale = 0.97f * kArtFit;  // the socket leaves a thin ga
 constexpr float kChipArtScale = 0.9f * kArtFit;   // chips sit inside the socket's rim
 constexpr float kSpawnHeight = 7.4f;    // dropped chips fall from just above the screen
 
-constexpr Color kTeal = Color::Hex(0x3DDBA4);
-constexpr Color kGold = Color::Hex(0xFFC24D);
-constexpr Color kRose = Color::Hex(0xFF6F91);
-constexpr Color kCream = Color::Hex(0xF4F1E8);
 constexpr Color kInk = Color::Hex(0x10131F);
-constexpr Color kDim = Color::Hex(0x070914, 0.78f);
-constexpr Color kCard = Color::Hex(0x222941);
 constexpr Color kBubble = Color::Hex(0x1B2140, 0.94f);
-constexpr Color kDiamondText = Color::Hex(0x7CC8FF);  // as the diamond balance
-constexpr Color kMuted = Color::Hex(0x4A5373);
 
 // The hidden cells of the bottom row: bought with diamonds (requireLevel 0) or opened by level.
 struct HiddenCell {
@@ -259,18 +262,6 @@ ContentSound& Sounds(GameObject& object, std::initializer_list<std::pair<const c
 
 
 
-Label& Text(GameObject& object, float size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
-  Label& label = object.AddComponent<Label>();
-  label.fontSize = size;
-  label.color = color;
-  label.alignment = alignment;
-  label.wrap = false;
-  label.shrinkToFit = true;
-  label.outlineWidth = 2;
-  label.outlineColor = kInk;
-  label.raycastTarget = false;
-  return label;
-}
 
 
 // ------------------------------------------------------------------ templates

@@ -28,6 +28,15 @@ namespace scenes {
 
 namespace {
 
+// The shared palette.
+using kit::kCard;
+using kit::kRow;
+using kit::kWell;
+using kit::kText;
+using kit::kSoftText;
+using kit::kInk;
+using kit::kPowerText;
+
 using engine::layout::At;
 using engine::layout::Child;
 
@@ -36,14 +45,7 @@ using chipmerge::Language;
 using chipmerge::LocalizationAssistant;
 
 constexpr Color kDim = Color::Hex(0x0A0D1A, 0.6f);
-constexpr Color kCard = Color::Hex(0x222941);
-constexpr Color kRow = Color::Hex(0x2B3350);
-constexpr Color kWell = Color::Hex(0x151A2E);
-constexpr Color kText = Color::Hex(0xF3F5FA);
-constexpr Color kSoftText = Color::Hex(0xB9C1DC);
-constexpr Color kInk = Color::Hex(0x161B2F);
 constexpr Color kAccent = Color::Hex(0xFFB547);
-constexpr Color kPowerText = Color::Hex(0xFFC24B);
 constexpr Color kBarButton = Color::Hex(0x8E6BE0);
 
 // The carrier's band: under the top bar, over the scenery's view, above the board.
@@ -57,37 +59,15 @@ constexpr float kOfferWidth = 584;
 constexpr float kOfferHeight = 270;
 
 
-Image& Picture(GameObject& object, const char* sprite, Color color = Color::White()) {
-  Image& image = object.AddComponent<Image>();
-  image.sprite = sprite ? Sprites::Get(sprite) : nullptr;
-  image.type = image.sprite && !image.sprite->border.empty() ? Image::Type::Sliced : Image::Type::Simple;
-  image.preserveAspect = image.type == Image::Type::Simple;
-  image.color = color;
-  return image;
-}
 
 Image& Decoration(GameObject& parent, const std::string& name, const char* sprite, float x, float y, float w,
                   float h, Color color = Color::White()) {
   GameObject& object = Child(parent, name);
   At(object, x, y, w, h);
-  Image& image = Picture(object, sprite, color);
-  image.raycastTarget = false;
+  Image& image = kit::Picture(object, sprite, color);
   return image;
 }
 
-Label& Text(GameObject& parent, const std::string& name, float x, float y, float w, float h, float size,
-            TextAnchor alignment, Color color = kText) {
-  GameObject& object = Child(parent, name);
-  At(object, x, y, w, h);
-  Label& label = object.AddComponent<Label>();
-  label.fontSize = size;
-  label.color = color;
-  label.alignment = alignment;
-  label.shrinkToFit = true;
-  label.wrap = false;
-  label.raycastTarget = false;
-  return label;
-}
 
 // The sparkle burst of a collected carrier: a glow and six sparkles flying out.
 const Template kCarrierBurst{"CarrierBurst", [](GameObject& root) {
@@ -95,11 +75,11 @@ const Template kCarrierBurst{"CarrierBurst", [](GameObject& root) {
   root.AddComponent<CanvasGroup>();
   GameObject& glow = Child(root, "Glow");
   RectTransform::Of(glow).Place({0.5f, 0.5f}, {220, 220});
-  Picture(glow, "bonus2/glow").raycastTarget = false;
+  kit::Picture(glow, "bonus2/glow", Color::White());
   for (int i = 0; i < 6; ++i) {
     GameObject& spark = Child(root, "Spark" + std::to_string(i));
     RectTransform::Of(spark).Place({0.5f, 0.5f}, {56, 56});
-    Picture(spark, "bonus2/spark").raycastTarget = false;
+    kit::Picture(spark, "bonus2/spark", Color::White());
   }
   auto& burst = root.AddComponent<chipmerge::BurstEffect>();
   burst.distance = 130;
@@ -110,7 +90,7 @@ GameObject& SignFace(GameObject& sign, const std::string& name, const char* icon
   GameObject& face = Child(sign, name);
   RectTransform::Of(face).Stretch();
   Decoration(face, "Icon", icon, 20, 26, 48, 48);
-  text = &Text(face, name == "Power" ? "Amount" : "Count", 72, 22, 132, 56, 30, TextAnchor::MiddleCenter, kPowerText);
+  text = &kit::TextAt(face, name == "Power" ? "Amount" : "Count", 72, 22, 132, 56, 30, TextAnchor::MiddleCenter, kPowerText);
   text->outlineWidth = 2;
   text->outlineColor = kInk;
   return face;
@@ -122,9 +102,9 @@ GameObject* OpenButton(GameObject& canvas) {
   if (!bar) return nullptr;
   GameObject& button = Child(bar->gameObject(), "PowerOffersButton");
   At(button, 536, 14, 150, 90);
-  Picture(button, "ui/button", kBarButton);
+  kit::Picture(button, "ui/button", kBarButton, true);
   Decoration(button, "Icon", "bonus2/timewarp", 47, 2, 56, 56);
-  Label& caption = Text(button, "Caption", 8, 52, 134, 30, 24, TextAnchor::MiddleCenter, kText);
+  Label& caption = kit::TextAt(button, "Caption", 8, 52, 134, 30, 24, TextAnchor::MiddleCenter, kText);
   caption.outlineWidth = 2;
   caption.outlineColor = Color::Hex(0x4B3390);
   caption.gameObject().AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Store/PowerOffers/button"));
@@ -148,24 +128,24 @@ OfferRow Offer(GameObject& card, const std::string& name, const char* icon, floa
   GameObject& row = Child(card, name);
   built.row = &row;
   At(row, (kCardWidth - kOfferWidth) / 2, y, kOfferWidth, kOfferHeight);
-  Picture(row, "ui/panel", kRow).raycastTarget = false;
+  kit::Picture(row, "ui/panel", kRow);
 
   Decoration(row, "Icon", icon, 20, 22, 136, 136);
-  built.title = &Text(row, "Title", 172, 22, kOfferWidth - 196, 52, 34, TextAnchor::MiddleLeft);
-  built.message = &Text(row, "Message", 172, 76, kOfferWidth - 196, 84, 24, TextAnchor::UpperLeft, kSoftText);
+  built.title = &kit::TextAt(row, "Title", 172, 22, kOfferWidth - 196, 52, 34, TextAnchor::MiddleLeft);
+  built.message = &kit::TextAt(row, "Message", 172, 76, kOfferWidth - 196, 84, 24, TextAnchor::UpperLeft, kSoftText);
   built.message->wrap = true;
 
   GameObject& reward = Child(row, "Reward");
   At(reward, 20, 178, 300, 72);
-  Picture(reward, "ui/button", kWell).raycastTarget = false;
+  kit::Picture(reward, "ui/button", kWell);
   Decoration(reward, "Icon", "icons/power", 10, 8, 56, 56);
-  built.amount = &Text(reward, "Amount", 74, 0, 212, 72, 34, TextAnchor::MiddleLeft, kPowerText);
+  built.amount = &kit::TextAt(reward, "Amount", 74, 0, 212, 72, 34, TextAnchor::MiddleLeft, kPowerText);
 
   GameObject& buy = Child(row, "Buy");
   At(buy, kOfferWidth - 20 - 228, 178, 228, 72);
-  Picture(buy, "ui/button", kAccent);
+  kit::Picture(buy, "ui/button", kAccent, true);
   Decoration(buy, "Icon", "icons/diamond", 22, 10, 52, 52);
-  built.price = &Text(buy, "Price", 80, 0, 120, 68, 36, TextAnchor::MiddleCenter, kInk);
+  built.price = &kit::TextAt(buy, "Price", 80, 0, 120, 68, 36, TextAnchor::MiddleCenter, kInk);
   built.buy = &buy.AddComponent<Button>();
   return built;
 }
@@ -193,7 +173,7 @@ BonusCarrier BuildBonusCarrier(GameObject& fieldPanel) {
   RectTransform& mover = RectTransform::Of(carrier);
   mover.Place({0.f, 1.f}, {kCarrierWidth, kCarrierHeight}, {-kCarrierWidth, -(kCarrierY + kCarrierHeight / 2)});
   mover.SetPivot({0.5f, 0.5f});  // the path's ends are the carrier's middle
-  Picture(carrier, nullptr, Color::Clear());  // the whole carrier takes the tap
+  kit::Picture(carrier, nullptr, Color::Clear(), true);  // the whole carrier takes the tap
   Button& button = carrier.AddComponent<Button>();
 
   GameObject& picture = Child(carrier, "Picture");
@@ -201,11 +181,11 @@ BonusCarrier BuildBonusCarrier(GameObject& fieldPanel) {
   RectTransform::Of(picture).Place({0.5f, 1.f}, {kCarrierWidth, 110});
   RectTransform::Of(picture).SetPivot({0.5f, 0.5f});
   RectTransform::Of(picture).SetAnchoredPosition({0, -55});
-  Picture(picture, "bonus2/airship").raycastTarget = false;
+  kit::Picture(picture, "bonus2/airship", Color::White());
 
   GameObject& sign = Child(carrier, "Sign");
   At(sign, 0, 90, kCarrierWidth, 84);
-  Picture(sign, "bonus2/sign").raycastTarget = false;
+  kit::Picture(sign, "bonus2/sign", Color::White());
   Label* amount = nullptr;
   Label* count = nullptr;
   GameObject& power = SignFace(sign, "Power", "icons/power", amount);
@@ -242,12 +222,12 @@ BonusOffers BuildBonusOffers(GameObject& canvas, chipmerge::UIAssistant& ui) {
 
   GameObject& dim = Child(panelObject, "Dim");
   RectTransform::Of(dim).Stretch();
-  Picture(dim, nullptr, kDim);  // takes the touches meant for the board behind the card
+  kit::Picture(dim, nullptr, kDim, true);  // takes the touches meant for the board behind the card
 
   GameObject& card = Child(panelObject, "Card");
   RectTransform::Of(card).Place({0.5f, 0.5f}, {kCardWidth, kCardHeight});
-  Picture(card, "ui/panel", kCard);
-  Text(card, "Title", 0, 26, kCardWidth, 76, 46, TextAnchor::MiddleCenter)
+  kit::Picture(card, "ui/panel", kCard, true);
+  kit::TextAt(card, "Title", 0, 26, kCardWidth, 76, 46, TextAnchor::MiddleCenter)
       .gameObject()
       .AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Store/PowerOffers/title"));
 
@@ -275,8 +255,8 @@ BonusOffers BuildBonusOffers(GameObject& canvas, chipmerge::UIAssistant& ui) {
 
   GameObject& closeObject = Child(card, "Close");
   At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 28 - 88, 260, 88);
-  Picture(closeObject, "ui/button", kAccent);
-  Label& close = Text(closeObject, "Caption", 0, 0, 260, 84, 34, TextAnchor::MiddleCenter, kInk);
+  kit::Picture(closeObject, "ui/button", kAccent, true);
+  Label& close = kit::TextAt(closeObject, "Caption", 0, 0, 260, 84, 34, TextAnchor::MiddleCenter, kInk);
   close.gameObject().AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Common/Close"));
   closeObject.AddComponent<Button>();
   auto& back = closeObject.AddComponent<chipmerge::ShowPageBtn>();

@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/PageKit.h"
 #include <string>
 
 #include "board/BoardScriptVerbs.h"
@@ -59,6 +60,11 @@ namespace scenes {
 
 namespace {
 
+// The shared palette.
+using kit::kWell;
+using kit::kPowerText;
+using kit::kDiamondText;
+
 using engine::layout::Child;
 using engine::layout::At;
 
@@ -73,9 +79,6 @@ using engine::TextAnchor;
 // The shell's palette: a deep night-blue field, glassy bars, warm power and cool diamonds.
 constexpr Color kField = Color::Hex(0x1A2036);
 constexpr Color kBar = Color::Hex(0x252D4D, 0.96f);
-constexpr Color kWell = Color::Hex(0x151A2E);
-constexpr Color kPowerText = Color::Hex(0xFFC24B);
-constexpr Color kDiamondText = Color::Hex(0x7CC8FF);
 
 
 
@@ -87,20 +90,11 @@ RectTransform& AtCentered(GameObject& object, float x, float y, float w, float h
   return rt;
 }
 
-Image& Picture(GameObject& object, const char* sprite, Color color) {
-  Image& image = object.AddComponent<Image>();
-  image.sprite = sprite ? engine::Sprites::Get(sprite) : nullptr;
-  image.type = image.sprite && !image.sprite->border.empty() ? Image::Type::Sliced : Image::Type::Simple;
-  image.preserveAspect = image.type == Image::Type::Simple;
-  image.color = color;
-  return image;
-}
 
 // The flying reward icon: an icon with its amount under it.
 const engine::Template kCollectionEffect{"CollectionEffect", [](GameObject& root) {
   RectTransform::Of(root).Place({0.5f, 0.5f}, {64, 64});
-  Image& icon = Picture(root, "icons/diamond", Color::White());
-  icon.raycastTarget = false;
+  Image& icon = kit::Picture(root, "icons/diamond", Color::White());
   GameObject& count = Child(root, "Count");
   RectTransform::Of(count).Place({0.5f, 0.f}, {160, 34}, {0, -4});
   Label& label = count.AddComponent<Label>();
@@ -141,7 +135,7 @@ const engine::Template kPowerTextEffect{"PowerText", [](GameObject& root) {
 
   GameObject& icon = Child(root, "PowerIcon");
   RectTransform::Of(icon).Place({0.5f, 0.5f}, {34, 34});
-  Picture(icon, "icons/power", Color::White()).raycastTarget = false;
+  kit::Picture(icon, "icons/power", Color::White());
 
   auto& effect = root.AddComponent<PowerTextEffect>();
   effect.lbl = &label;
@@ -155,10 +149,10 @@ Label& Balance(GameObject& bar, const std::string& name, const char* icon, const
                float x, float w) {
   GameObject& pill = Child(bar, name);
   At(pill, x, 14, w, 64);
-  Picture(pill, "ui/button", kWell).raycastTarget = false;
+  kit::Picture(pill, "ui/button", kWell);
   GameObject& iconObject = Child(pill, "Icon");
   AtCentered(iconObject, 6, 4, 56, 56);
-  Picture(iconObject, icon, Color::White()).raycastTarget = false;
+  kit::Picture(iconObject, icon, Color::White());
   if (std::string(tag) == MyGameAssistant::kPowerLblTag) iconObject.AddComponent<ObjectTag>().tag = LastChipChange::kPowerIconTag;
   GameObject& text = Child(pill, tag);
   text.SetTag(tag);
@@ -181,15 +175,14 @@ void BuildField(GameObject& canvas) {
 
   GameObject& bar = Child(field, "TopBar");
   At(bar, 12, 12, 696, 92);
-  Picture(bar, "ui/panel", kBar);
+  kit::Picture(bar, "ui/panel", kBar, true);
   // The highest chip reached so far, at the left end.
   GameObject& lastChip = Child(bar, "LastChip");
   At(lastChip, 12, 14, 64, 64);
-  Picture(lastChip, "ui/button", kWell).raycastTarget = false;
+  kit::Picture(lastChip, "ui/button", kWell);
   GameObject& lastChipPicture = Child(lastChip, "Chip");
   AtCentered(lastChipPicture, 4, 4, 56, 56);
-  Image& lastChipImage = Picture(lastChipPicture, "chips/chip_01", Color::White());
-  lastChipImage.raycastTarget = false;
+  Image& lastChipImage = kit::Picture(lastChipPicture, "chips/chip_01", Color::White());
   lastChipPicture.AddComponent<LastChipSprite>().image = &lastChipImage;
 
   Label& power = Balance(bar, "Power", "icons/power", MyGameAssistant::kPowerLblTag, kPowerText, 86, 290);
@@ -205,7 +198,7 @@ void BuildField(GameObject& canvas) {
   // The way to the settings page.
   GameObject& settings = Child(bar, "SettingsButton");
   At(settings, 616, 14, 68, 64);
-  Picture(settings, "ui/button", kWell);
+  kit::Picture(settings, "ui/button", kWell, true);
   GameObject& gear = Child(settings, "Icon");
   RectTransform::Of(gear).Stretch();
   Label& icon = gear.AddComponent<Label>();
@@ -220,7 +213,7 @@ void BuildField(GameObject& canvas) {
   // The button row under the board: the store, the quick buy and the other pages put their buttons here.
   GameObject& buttons = Child(field, kBottomBarName);
   At(buttons, 12, 1150, 696, 118);
-  Picture(buttons, "ui/panel", kBar);
+  kit::Picture(buttons, "ui/panel", kBar, true);
 }
 
 void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnPool& pool) {

@@ -34,17 +34,26 @@ Image& Picture(GameObject& object, const char* sprite, Color color, bool takesTo
   return image;
 }
 
-Label& Text(GameObject& object, float size, Color color, engine::TextAnchor alignment) {
+Label& Text(GameObject& object, float size, Color color, engine::TextAnchor alignment, float outline) {
   Label& label = object.AddComponent<Label>();
   label.fontSize = size;
   label.color = color;
   label.alignment = alignment;
   label.wrap = false;
   label.shrinkToFit = true;
-  label.outlineWidth = 2;
-  label.outlineColor = kInk;
+  if (outline > 0) {
+    label.outlineWidth = outline;
+    label.outlineColor = kOutline;
+  }
   label.raycastTarget = false;
   return label;
+}
+
+Label& TextAt(GameObject& parent, const std::string& name, float x, float y, float w, float h, float size,
+              engine::TextAnchor alignment, Color color) {
+  GameObject& object = engine::layout::Child(parent, name);
+  engine::layout::At(object, x, y, w, h);
+  return Text(object, size, color, alignment, 0);
 }
 
 void PhraseCaption::OnEnable() {

@@ -1,5 +1,6 @@
 #include "scenes/SceneryBonus.h"
 
+#include "scenes/PageKit.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -23,6 +24,11 @@ namespace scenes {
 
 namespace {
 
+// The shared palette.
+using kit::kTeal;
+using kit::kGold;
+using kit::kPowerText;
+
 using namespace chipmerge;
 using engine::Color;
 using engine::GameObject;
@@ -33,9 +39,6 @@ using engine::SpriteRenderer;
 using engine::Vec3;
 using engine::layout::Child;
 
-constexpr Color kTeal = Color::Hex(0x3DDBA4);
-constexpr Color kGold = Color::Hex(0xFFC24D);
-constexpr Color kPowerText = Color::Hex(0xFFC24B);  // as the power balance
 constexpr Color kTurboText = Color::Hex(0xFF6F91);
 constexpr Color kInk = Color::Hex(0x10131F);
 constexpr Color kAsleep(0.6f, 0.6f, 0.7f, 1);  // the cell's tint while it sleeps (see bonus.json)

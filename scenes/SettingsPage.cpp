@@ -23,6 +23,12 @@ namespace scenes {
 
 namespace {
 
+// The shared palette.
+using kit::kCard;
+using kit::kRow;
+using kit::kText;
+using kit::kInk;
+
 using engine::layout::Child;
 using engine::layout::At;
 
@@ -31,10 +37,6 @@ using chipmerge::Language;
 using chipmerge::LocalizationAssistant;
 
 constexpr Color kDim = Color::Hex(0x0A0D1A, 0.6f);
-constexpr Color kCard = Color::Hex(0x222941);
-constexpr Color kRow = Color::Hex(0x2B3350);
-constexpr Color kText = Color::Hex(0xF3F5FA);
-constexpr Color kInk = Color::Hex(0x161B2F);
 constexpr Color kOn = Color::Hex(0x33D1A0);
 constexpr Color kOff = Color::Hex(0x4A5373);
 constexpr Color kAccent = Color::Hex(0xFFB547);
@@ -98,23 +100,10 @@ Image& Picture(GameObject& object, Color color, const char* sprite) {
   return image;
 }
 
-Label& Text(GameObject& parent, const std::string& name, float x, float y, float w, float h, float size,
-            TextAnchor alignment, Color color = kText) {
-  GameObject& object = Child(parent, name);
-  At(object, x, y, w, h);
-  Label& label = object.AddComponent<Label>();
-  label.fontSize = size;
-  label.color = color;
-  label.alignment = alignment;
-  label.shrinkToFit = true;
-  label.wrap = false;
-  label.raycastTarget = false;
-  return label;
-}
 
 Label& Caption(GameObject& parent, const std::string& name, const char* key, float x, float y, float w, float h,
                float size, TextAnchor alignment = TextAnchor::MiddleLeft) {
-  Label& label = Text(parent, name, x, y, w, h, size, alignment);
+  Label& label = kit::TextAt(parent, name, x, y, w, h, size, alignment);
   label.gameObject().AddComponent<kit::PhraseCaption>(key);
   return label;
 }
@@ -154,7 +143,7 @@ Button& SmallButton(GameObject& row, const std::string& name, const char* glyph,
   GameObject& object = Child(row, name);
   At(object, x, 14, 60, 60);
   Picture(object, kAccent, "ui/button");
-  Text(object, "Glyph", 0, 0, 60, 60, 34, TextAnchor::MiddleCenter, kInk).text = glyph;
+  kit::TextAt(object, "Glyph", 0, 0, 60, 60, 34, TextAnchor::MiddleCenter, kInk).text = glyph;
   return object.AddComponent<Button>();
 }
 
@@ -185,7 +174,7 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
 
   GameObject& languageRow = Row(card, "LanguageRow", chipmerge::PhraseKey("Settings/Language"), 2);
   Button& previous = SmallButton(languageRow, "Previous", "<", kRowWidth - 28 - 256);
-  Text(languageRow, "Value", kRowWidth - 28 - 192, 0, 128, kRowHeight, 30, TextAnchor::MiddleCenter)
+  kit::TextAt(languageRow, "Value", kRowWidth - 28 - 192, 0, 128, kRowHeight, 30, TextAnchor::MiddleCenter)
       .gameObject()
       .AddComponent<LanguageValue>();
   Button& next = SmallButton(languageRow, "Next", ">", kRowWidth - 28 - 60);

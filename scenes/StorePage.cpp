@@ -35,6 +35,19 @@ namespace scenes {
 
 namespace {
 
+// The shared palette.
+using kit::kCard;
+using kit::kRow;
+using kit::kWell;
+using kit::kText;
+using kit::kInk;
+using kit::kOutline;
+using kit::kAmber;
+using kit::kGold;
+using kit::kBlue;
+using kit::kTeal;
+using kit::kRose;
+
 using kit::Picture;
 
 using engine::layout::At;
@@ -50,18 +63,7 @@ using engine::TextAnchor;
 
 // The shell's palette: night-blue cards and wells, amber power, blue diamonds, teal advertisements.
 constexpr Color kDim = Color::Hex(0x0A0D1A, 0.66f);
-constexpr Color kCard = Color::Hex(0x222941);
-constexpr Color kRow = Color::Hex(0x2B3350);
-constexpr Color kWell = Color::Hex(0x151A2E);
-constexpr Color kText = Color::Hex(0xF3F5FA);
 constexpr Color kMuted = Color::Hex(0x9AA3C4);
-constexpr Color kInk = Color::Hex(0x161B2F);
-constexpr Color kOutline = Color::Hex(0x10131F);
-constexpr Color kAmber = Color::Hex(0xFFB547);
-constexpr Color kGold = Color::Hex(0xFFC24B);
-constexpr Color kBlue = Color::Hex(0x5AA9FF);
-constexpr Color kTeal = Color::Hex(0x3DDBA4);
-constexpr Color kRose = Color::Hex(0xFF6F91);
 constexpr Color kSilhouette = Color::Hex(0x0B0E1C, 0.85f);
 constexpr Color kPlain = Color::Hex(0x4A5373);
 
@@ -83,16 +85,7 @@ Image& PictureAt(GameObject& parent, const std::string& name, const char* sprite
 
 Label& Text(GameObject& parent, const std::string& name, float x, float y, float w, float h, float size, Color color,
             TextAnchor alignment = TextAnchor::MiddleCenter) {
-  GameObject& object = Child(parent, name);
-  At(object, x, y, w, h);
-  Label& label = object.AddComponent<Label>();
-  label.fontSize = size;
-  label.color = color;
-  label.alignment = alignment;
-  label.wrap = false;
-  label.shrinkToFit = true;
-  label.raycastTarget = false;
-  return label;
+  return kit::TextAt(parent, name, x, y, w, h, size, alignment, color);
 }
 
 Label& Caption(GameObject& parent, const std::string& name, const char* key, float x, float y, float w, float h,

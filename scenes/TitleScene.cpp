@@ -1,5 +1,6 @@
 #include "scenes/TitleScene.h"
 
+#include "scenes/PageKit.h"
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ namespace scenes {
 
 namespace {
 
+// The shared palette.
+using kit::kCard;
+using kit::kCream;
+using kit::kInk;
+using kit::kTeal;
+using kit::kBlue;
+using kit::kMuted;
+using kit::kAmber;
+
 using engine::layout::Child;
 using engine::layout::At;
 
@@ -35,26 +45,11 @@ using engine::TextAnchor;
 
 constexpr Color kNight = Color::Hex(0x141833);
 constexpr Color kDim = Color::Hex(0x080B18, 0.78f);
-constexpr Color kCard = Color::Hex(0x222941);
 constexpr Color kWell = Color::Hex(0x171C33);
-constexpr Color kCream = Color::Hex(0xF4F1E8);
 constexpr Color kSoft = Color::Hex(0xB9C1DB);
-constexpr Color kInk = Color::Hex(0x161B2F);
-constexpr Color kTeal = Color::Hex(0x3DDBA4);
-constexpr Color kBlue = Color::Hex(0x5AA9FF);
-constexpr Color kMuted = Color::Hex(0x4A5373);
-constexpr Color kAmber = Color::Hex(0xFFB547);
 
 
 
-Image& Picture(GameObject& object, const char* sprite, Color color) {
-  Image& image = object.AddComponent<Image>();
-  image.sprite = sprite ? engine::Sprites::Get(sprite) : nullptr;
-  image.type = image.sprite && !image.sprite->border.empty() ? Image::Type::Sliced : Image::Type::Simple;
-  image.preserveAspect = image.type == Image::Type::Simple;
-  image.color = color;
-  return image;
-}
 
 Label& Text(GameObject& object, float size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
   Label& label = object.AddComponent<Label>();
@@ -70,7 +65,7 @@ Label& PillButton(GameObject& parent, const std::string& name, float x, float y,
                   Color ink, float textSize, engine::Button** button) {
   GameObject& object = Child(parent, name);
   At(object, x, y, w, h);
-  Picture(object, "ui/button", fill);
+  kit::Picture(object, "ui/button", fill, true);
   *button = &object.AddComponent<engine::Button>();
   GameObject& caption = Child(object, "Caption");
   RectTransform& rt = RectTransform::Of(caption);
@@ -88,11 +83,11 @@ Label& PillButton(GameObject& parent, const std::string& name, float x, float y,
 GameObject& Card(GameObject& root, float w, float h, float drop = 0, const char* background = nullptr) {
   RectTransform::Of(root).Stretch();
   // The layer takes the taps meant for what lies under it.
-  Image& layer = Picture(root, background, background ? Color::White() : kDim);
+  Image& layer = kit::Picture(root, background, background ? Color::White() : kDim, true);
   layer.preserveAspect = false;
   GameObject& card = Child(root, "Card");
   RectTransform::Of(card).Place({0.5f, 0.5f}, {w, h}, {0, -drop});
-  Picture(card, "ui/panel", kCard);
+  kit::Picture(card, "ui/panel", kCard, true);
   return card;
 }
 
@@ -126,7 +121,7 @@ const engine::Template kTermsOfUse{"TermsOfUse", [](GameObject& root) {
   GameObject& card = Card(root, 640, 960, 130, "title/backdrop");
   GameObject& logo = Child(root, "Logo");
   RectTransform::Of(logo).Place({0.5f, 1.f}, {380, 250}, {0, -24});
-  Picture(logo, "title/logo", Color::White()).raycastTarget = false;
+  kit::Picture(logo, "title/logo", Color::White());
   auto& terms = root.AddComponent<MyTermsOfUse>();
 
   GameObject& title = Child(card, "Title");
@@ -136,11 +131,11 @@ const engine::Template kTermsOfUse{"TermsOfUse", [](GameObject& root) {
   titleLbl.shrinkToFit = true;
   GameObject& accent = Child(card, "Accent");
   At(accent, 280, 98, 80, 8);
-  Picture(accent, "ui/button", kTeal).raycastTarget = false;
+  kit::Picture(accent, "ui/button", kTeal);
 
   GameObject& well = Child(card, "Content");
   At(well, 32, 124, 576, 564);
-  Picture(well, "ui/panel", kWell).raycastTarget = false;
+  kit::Picture(well, "ui/panel", kWell);
   GameObject& body = Child(well, "Text");
   RectTransform& bodyRect = RectTransform::Of(body);
   bodyRect.Stretch();
@@ -177,10 +172,10 @@ const engine::Template kUpdateQuestion{"UpdateQuestion", [](GameObject& root) {
   // A chip with a rising arrow: something newer is out.
   GameObject& badge = Child(card, "Badge");
   At(badge, 236, 34, 128, 128);
-  Picture(badge, "chips/chip_12", Color::White()).raycastTarget = false;
+  kit::Picture(badge, "chips/chip_12", Color::White());
   GameObject& arrow = Child(badge, "Arrow");
   At(arrow, 84, -6, 56, 56);
-  Picture(arrow, "ui/button", kAmber).raycastTarget = false;
+  kit::Picture(arrow, "ui/button", kAmber);
   GameObject& arrowGlyph = Child(arrow, "Glyph");
   RectTransform::Of(arrowGlyph).Stretch();
   Text(arrowGlyph, 38, kInk).text = "\u2191";
@@ -226,7 +221,7 @@ void BuildMergeHint(GameObject& canvas) {
   for (int i = 0; i < 3; ++i) {
     GameObject& chip = Child(hint, "Chip" + std::to_string(i + 1));
     At(chip, xs[i], 11, 128, 128);
-    Picture(chip, sprites[i], Color::White()).raycastTarget = false;
+    kit::Picture(chip, sprites[i], Color::White());
   }
   const char* marks[] = {"+", "\u2192"};
   const float markX[] = {118, 296};
@@ -250,13 +245,13 @@ void BuildLoadingBar(GameObject& canvas, MyTitleScene& title) {
 
   GameObject& bar = Child(canvas, "LoadingBar");
   At(bar, 100, 1064, 520, 44);
-  Picture(bar, "title/progress_track", Color::White()).raycastTarget = false;
+  kit::Picture(bar, "title/progress_track", Color::White());
   GameObject& fill = Child(bar, "Fill");
   RectTransform& fillRect = RectTransform::Of(fill);
   fillRect.SetPivot({0, 0.5f});
   fillRect.SetSizeDelta({-12, -12});      // 6 points inside the groove all round
   fillRect.SetAnchoredPosition({6, 0});
-  Picture(fill, "title/progress_fill", Color::White()).raycastTarget = false;
+  kit::Picture(fill, "title/progress_fill", Color::White());
   auto& slider = bar.AddComponent<engine::Slider>();
   slider.fillRect = &fillRect;
   slider.interactable = false;  // it shows progress; a finger does not move it
@@ -285,13 +280,11 @@ void BuildTitleScene(engine::Engine& engine, const TitleSceneSettings& settings)
 
   GameObject& backdrop = Child(canvas, "Backdrop");
   RectTransform::Of(backdrop).Stretch();
-  Image& backdropImage = Picture(backdrop, "title/backdrop", Color::White());
-  backdropImage.preserveAspect = false;
-  backdropImage.raycastTarget = false;
+  kit::Picture(backdrop, "title/backdrop").preserveAspect = false;
 
   GameObject& logo = Child(canvas, "Logo");
   At(logo, 40, 170, 640, 420);
-  Picture(logo, "title/logo", Color::White()).raycastTarget = false;
+  kit::Picture(logo, "title/logo", Color::White());
 
   BuildMergeHint(canvas);
 
