@@ -27,6 +27,7 @@ import math
 import os
 import sys
 
+from artfiles import write_or_check
 from svgcolour import hexc, mix, n, rgb, shade
 
 CHIP_SIZE = 128
@@ -828,22 +829,7 @@ def main():
     args = parser.parse_args()
 
     art = all_art()
-    stale = []
-    for rel, doc in art.items():
-        path = os.path.normpath(os.path.join(args.out, rel))
-        text = doc.text()
-        if args.check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                stale.append(rel)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
+    stale = write_or_check(args.out, {rel: doc.text() for rel, doc in art.items()}, args.check)
     if args.sheet:
         with open(args.sheet, "w", encoding="utf-8", newline="\n") as f:
             f.write(contact_sheet(art))

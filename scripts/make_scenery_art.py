@@ -32,6 +32,7 @@ import math
 import os
 import sys
 
+from artfiles import write_or_check
 from svgcolour import hexc, mix, n, rgb, shade
 
 W, H = 720, 1280          # the backdrop: the whole portrait screen
@@ -2647,21 +2648,7 @@ def main():
 
     files = {rel: doc.text() for rel, doc in all_art().items()}
     files["scenery/sceneries.json"] = manifest_text()
-    stale = []
-    for rel, text in files.items():
-        file_path = os.path.normpath(os.path.join(args.out, rel))
-        if args.check:
-            try:
-                with open(file_path, encoding="utf-8") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                stale.append(rel)
-            continue
-        os.makedirs(os.path.dirname(file_path), exist_ok=True)
-        with open(file_path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
+    stale = write_or_check(args.out, files, args.check)
     if args.check:
         # Files under scenery/ that the script no longer makes are stale too.
         root = os.path.join(args.out, "scenery")
