@@ -416,10 +416,9 @@ engine::Vec3 ChipManager::PayoutPoint(engine::Transform& effectPos, bool isBgPos
   const engine::Vec3 world = effectPos.position();
   MyGameAssistant* assistant = MyGameAssistant::main;
   if (!assistant || !assistant->uiCamera || effectPos.gameObject().GetComponent<engine::RectTransform>()) return world;
-  engine::Camera* seenBy = assistant->mainCamera;
-  if (isBgPos && LevelManager::main && LevelManager::main->bgCamera) seenBy = LevelManager::main->bgCamera;
-  if (!seenBy) return world;
-  return assistant->uiCamera->ScreenToWorldPoint(seenBy->WorldToScreenPoint(world));
+  if (isBgPos && LevelManager::main && LevelManager::main->bgCamera)
+    return assistant->uiCamera->ScreenToWorldPoint(LevelManager::main->bgCamera->WorldToScreenPoint(world));
+  return assistant->ConvertPosFieldToUI(world);
 }
 
 void ChipManager::TestAddPower(const std::string& addP) {

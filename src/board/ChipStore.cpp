@@ -77,7 +77,7 @@ std::optional<int> ChipStore::MultiplierFor(int d) {
   if (d >= 31) return std::nullopt;  // 2^d is far beyond any multiplier offered
   const int m = std::max(2, static_cast<int>(std::ceil(std::ldexp(1.0, d))));
   if (m > kMaxMultiplier) return std::nullopt;
-  return std::min(m, kMaxMultiplier);
+  return m;
 }
 
 bool ChipStore::CheckSuggestion(ChipInfo& ci) {

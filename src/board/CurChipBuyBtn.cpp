@@ -75,7 +75,7 @@ void CurChipBuyBtn::OnClick() {
   const BigInteger price = ci->GetCurLevelCost();
   if (!manager->CheckEmptySlot(1) || !CheckItemCount::Check(ItemID::Power, price, false)) return;
   if (!manager->PurchaseItemNow(ci->index + 1)) return;
-  user->power(user->power() - ci->GetCurLevelCost());  // the price of this purchase, before it rises
+  user->power(user->power() - price);  // the price of this purchase, before it rises
   ci->IncreseLevel();
   user->Save();
   ItemCounter::RefreshAll();

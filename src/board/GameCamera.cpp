@@ -16,13 +16,16 @@ void GameCamera::Awake() {
 }
 
 void GameCamera::OnEnable() {
-  onShowPage_ = engine::Subscription(UIAssistant::onShowPage, [this](const UIAssistant::Page& page) {
-    if (!camera) return;
-    if (page.HasTag(kOffTag))
-      camera->SetEnabled(false);
-    else if (page.HasTag(kOnTag))
-      camera->SetEnabled(true);
-  });
+  onShowPage_ = engine::Subscription(UIAssistant::onShowPage,
+                                     [this](const UIAssistant::Page& page) { FollowPageTags(camera, page); });
+}
+
+void GameCamera::FollowPageTags(engine::Camera* target, const UIAssistant::Page& page) {
+  if (!target) return;
+  if (page.HasTag(kOffTag))
+    target->SetEnabled(false);
+  else if (page.HasTag(kOnTag))
+    target->SetEnabled(true);
 }
 
 void GameCamera::OnDisable() { onShowPage_.Reset(); }

@@ -2,6 +2,7 @@
 // The board camera. Pages switch it: one tagged "BGOFF" turns it off, else one tagged "BGON" turns it
 // on, and any other page leaves it as it is (listened to while this component is enabled).
 #include "core/ComponentAssistant.h"
+#include "ui/UIAssistant.h"
 #include "engine/core/Math.h"
 #include "engine/core/Notification.h"
 
@@ -26,6 +27,9 @@ class GameCamera : public ComponentAssistant<GameCamera> {
   float slot_offset = 0.7f;  // not used
 
   ~GameCamera() override;
+
+  // A page tagged "BGOFF" switches `target` off, else one tagged "BGON" switches it on.
+  static void FollowPageTags(engine::Camera* target, const UIAssistant::Page& page);
 
  protected:
   void Awake() override;

@@ -1,5 +1,7 @@
 #include "board/LevelManager.h"
 
+#include "board/GameCamera.h"
+
 #include "board/AddPowerClickSlot.h"
 #include "board/LevelPlayer.h"
 #include "engine/core/Random.h"
@@ -11,13 +13,8 @@ namespace chipmerge {
 void LevelManager::OnEnable() {
   main = this;
   if (!lAddSlots.empty()) StartRoutine(WakeBonusObjects());
-  pages_ = engine::Subscription(UIAssistant::onShowPage, [this](const UIAssistant::Page& page) {
-    if (!bgCamera) return;
-    if (page.HasTag("BGOFF"))
-      bgCamera->SetEnabled(false);
-    else if (page.HasTag("BGON"))
-      bgCamera->SetEnabled(true);
-  });
+  pages_ = engine::Subscription(UIAssistant::onShowPage,
+                                [this](const UIAssistant::Page& page) { GameCamera::FollowPageTags(bgCamera, page); });
 }
 
 void LevelManager::OnDisable() {

@@ -74,7 +74,8 @@ engine::Routine MyMousePointer::IChangeColor(engine::Color endColor, float time,
     });
   else
     isWait = false;
-  co_await engine::WaitWhile([this] { return isWait; });
+  const auto fading = [this] { return isWait; };  // named: g++ 12 drops captures of a lambda inside co_await
+  co_await engine::WaitWhile(fading);
   co_await engine::WaitForSeconds(delay);
   isTween = false;
 }

@@ -82,8 +82,6 @@ class Slot : public engine::Component, public IAnimated, public ISounded, public
   // Debug aid: raises the slot's chip by one level as a merge would.
   void TestAddLevel();
 
-  // The content as stored; false when nothing is stored yet.
-  bool HasChip() const { return chip != nullptr; }
 
  protected:
   void Awake() override;

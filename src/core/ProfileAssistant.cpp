@@ -104,42 +104,32 @@ BigInteger ProfileAssistant::OfflineEarnings(engine::TimeSpan away, const BigInt
 engine::Routine ProfileAssistant::OfflineEarningsRoutine() {
   done_ = false;
   co_await engine::WaitUntil([] { return MyGameManager::main && MyGameManager::main->IsStart; });
-  co_await engine::WaitForSeconds(1);
-  co_await engine::WaitForSeconds(1);
+  co_await engine::WaitForSeconds(2);  // the board settles first
   while (!(MyGameAssistant::CanPopup && CPanel::uiAnimation == 0 && !HelpManager::IsHelping))
     co_await engine::WaitForSeconds(1);
-
-  BigInteger amount(0);
-  std::string timeText;
-  const std::string stored = CurrentUser::main ? CurrentUser::main->GetText(PausedTime) : std::string();
-  if (!stored.empty()) {
-    const std::optional<engine::DateTime> left = engine::DateTime::FromTicksText(stored, engine::DateTimeKind::Utc);
-    if (!left) {
-      engine::Log::Warning("ProfileAssistant: the stored leaving time is unreadable; no offline earnings");
-      CurrentUser::main->SetText(PausedTime, "");
-      cMoney = 0;
-      done_ = true;
-      co_return;
-    }
-    const engine::TimeSpan away = UtcNow() - *left;
-    if (away.TotalSeconds() < 50) {  // back within 50 s: the entry stays for the next pause
-      cMoney = 0;
-      done_ = true;
-      co_return;
-    }
-    const BoostLevelInfo* offline =
-        PermanentBooster::main ? PermanentBooster::main->CurBoostLevelInfo(BoostType::PermanantOfflineEarnings) : nullptr;
-    const int maxHours = Project::main ? Project::main->MaxOfflineEarnHour : 2;
-    amount = OfflineEarnings(away, ChipManager::main ? ChipManager::main->totalPower : BigInteger(0),
-                             offline ? offline->boostRate : 0.f, maxHours, &timeText);
-  }
-  if (amount > BigInteger(0)) {
-    const int maxHours = Project::main ? Project::main->MaxOfflineEarnHour : 2;
-    OfflineEarningPopup::SetReward(amount, 2, Phrase("OfflineEarn/Msg", timeText, maxHours));
-    CurrentUser::main->SetText(PausedTime, "");
-  }
+  OfferOfflineEarnings();
   cMoney = 0;
   done_ = true;
+}
+
+void ProfileAssistant::OfferOfflineEarnings() {
+  const std::string stored = CurrentUser::main ? CurrentUser::main->GetText(PausedTime) : std::string();
+  if (stored.empty()) return;  // first start, or already offered
+  const std::optional<engine::DateTime> left = engine::DateTime::FromTicksText(stored, engine::DateTimeKind::Utc);
+  if (!left) {
+    engine::Log::Warning("ProfileAssistant: the stored leaving time is unreadable; no offline earnings");
+    CurrentUser::main->SetText(PausedTime, "");
+    return;
+  }
+  const int maxHours = Project::main ? Project::main->MaxOfflineEarnHour : 2;
+  const float offlineRate = PermanentBooster::main ? PermanentBooster::main->CurRate(BoostType::PermanantOfflineEarnings) : 0.f;
+  std::string timeText;
+  // Back within 50 s this is 0 and the entry stays for the next pause.
+  const BigInteger amount = OfflineEarnings(UtcNow() - *left, ChipManager::main ? ChipManager::main->totalPower : BigInteger(0),
+                                            offlineRate, maxHours, &timeText);
+  if (amount <= BigInteger(0)) return;
+  OfflineEarningPopup::SetReward(amount, 2, Phrase("OfflineEarn/Msg", timeText, maxHours));
+  CurrentUser::main->SetText(PausedTime, "");
 }
 
 void ProfileAssistant::OnApplicationQuit() { SavePlaySession(); }
@@ -185,7 +175,7 @@ void ProfileAssistant::AddSomeStuff() {
   for (ItemID item : kItemKinds) {
     if (item == ItemID::noads) continue;
     (*CurrentUser::main)[item] += 9999;
-    ItemCounter::refresh.Invoke();
+    ItemCounter::refresh.Invoke();  // after each item, as the console promises
   }
 }
 

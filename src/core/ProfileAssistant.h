@@ -53,6 +53,7 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
 
  private:
   engine::Routine OfflineEarningsRoutine();
+  void OfferOfflineEarnings();
   engine::Routine AutoSaveRoutine();
   void StartOfflineEarnings();
   engine::Subscription onShowPage_;

@@ -20,12 +20,19 @@ void PowerTextEffect::Awake() {
     powerIconTrans->SetLocalScale({1, 1, 1});
     if (powerIconGo) powerIconGo->SetActive(false);
   }
+  icon_ = powerIconGo;
+}
+
+// The icon lives on the turbo layer, outside this effect's tree: it goes with the effect.
+void PowerTextEffect::OnDestroy() {
+  engine::GameObject* icon = icon_.get();
+  if (icon && !icon->IsDestroyed() && !icon->transform().IsChildOf(transform())) gameObject().engine().Destroy(*icon);
 }
 
 void PowerTextEffect::OnEnable() { StartRoutine(Run()); }
 
 void PowerTextEffect::OnDisable() {
-  if (powerIconGo) powerIconGo->SetActive(false);
+  if (engine::GameObject* icon = icon_.get(); icon && !icon->IsDestroyed()) icon->SetActive(false);
   engine::Tweens::Kill(gameObject());
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/BigInteger.h"
 #include "core/MySpawnPool.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
@@ -40,9 +41,11 @@ class PowerTextEffect : public SpawnPoolItem {
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   engine::Routine Run();
+  engine::Ref<engine::GameObject> icon_;  // the moved icon, which this effect owns
 };
 
 }  // namespace chipmerge

@@ -28,11 +28,11 @@ endforeach()
 add_test(NAME e2e.board.unknown_slot
   COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/unknown_slot
           --script ${CMAKE_CURRENT_LIST_DIR}/unknown_slot.script)
-set_tests_properties(e2e.board.unknown_slot PROPERTIES WILL_FAIL TRUE LABELS e2e)
+set_tests_properties(e2e.board.unknown_slot PROPERTIES WILL_FAIL TRUE LABELS e2e FIXTURES_REQUIRED board_fresh_data)
 add_test(NAME e2e.board.unknown_slot_message
-  COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/unknown_slot
+  COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/unknown_slot_message
           --script ${CMAKE_CURRENT_LIST_DIR}/unknown_slot.script)
-set_tests_properties(e2e.board.unknown_slot_message PROPERTIES LABELS e2e
+set_tests_properties(e2e.board.unknown_slot_message PROPERTIES LABELS e2e FIXTURES_REQUIRED board_fresh_data
   PASS_REGULAR_EXPRESSION "script line 3: the board has no slot 42")
 
 # Across a quit, over two runs of the same profile: the timed drops catching up after an absence
@@ -42,7 +42,7 @@ function(board_two_runs name first first_at second second_at)
   add_test(NAME e2e.board.${name}
     COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${BOARD_E2E_DATA}/${name}
             -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR} -DFIRST=${first} -DFIRST_AT=${first_at}
-            -DSECOND=${second} -DSECOND_AT=${second_at} -P ${CMAKE_CURRENT_LIST_DIR}/two_runs.cmake
+            -DSECOND=${second} -DSECOND_AT=${second_at} -P ${CMAKE_CURRENT_LIST_DIR}/../two_runs.cmake
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(e2e.board.${name} PROPERTIES FIXTURES_REQUIRED board_fresh_data LABELS e2e)
 endfunction()
