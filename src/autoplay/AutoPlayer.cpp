@@ -142,17 +142,21 @@ class AutoPlayStep final : public ScriptStep {
 
   void Look(ScriptContext& c) {
     engine::Engine& engine = c.engine();
-    // The title scene: the terms, then the update question.
-    if (auto* terms = engine.FindObjectOfType<MyTermsOfUse>()) {
-      if (engine::Button* agree = terms->confirmBtn.get(); Usable(agree)) TapButton(c, *agree, "the terms' agree button");
-      return;
+    // The title scene (before the board exists): the terms, then the update question.
+    if (!ChipManager::main) {
+      if (auto* terms = engine.FindObjectOfType<MyTermsOfUse>()) {
+        if (engine::Button* agree = terms->confirmBtn.get(); Usable(agree)) TapButton(c, *agree, "the terms' agree button");
+        return;
+      }
+      if (auto* question = engine.FindObjectOfType<UpdateQestion>()) {
+        if (engine::Button* later = question->cancelBtn.get(); Usable(later)) TapButton(c, *later, "update later");
+        return;
+      }
     }
-    if (auto* question = engine.FindObjectOfType<UpdateQestion>()) {
-      if (engine::Button* later = question->cancelBtn.get(); Usable(later)) TapButton(c, *later, "update later");
-      return;
-    }
-    // An advertisement covers everything: sit through its countdown, then close it.
-    if (auto* ad = engine.FindObjectOfType<SandboxAdPage>(); ad && ad->IsShowing()) {
+    // An advertisement covers everything: sit through its countdown, then close it. The page is
+    // looked up once per scene.
+    if (!adPage_) adPage_ = engine.FindObjectOfType<SandboxAdPage>();
+    if (SandboxAdPage* ad = adPage_.get(); ad && ad->IsShowing()) {
       if (engine::Button* close = ad->close.get(); ad->CanClose() && Usable(close))
         TapButton(c, *close, "the advertisement's close button");
       return;
@@ -304,6 +308,7 @@ class AutoPlayStep final : public ScriptStep {
   }
 
   std::shared_ptr<AutoPlayRecord> record_;
+  engine::Ref<SandboxAdPage> adPage_;
   std::unique_ptr<ScriptStep> action_;
   int actionCall_ = 0;
   long long rest_ = 0;
