@@ -6,6 +6,9 @@
 //   frames 3
 //   tap 360 640              press and release at a point
 //   drag 360 900 360 300 0.4 press, move there over the seconds (0.3 by default), release
+//   press 360 900            the finger goes down and stays down ...
+//   move 360 300 0.5         ... moves there over 0.5 s (0.3 s by default) ...
+//   release                  ... and lifts where it is
 //   key escape               escape (the back key), return, space, a..z, 0..9, f1..f12, ...
 //   pause / resume           the application is sent to the background and back
 //   screenshot out/a.png     the last drawn frame as PNG
@@ -14,13 +17,17 @@
 //   expect text Taps "Taps: 1"        the label of the named object shows that text
 //   expect active Panel / expect inactive Panel
 //   expect differ a.png b.png         two screenshots are not pixel for pixel the same (or: same)
+//   expect pref KEY = VALUE           a preference: its text, or a number compared as a number
+//   until 20 text Taps "Taps: 1"      repeats a check (any of the expect checks) at every frame end
+//                                     until it holds; fails with its message after 20 s
 //
 // Points are screen pixels read off a screenshot: x to the right, y DOWN from the top-left corner of
 // the 720 x 1280 screen. They are turned into the engine's screen points (y up) when parsed.
 // Quoted arguments ("a b.png") may hold blanks; '#' outside quotes starts a comment.
 //
-// The game adds verbs (named targets, checks) through ScriptVerbs::Register; a verb's parser reads its
-// arguments and returns the step that runs it. The whole file is parsed before anything runs, so a
+// The game adds verbs and checks through ScriptVerbs::Register and RegisterCheck (a verb's parser reads
+// its arguments and returns the step that runs it) and named points for the pointer verbs (tap, drag,
+// press, move) through RegisterTarget. The whole file is parsed before anything runs, so a
 // malformed line ends the run before any input with "script line N: <reason>".
 #include <functional>
 #include <map>
@@ -87,6 +94,12 @@ class ScriptArgs {
 
 using VerbParser = std::function<std::unique_ptr<ScriptStep>(const ScriptArgs& args)>;
 
+// Where a pointer verb aims, looked up when its step runs (a named object may move or appear later).
+using PointSource = std::function<Vec2()>;
+// A game's named points: the point a word names when the word is one of its own ("slot:5"), none
+// for other words; throws ScriptError for its own words that are malformed.
+using TargetParser = std::function<std::optional<PointSource>(const std::string& word)>;
+
 // The verbs a script may use. Default() holds the built-in ones and whatever the game adds.
 class ScriptVerbs {
  public:
@@ -102,18 +115,32 @@ class ScriptVerbs {
   std::vector<std::string> Names() const;
 
   // Checks are the words after "expect": `expect page Field` runs the check "page" with ["Field"].
-  // Its parser sees the verb "expect page". Built in: text, active, inactive, differ, same.
+  // Its parser sees the verb "expect page". Built in: text, active, inactive, differ, same, pref.
   void RegisterCheck(const std::string& name, VerbParser parser);
   const VerbParser* FindCheck(const std::string& name) const;
+  // The step of `expect NAME ARGS...`; throws ScriptError for an unknown check or bad arguments.
+  std::unique_ptr<ScriptStep> ParseCheck(const std::string& name, std::vector<std::string> args) const;
+
+  // Adds named points to the pointer verbs; `forms` say how usage messages list them ("slot:N").
+  void RegisterTarget(std::vector<std::string> forms, TargetParser parser);
+  // One end of a pointer verb, starting at argument i, which it moves past: a game's target, ui:NAME
+  // or X Y. Fails with "<verb> takes <usage>" when the arguments run out.
+  PointSource ReadPoint(const ScriptArgs& args, size_t& i, const std::string& usage) const;
+  // Every form a point may take: "X Y or ui:NAME", "X Y, ui:NAME, slot:N or trash".
+  std::string PointForms() const;
 
  private:
+  struct Target {
+    std::vector<std::string> forms;
+    TargetParser parser;
+  };
   std::map<std::string, VerbParser> verbs_;
   std::map<std::string, VerbParser> checks_;
+  std::vector<Target> targets_;
 };
 
-// Where a point argument aims: "ui:NAME" is the middle of the named element's rectangle (an active
-// object found by name or by path), looked up when the step runs. Throws ScriptError for other words.
-using PointSource = std::function<Vec2()>;
+// "ui:NAME": the middle of the named element's rectangle (an active object found by name or by path),
+// looked up when the step runs. Throws ScriptError for other words.
 PointSource NamedElement(const std::string& name);
 
 struct ScriptCommand {
@@ -165,6 +192,16 @@ std::unique_ptr<ScriptStep> Frames(long long frames);
 std::unique_ptr<ScriptStep> Wait(double gameSeconds);
 std::unique_ptr<ScriptStep> Tap(PointSource where);
 std::unique_ptr<ScriptStep> Drag(PointSource from, PointSource to, double seconds);
+// The finger held across lines: down at a point, moved over seconds, lifted where it is. The three
+// steps made from one HeldPointer share the finger.
+struct HeldPointer {
+  Vec2 at;
+};
+std::unique_ptr<ScriptStep> Press(PointSource where, std::shared_ptr<HeldPointer> pointer);
+std::unique_ptr<ScriptStep> Move(PointSource to, double seconds, std::shared_ptr<HeldPointer> pointer);
+std::unique_ptr<ScriptStep> Release(std::shared_ptr<HeldPointer> pointer);
+// Runs a check at every frame end until it holds; fails with its message once the seconds are up.
+std::unique_ptr<ScriptStep> Until(double seconds, std::unique_ptr<ScriptStep> check, std::string secondsText);
 std::unique_ptr<ScriptStep> PressKey(Key key);
 std::unique_ptr<ScriptStep> Pause(bool paused);
 std::unique_ptr<ScriptStep> Quit();

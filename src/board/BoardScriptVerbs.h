@@ -7,11 +7,8 @@
 //   drag slot:5 slot:6 0.4       from one slot to another over 0.4 s (0.3 s by default)
 //   tap lock:25                  the lock (bought with diamonds) with identifier 25, while it is locked
 //   drag slot:5 trash            onto the trash slot; any end may also be X Y or ui:NAME
-//   press slot:5                 the finger goes down and stays down ...
-//   move 360 300 0.5             ... moves there over 0.5 s (0.3 s by default) ...
-//   release                      ... and lifts where it is
-//   until 20 packed >= 1         repeats a check (any of the expect checks) at every frame end
-//                                until it holds; fails with its message after 20 s
+//   press slot:5                 (press, move and release take these targets too)
+//   until 20 packed >= 1         any of the checks below, repeated until it holds
 //
 //   expect page Field
 //   expect power >= 20000        OP is one of = != < <= > >=
@@ -26,7 +23,6 @@
 //   expect chips 3 >= 2          the number of chips of level 3 on the board, packed or not
 //   expect profile KEY = TEXT    a text store entry; a missing entry reads as ""
 //   expect profile KEY has JSON  the entry is a JSON object holding these fields
-//   expect pref KEY = VALUE      a preference: its text, or a number compared as a number
 //
 // A script cannot hold a double quote inside a word, so JSON is written with single quotes:
 // expect profile Slot_5 = {'isChip':true,'level':1} (compared as JSON, whatever the spacing).
@@ -44,25 +40,6 @@
 
 namespace chipmerge {
 
-enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
-
-// "=", "!=", "<", "<=", ">", ">="; none for anything else.
-std::optional<CompareOp> ParseCompareOp(std::string_view text);
-const char* CompareOpName(CompareOp op);
-
-template <class T>
-bool Compare(const T& value, CompareOp op, const T& reference) {
-  switch (op) {
-    case CompareOp::Equal: return value == reference;
-    case CompareOp::NotEqual: return !(value == reference);
-    case CompareOp::Less: return value < reference;
-    case CompareOp::LessEqual: return !(reference < value);
-    case CompareOp::Greater: return reference < value;
-    case CompareOp::GreaterEqual: return !(value < reference);
-  }
-  return false;
-}
-
 // The item kind of an ItemID name ("Diamond", "minigamepig"), letter case ignored.
 std::optional<ItemID> ItemIDFromName(std::string_view name);
 // Every ItemID name, as the enum spells it, in the enum's order.
@@ -73,10 +50,8 @@ std::vector<std::string> ItemIDNames();
 // engine screen point. Throws ScriptError when there is no such camera or the point is off the screen.
 engine::Vec2 BoardScreenPoint(engine::Component& target, const std::string& what);
 
-// Adds the board targets to "tap" and "drag" (other lines still go to the verbs they replace),
-// the verbs press, move, release and until, and the checks above. `verbs` must outlive the
-// parsing (until looks its checks up in it). `slotIndexes` are the identities the
-// board layout builds; when given, a script naming another slot is refused at parse time.
+// Adds the board targets and the checks above. `slotIndexes` are the identities the board layout
+// builds; when given, a script naming another slot is refused at parse time.
 void RegisterBoardScriptVerbs(engine::ScriptVerbs& verbs = engine::ScriptVerbs::Default(),
                               std::vector<int> slotIndexes = {});
 

@@ -24,7 +24,6 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/script/ScriptPlayer.h"
 #include "ui/UIAssistant.h"
@@ -335,30 +334,6 @@ TEST(MousePointer, GlidesAfterTheMouseAtItsCappedSpeedAndHoldsAnAxisOnRequest) {
 
 // ---------------------------------------------------------------- script checks
 
-TEST(BoardScriptChecks, ComparisonsFollowTheirOperator) {
-  struct Case {
-    const char* op;
-    long long value, reference;
-    bool holds;
-  };
-  const Case cases[] = {
-      {"=", 2, 2, true},   {"=", 3, 2, false},  {"!=", 3, 2, true}, {"!=", 2, 2, false},
-      {"<", 1, 2, true},   {"<", 2, 2, false},  {"<=", 2, 2, true}, {"<=", 3, 2, false},
-      {">", 3, 2, true},   {">", 2, 2, false},  {">=", 2, 2, true}, {">=", 1, 2, false},
-      {"<", -5, 2, true},  {">", -5, -6, true},
-  };
-  const BigInteger huge = BigInteger::Pow10(30);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.value) + " " + c.op + " " + std::to_string(c.reference));
-    const std::optional<CompareOp> op = ParseCompareOp(c.op);
-    ASSERT_TRUE(op);
-    EXPECT_STREQ(CompareOpName(*op), c.op);
-    EXPECT_EQ(Compare(c.value, *op, c.reference), c.holds);
-    EXPECT_EQ(Compare(huge + c.value, *op, huge + c.reference), c.holds);  // past 64 bits alike
-  }
-  for (const char* bad : {"==", "=>", "<>", "", "eq"}) EXPECT_FALSE(ParseCompareOp(bad)) << bad;
-}
-
 // Runs one script line's check against the fixture's board and profile: "" when it holds.
 class BoardScript : public BoardInput {
  protected:
@@ -368,10 +343,6 @@ class BoardScript : public BoardInput {
     user.power(BigInteger(20000));
     user[ItemID::Diamond] = 1000;
     user.SetText("Note", "two words");
-    engine::Preferences& prefs = engine::Preferences::Instance();
-    prefs.SetFloat("Music Volume", 0.5f);
-    prefs.SetInt("rateit.rated", 1);
-    prefs.SetString("Language", "Korean");
   }
   std::string Check(const std::string& line) {
     engine::ScriptParse parsed = engine::ParseScript(line, "test", verbs);
@@ -392,6 +363,8 @@ TEST_F(BoardScript, ChecksPassOrSayWhatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {"expect power >= 20000", ""},
       {"expect power > 20000", "power is 20000, expected > 20000"},
+      {"expect power < 1000000000000000000000000000000", ""},  // amounts past 64 bits
+      {"expect power > 1000000000000000000000000000000", "expected > 1000000000000000000000000000000"},
       {"expect item diamond = 1000", ""},
       {"expect item Diamond < 1000", "the count of Diamond is 1000, expected < 1000"},
       {"expect item Spin = 0", ""},
@@ -413,11 +386,6 @@ TEST_F(BoardScript, ChecksPassOrSayWhatIsWrong) {
       {"expect profile Note = \"two words\"", ""},
       {"expect profile Missing = \"\"", ""},
       {"expect profile Note = one", "the profile entry \"Note\" is 'two words', expected 'one'"},
-      {"expect pref \"Music Volume\" = 0.5", ""},
-      {"expect pref rateit.rated = 1", ""},
-      {"expect pref rateit.rated = 2", "the preference \"rateit.rated\" is 1, expected '2'"},
-      {"expect pref Language = Korean", ""},
-      {"expect pref Nothing = 1", "there is no preference \"Nothing\""},
   };
   for (const auto& [line, failure] : cases) {
     const std::string got = Check(line);
@@ -457,7 +425,6 @@ TEST_F(BoardScript, BadLinesAreRefusedBeforeAnyInputNamingTheirLine) {
       {"expect slot 9 empty", "the board has no slot 9"},
       {"expect profile Slot_5 ~ x", "expect profile takes KEY = TEXT or KEY has JSON"},
       {"expect profile Slot_5 = {'level':", "is not JSON"},
-      {"expect pref Language Korean", "expect pref takes KEY = VALUE"},
       {"release now", "release takes no arguments"},
       {"until soon packed = 1", "'soon' is not a number"},
       {"until 5 nothing", "unknown check 'nothing'"},

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
@@ -39,11 +40,16 @@ TEST(ScriptParser, ReadsEveryBuiltInVerbAndSkipsCommentsAndBlanks) {
       "tap ui:Canvas/Play\n"
       "expect text Taps \"Taps: 1\"\n"
       "expect differ a.png b.png\n"
+      "press ui:Canvas/Play\n"
+      "move 30 40 0.2\n"
+      "release\n"
+      "until 2 active Play\n"
+      "expect pref Language = Korean\n"
       "quit");
   ASSERT_TRUE(parsed) << parsed.error();
   std::vector<int> lines;
   for (auto& c : parsed.value().commands) lines.push_back(c.line);
-  EXPECT_EQ(lines, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(lines, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
   EXPECT_EQ(parsed.value().commands[1].text, "frames 3   # trailing comment");
 }
 
@@ -62,7 +68,15 @@ TEST(ScriptParser, EveryMalformedLineNamesItsLineAndReason) {
       {"tap 1 2x", "'2x' is not a number"},
       {"tap 721 5", "point (721, 5) is off the 720x1280 screen"},
       {"tap 5 -1", "point (5, -1) is off the 720x1280 screen"},
-      {"drag 1 2 3", "drag takes X1 Y1 X2 Y2 [SECONDS]"},
+      {"drag 1 2 3", "'3' is not a point (X Y or ui:NAME)"},
+      {"drag 1 2 3 4 5 6", "drag takes FROM TO [SECONDS], each end X Y or ui:NAME"},
+      {"press 1", "'1' is not a point (X Y or ui:NAME)"},
+      {"move", "move takes TO [SECONDS], TO being X Y or ui:NAME"},
+      {"release now", "release takes no arguments"},
+      {"until 5", "until takes SECONDS CHECK [ARGUMENTS], e.g. until 20 packed >= 1"},
+      {"until soon active A", "'soon' is not a number"},
+      {"until 5 colour x", "unknown check 'colour'"},
+      {"expect pref Language Korean", "expect pref takes KEY = VALUE"},
       {"drag 1 2 3 4 -1", "seconds must not be negative, got -1"},
       {"wait", "wait takes SECONDS"},
       {"wait -0.5", "seconds must not be negative, got -0.5"},
@@ -116,6 +130,35 @@ TEST(ScriptParser, GameVerbsAndChecksExtendTheRegistry) {
   EXPECT_EQ(ParseScript("wait 1\nexpect page Shop", "s", verbs).error(), "script line 2: there is no page 'Shop'");
   EXPECT_EQ(ParseScript("tap 10", "s", verbs).error(), "script line 1: '10' is not a point (X Y or ui:NAME)");
   EXPECT_EQ(ParseScript("expect page Field").error(), "script line 1: unknown check 'page'");  // defaults unchanged
+}
+
+// A game's named points reach every pointer verb, and usage messages list them.
+TEST(ScriptParser, RegisteredTargetsServeEveryPointerVerb) {
+  ScriptVerbs verbs;
+  std::vector<std::string> aimed;
+  verbs.RegisterTarget({"spot:N"}, [&aimed](const std::string& word) -> std::optional<PointSource> {
+    if (word.rfind("spot:", 0) != 0) return std::nullopt;
+    if (word == "spot:") throw ScriptError("'spot:' names no spot");
+    aimed.push_back(word);
+    return PointSource([] { return Vec2{1, 1}; });
+  });
+  verbs.RegisterTarget({"home"}, [](const std::string& word) -> std::optional<PointSource> {
+    if (word != "home") return std::nullopt;
+    return PointSource([] { return Vec2{2, 2}; });
+  });
+  EXPECT_TRUE(ParseScript("tap spot:1\ndrag spot:2 home 0.5\ndrag 10 10 spot:3\npress spot:4\nmove home\n"
+                          "move 5 5 0.1\nrelease\ntap ui:Canvas/Play\ntap 10 10",
+                          "s", verbs));
+  EXPECT_EQ(aimed, (std::vector<std::string>{"spot:1", "spot:2", "spot:3", "spot:4"}));
+  EXPECT_EQ(verbs.PointForms(), "X Y, ui:NAME, spot:N or home");
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap spot:", "'spot:' names no spot"},
+      {"tap home 1", "tap takes X Y, ui:NAME, spot:N or home"},
+      {"tap house", "'house' is not a point (X Y, ui:NAME, spot:N or home)"},
+      {"drag home", "drag takes FROM TO [SECONDS], each end X Y, ui:NAME, spot:N or home"},
+  };
+  for (auto& [line, reason] : cases) EXPECT_EQ(ParseScript(line, "s", verbs).error(), std::string("script line 1: ") + reason);
+  EXPECT_EQ(ParseScript("tap home").error(), "script line 1: 'home' is not a point (X Y or ui:NAME)");  // defaults unchanged
 }
 
 // ---------------------------------------------------------------- running
@@ -222,6 +265,57 @@ class TwoTaps final : public ScriptStep {
   std::unique_ptr<ScriptStep> inner_;
   int calls_ = 0, done_ = 0;
 };
+
+TEST_F(ScriptRun, APressedFingerStaysDownAcrossLinesUntilReleased) {
+  Play("press 100 100\nframes 1\nmove 100 160 0.05\nrelease\nquit\n");  // 3 moves of 20 px
+  engine.Run(100);
+  EXPECT_EQ(log, (std::vector<std::string>{"1:", "2: down @100,1180", "3: held @100,1180", "4: held @100,1160",
+                                           "5: held @100,1140", "6: held @100,1120", "7: up @100,1120"}));
+}
+
+TEST_F(ScriptRun, UntilRepeatsItsCheckAndGivesUpWithItsMessage) {
+  auto& player = Play("until 0.5 active Late\nuntil 0.25 active Never\n");
+  for (int i = 0; i < 10; ++i) engine.RunFrame();
+  EXPECT_EQ(player.currentCommand(), 0u);
+  engine.CreateObject("Late");
+  engine.RunFrame();
+  EXPECT_EQ(player.currentCommand(), 1u);
+  engine.Run(100);
+  EXPECT_EQ(player.failure(), "script line 2: still after 0.25 s: there is no active object 'Never'");
+  EXPECT_EQ(log.size(), 11u + 15u);  // gives up 0.25 s (15 frames) after it began, in frame 11
+}
+
+TEST_F(ScriptRun, PreferencesCompareAsTextOrAsNumbers) {
+  Preferences& prefs = Preferences::Instance();
+  prefs.SetFloat("Music Volume", 0.5f);
+  prefs.SetInt("rateit.rated", 1);
+  prefs.SetString("Language", "Korean");
+  const std::pair<const char*, const char*> cases[] = {
+      {"expect pref \"Music Volume\" = 0.5", ""},
+      {"expect pref \"Music Volume\" = 0.6", "the preference \"Music Volume\" is 0.5, expected '0.6'"},
+      {"expect pref rateit.rated = 1", ""},
+      {"expect pref rateit.rated = +1", ""},
+      {"expect pref rateit.rated = 2", "the preference \"rateit.rated\" is 1, expected '2'"},
+      {"expect pref rateit.rated = one", "the preference \"rateit.rated\" is 1, expected 'one'"},
+      {"expect pref Language = Korean", ""},
+      {"expect pref Language = korean", "the preference \"Language\" is \"Korean\", expected 'korean'"},
+      {"expect pref Nothing = 1", "there is no preference \"Nothing\", expected '1'"},
+  };
+  for (const auto& [line, failure] : cases) {
+    auto parsed = ParseScript(line);
+    ASSERT_TRUE(parsed) << parsed.error();
+    std::string got;
+    try {
+      ScriptPlayer player(engine, Script{});
+      ScriptContext context(player);
+      parsed.value().commands[0].step->Run(context);
+    } catch (const ScriptError& e) {
+      got = e.what();
+    }
+    EXPECT_EQ(got, failure) << line;
+  }
+  for (const char* key : {"Music Volume", "rateit.rated", "Language"}) prefs.DeleteKey(key);
+}
 
 TEST_F(ScriptRun, AStepRunsOtherStepsInsideIt) {
   std::vector<int> outerCalls;
