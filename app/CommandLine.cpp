@@ -24,6 +24,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   double seconds = 0;
   uint64_t seed = 0;
   cli.add_option("--data-dir", options.dataDir, "Folder of the player's data (default $XDG_DATA_HOME/chipmerge)");
+  cli.add_option("--assets", options.assets,
+                 "Folder holding content/, art/ and sounds/, searched before the ones beside the binary")
+      ->check(CLI::ExistingDirectory);
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source, so a run can be repeated exactly");
   auto* nowOpt = cli.add_option("--now", now,
                                 "The device's UTC clock at start, e.g. 2026-12-23T08:00:00Z; it then advances "

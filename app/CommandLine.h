@@ -11,6 +11,7 @@ namespace app {
 
 struct Options {
   std::string dataDir;                 // empty: the default data folder
+  std::string assets;                  // a folder holding content/, art/ and sounds/, searched first
   std::optional<uint64_t> seed;        // the random source's seed; empty: from the system
   std::optional<engine::DateTime> now; // the device clock at start; empty: the system clock
   bool headless = false;

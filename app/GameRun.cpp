@@ -36,6 +36,11 @@ int DumpPreferences() {
 }  // namespace
 
 int RunGame(const Options& options) {
+  if (!options.assets.empty()) {
+    engine::AppDescription description = engine::Application::description();
+    description.assetRoots.insert(description.assetRoots.begin(), std::filesystem::absolute(options.assets));
+    engine::Application::Describe(std::move(description));
+  }
   try {
     if (!options.dataDir.empty()) engine::DataFolder::Override(options.dataDir);
     engine::Preferences::Open(engine::DataFolder::Path());

@@ -6,8 +6,11 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "app/Product.h"
+#include "engine/platform/Application.h"
 
 int main(int argc, char** argv) {
+  engine::Application::Describe(app::ProductDescription(app::InstalledAssetRoots()));
   std::vector<std::string> args(argv, argv + argc);
   app::ParseResult parsed = app::ParseCommandLine(args);
   if (!parsed.options) {

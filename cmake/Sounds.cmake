@@ -1,5 +1,5 @@
 # The game's sounds, synthesized at build time into ${CMAKE_BINARY_DIR}/sounds (target `sounds`).
-# The engine finds that folder through CHIPMERGE_BUILD_DIR, CHIPMERGE_SOUND_DIR or next to the binary.
+# The game's binary finds that folder beside itself (app/CMakeLists.txt links it there).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(CHIPMERGE_SOUND_SCRIPT ${PROJECT_SOURCE_DIR}/scripts/make_sounds.py)
@@ -29,13 +29,3 @@ add_custom_command(
   COMMENT "Synthesizing sounds into ${CHIPMERGE_SOUND_DIR}"
   VERBATIM)
 add_custom_target(sounds ALL DEPENDS ${CHIPMERGE_SOUND_OUTPUTS})
-
-# The audio tests look up generated clips, and the game plays them; both are defined later.
-function(_chipmerge_sounds_dependents)
-  foreach(_target engine_audio_tests game_ui_tests chipmerge)
-    if(TARGET ${_target})
-      add_dependencies(${_target} sounds)
-    endif()
-  endforeach()
-endfunction()
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _chipmerge_sounds_dependents)

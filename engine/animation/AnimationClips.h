@@ -67,7 +67,7 @@ class AnimationClips {
   // Forgets everything; nothing is loaded by itself afterwards (tests build their own library).
   static void Clear();
 
-  // $CHIPMERGE_CONTENT_DIR when set, else the source tree's content/.
+  // The application's content folder (engine::ContentFolder).
   static std::filesystem::path ContentFolder();
   static std::filesystem::path AnimationFolder();  // ContentFolder()/animations
 };

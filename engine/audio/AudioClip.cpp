@@ -135,7 +135,7 @@ std::string AudioClips::FileStem(std::string_view name) {
 
 fs::path AudioClips::Folder() {
   Registry& r = TheRegistry();
-  if (!r.folder) r.folder = r.override.empty() ? BuiltAssetFolder("sounds", "CHIPMERGE_SOUND_DIR") : r.override;
+  if (!r.folder) r.folder = r.override.empty() ? AssetFolder("sounds") : r.override;
   return *r.folder;
 }
 

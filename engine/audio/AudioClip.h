@@ -49,9 +49,8 @@ class AudioClip {
 };
 
 // The clip registry over the sound folder. Names are the game's sound names; a name may hold '/'
-// for a subfolder. The folder is, in order: SetFolder's, $CHIPMERGE_SOUND_DIR, "sounds" next to the
-// executable, the build's generated "sounds", and finally "sounds" relative to the working folder
-// (on Android that is the app's assets).
+// for a subfolder. The folder is SetFolder's, else the application's asset folder "sounds"
+// (AssetFolder: its environment override, its asset roots, the working folder).
 class AudioClips {
  public:
   // The clip of that name ("<folder>/<FileStem(name)>.wav" or ".ogg"), the same object on every call.

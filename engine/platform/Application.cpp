@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 
@@ -87,10 +89,32 @@ std::string NewDeviceId() {
 
 }  // namespace
 
-std::string Application::productName() { return "Chip Merge"; }
-std::string Application::version() { return CHIPMERGE_VERSION; }
-std::string Application::identifier() { return "com.velmora.chipmerge"; }
-std::string Application::companyName() { return "Velmora"; }
+namespace {
+AppDescription& TheDescription() {
+  static AppDescription description;
+  return description;
+}
+}  // namespace
+
+const AppDescription& Application::description() { return TheDescription(); }
+void Application::Describe(AppDescription description) { TheDescription() = std::move(description); }
+
+std::string Application::productName() { return description().productName; }
+std::string Application::version() { return description().version; }
+std::string Application::identifier() { return description().identifier; }
+std::string Application::companyName() { return description().companyName; }
+int Application::screenWidth() { return description().screenWidth; }
+int Application::screenHeight() { return description().screenHeight; }
+
+fs::path Application::ExecutableFolder() {
+  // SDL knows it on every platform it runs on; a phone may have none (its assets are packaged).
+  fs::path folder;
+  if (char* base = SDL_GetBasePath()) {
+    folder = base;
+    SDL_free(base);
+  }
+  return folder;
+}
 
 SystemLanguage Application::LanguageOfLocale(std::string_view locale) {
   // language[_territory][.codeset][@modifier]

@@ -1,8 +1,11 @@
 #pragma once
 // Facts about the running product and the few things the game asks of the device.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/AppDescription.h"
 
 namespace engine {
 
@@ -12,10 +15,20 @@ class Application {
  public:
   using SystemLanguage = engine::SystemLanguage;
 
-  static std::string productName();   // "Chip Merge"
-  static std::string version();       // the build's version, e.g. "0.1.0"
-  static std::string identifier();    // "com.velmora.chipmerge"
-  static std::string companyName();   // "Velmora"
+  // The running application's description; a default one until Describe is called.
+  static const AppDescription& description();
+  // Set once at start, before the engine runs (and by tests, with their own values).
+  static void Describe(AppDescription description);
+
+  static std::string productName();
+  static std::string version();
+  static std::string identifier();
+  static std::string companyName();
+  static int screenWidth();   // logical points
+  static int screenHeight();
+
+  // The folder of the running binary (where a packaged application keeps its assets beside it).
+  static std::filesystem::path ExecutableFolder();
 
   // The user's language from LC_ALL, LC_MESSAGES, LANG (the first one set and not empty).
   static SystemLanguage systemLanguage();

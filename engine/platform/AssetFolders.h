@@ -1,17 +1,18 @@
 #pragma once
-// Where the game finds what it ships with: the content folder (tables, phrases, clips) and the
-// folders the build makes (rasterized art, synthesized sounds).
+// Where the application finds what it ships with: the folders named in its description's asset
+// roots (the content folder with tables, phrases and clips; the folders its build makes, such as
+// rasterized art and synthesized sounds).
 #include <filesystem>
 #include <string_view>
 
 namespace engine {
 
-// $CHIPMERGE_CONTENT_DIR when set, else the source tree's content/.
-std::filesystem::path ContentFolder();
+// The asset folder of that name: the folder the description's environment variable for it names,
+// when set; else <root>/<name> of the first asset root that holds it; else <name> relative to the
+// working folder (where a phone's packaged assets are).
+std::filesystem::path AssetFolder(std::string_view name);
 
-// A folder the build makes, e.g. "art" or "sounds": the folder named by envVariable when set, else
-// <name> next to the binary, else <name> in the build tree, else <name> relative to the working
-// folder (where a phone's packaged assets are).
-std::filesystem::path BuiltAssetFolder(std::string_view name, const char* envVariable);
+// AssetFolder("content").
+std::filesystem::path ContentFolder();
 
 }  // namespace engine

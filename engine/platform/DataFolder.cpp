@@ -11,6 +11,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/platform/Application.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -29,14 +31,15 @@ std::string Env(const char* name) {
 fs::path DefaultLocation() {
   // Relative values of XDG_DATA_HOME are to be ignored, as for every XDG variable.
   fs::path xdg = Env("XDG_DATA_HOME");
-  if (!xdg.empty() && xdg.is_absolute()) return xdg / "chipmerge";
+  const std::string& name = Application::description().dataFolderName;
+  if (!xdg.empty() && xdg.is_absolute()) return xdg / name;
   fs::path home = Env("HOME");
   if (home.empty()) {
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
   }
   if (home.empty())
     throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)");
-  return home / ".local" / "share" / "chipmerge";
+  return home / ".local" / "share" / name;
 }
 
 fs::path LocationLocked() { return g_override.empty() ? DefaultLocation() : g_override; }

@@ -9,8 +9,8 @@ namespace engine {
 
 class DataFolder {
  public:
-  // The folder, created (mode 0700) on first use: the override, else $XDG_DATA_HOME/chipmerge,
-  // else $HOME/.local/share/chipmerge. Throws std::runtime_error naming the folder when it
+  // The folder, created (mode 0700) on first use: the override, else $XDG_DATA_HOME/<name>,
+  // else $HOME/.local/share/<name>, with the description's dataFolderName. Throws std::runtime_error naming the folder when it
   // cannot be created.
   static std::filesystem::path Path();
   // Where Path() points, without creating anything.

@@ -29,7 +29,8 @@ void Camera::OnEnable() {
 void Camera::OnDisable() { std::erase(Enabled(), this); }
 
 Rect Camera::pixelRect() const {
-  const float w = static_cast<float>(Renderer::kWidth), h = static_cast<float>(Renderer::kHeight);
+  const Vec2 screen = Renderer::ScreenSize();
+  const float w = screen.x, h = screen.y;
   return {viewport.x * w, viewport.y * h, viewport.w * w, viewport.h * h};
 }
 

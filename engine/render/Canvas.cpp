@@ -89,7 +89,7 @@ void Canvas::Awake() {
   if (!rt.parentRect()) {
     // Say what the root is (the layout treats a root canvas as the screen whatever these hold).
     rt.SetPivot({0.5f, 0.5f});
-    rt.SetSizeDelta({static_cast<float>(Renderer::kWidth), static_cast<float>(Renderer::kHeight)});
+    rt.SetSizeDelta(Renderer::ScreenSize());
   }
 }
 

@@ -21,11 +21,10 @@ bool Intersect(Rect a, Rect b, Rect& out) {
   return x1 > x0 && y1 > y0;
 }
 
-constexpr float kFrameHeight = static_cast<float>(Renderer::kHeight);
-
 }  // namespace
 
-DrawContext::DrawContext(Renderer& renderer) : renderer_(renderer) {}
+DrawContext::DrawContext(Renderer& renderer)
+    : renderer_(renderer), frameHeight_(static_cast<float>(renderer.height())) {}
 
 SDL_Renderer* DrawContext::sdl() const { return renderer_.sdl(); }
 
@@ -50,8 +49,8 @@ void DrawContext::ApplyClip() {
   if (hasClip_ && hasBaseClip_) Intersect(clip_, baseClip_, r);
   // Screen points (origin bottom-left) to frame pixels (origin top-left); whole pixels, rounded outwards.
   int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.w));
-  int top = static_cast<int>(std::floor(kFrameHeight - (r.y + r.h)));
-  int bottom = static_cast<int>(std::ceil(kFrameHeight - r.y));
+  int top = static_cast<int>(std::floor(frameHeight_ - (r.y + r.h)));
+  int bottom = static_cast<int>(std::ceil(frameHeight_ - r.y));
   SDL_Rect c{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
   if (c.w == 0 || c.h == 0) c = {-1, -1, 1, 1};  // nothing visible (an empty SDL clip means "no clip")
   SDL_RenderSetClipRect(sdl(), &c);
@@ -72,7 +71,7 @@ void DrawContext::Quad(SDL_Texture* texture, const Vec2 corners[4], Rect src, Co
   float angle = std::atan2(u.y, u.x) / kDeg2Rad;
   if (u.x * v.y - u.y * v.x < 0) flipY = !flipY;  // mirrored: the left edge points down
   Vec2 center = (corners[0] + corners[2]) * 0.5f;
-  SDL_FRect dst{center.x - w / 2, kFrameHeight - center.y - h / 2, w, h};
+  SDL_FRect dst{center.x - w / 2, frameHeight_ - center.y - h / 2, w, h};
   const bool upright = std::fabs(angle) < 1e-3f;
   if (upright) {
     // Edges on whole pixels: art drawn at its own size stays sharp, and neighbouring quads (the
@@ -92,7 +91,7 @@ void DrawContext::Quad(SDL_Texture* texture, const Vec2 corners[4], Rect src, Co
     } else {
       SDL_Vertex vs[4];
       for (int i = 0; i < 4; ++i)
-        vs[i] = {{corners[i].x, kFrameHeight - corners[i].y},
+        vs[i] = {{corners[i].x, frameHeight_ - corners[i].y},
                  {Channel(color.r), Channel(color.g), Channel(color.b), Channel(a)}, {0, 0}};
       const int indices[6] = {0, 1, 2, 0, 2, 3};
       SDL_RenderGeometry(sdl(), nullptr, vs, 4, indices, 6);
@@ -120,7 +119,7 @@ void DrawContext::Quad(SDL_Texture* texture, const Vec2 corners[4], Rect src, Co
         SDL_SetTextureColorMod(entry->result, Channel(color.r), Channel(color.g), Channel(color.b));
         SDL_SetTextureAlphaMod(entry->result, Channel(a));
         const SDL_Rect out{static_cast<int>(std::lround(center.x - entry->w / 2.f)),
-                           static_cast<int>(std::lround(kFrameHeight - center.y - entry->h / 2.f)), entry->w, entry->h};
+                           static_cast<int>(std::lround(frameHeight_ - center.y - entry->h / 2.f)), entry->w, entry->h};
         SDL_RenderCopy(sdl(), entry->result, nullptr, &out);
         ++drawCalls_;
         return;
@@ -152,7 +151,7 @@ void DrawContext::Triangles(const Texture* texture, const std::vector<Vertex>& v
   std::vector<SDL_Vertex> vs;
   vs.reserve(vertices.size());
   const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(a)};
-  for (const Vertex& v : vertices) vs.push_back({{v.position.x, kFrameHeight - v.position.y}, c, {v.uv.x, v.uv.y}});
+  for (const Vertex& v : vertices) vs.push_back({{v.position.x, frameHeight_ - v.position.y}, c, {v.uv.x, v.uv.y}});
   SDL_RenderGeometry(sdl(), t, vs.data(), static_cast<int>(vs.size() / 3 * 3), nullptr, 0);
   ++drawCalls_;
 }

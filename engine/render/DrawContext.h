@@ -50,6 +50,7 @@ class DrawContext {
  private:
   void ApplyClip();
   Renderer& renderer_;
+  float frameHeight_;  // screen points (y up) to frame pixels (y down)
   bool hasClip_ = false, hasBaseClip_ = false;
   Rect clip_{}, baseClip_{};
   long long drawCalls_ = 0;

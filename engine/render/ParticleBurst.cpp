@@ -11,6 +11,22 @@
 
 namespace engine {
 
+namespace {
+// A white disc, so a burst without a sprite of its own needs no art of the application's.
+const Sprite* DefaultParticle() {
+  static const Sprite disc = [] {
+    Sprite s;
+    s.name = "particle";
+    s.texture = Texture::Disc(64, Color::White());
+    s.rect = {0, 0, 64, 64};
+    s.pixelsPerUnit = 100;
+    s.pixelScale = 1;
+    return s;
+  }();
+  return &disc;
+}
+}  // namespace
+
 void ParticleBurst::OnEnable() {
   WorldRenderer::OnEnable();
   // Played at the next frame, so settings made right after adding the component count.
@@ -86,7 +102,7 @@ void ParticleBurst::Update() {
 
 void ParticleBurst::Draw(DrawContext& context, const Camera& camera) {
   if (particles_.empty()) return;
-  const Sprite* s = sprite ? sprite : Sprites::Get("circle");
+  const Sprite* s = sprite ? sprite : DefaultParticle();
   if (!s || !s->texture) return;
   const float aspect = s->rect.h > 0 ? s->rect.w / s->rect.h : 1;
   for (const Particle& p : particles_) {

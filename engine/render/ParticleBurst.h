@@ -11,7 +11,7 @@ namespace engine {
 
 class ParticleBurst : public WorldRenderer {
  public:
-  const Sprite* sprite = nullptr;  // null: the "circle" art
+  const Sprite* sprite = nullptr;  // null: a white disc
   int burstCount = 20;             // particles emitted at once when playing starts
   float emissionRate = 0;          // further particles per second while playing (trails)
   float duration = 1;              // seconds a play emits for

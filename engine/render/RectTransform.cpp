@@ -14,14 +14,10 @@ RectTransform* RectTransform::parentRect() const {
 
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
-namespace {
-constexpr Vec2 kScreen{static_cast<float>(Renderer::kWidth), static_cast<float>(Renderer::kHeight)};
-}
-
 bool RectTransform::IsScreenRoot() const { return !parentRect() && GetComponent<Canvas>() != nullptr; }
 
 Vec2 RectTransform::size() const {
-  if (IsScreenRoot()) return kScreen;
+  if (IsScreenRoot()) return Renderer::ScreenSize();
   Vec2 span{};
   if (RectTransform* parent = parentRect()) {
     Vec2 p = parent->size();
@@ -31,7 +27,10 @@ Vec2 RectTransform::size() const {
 }
 
 Rect RectTransform::rect() const {
-  if (IsScreenRoot()) return {-kScreen.x / 2, -kScreen.y / 2, kScreen.x, kScreen.y};
+  if (IsScreenRoot()) {
+    const Vec2 screen = Renderer::ScreenSize();
+    return {-screen.x / 2, -screen.y / 2, screen.x, screen.y};
+  }
   Vec2 s = size();
   return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
@@ -48,8 +47,9 @@ void RectTransform::Refresh() const {
   const Vec3 local = transform().localPosition();
   if (IsScreenRoot()) {
     // The root of an overlay tree is the screen itself, whatever was set on it.
-    if (local.x != kScreen.x / 2 || local.y != kScreen.y / 2)
-      transform().SetLocalPosition({kScreen.x / 2, kScreen.y / 2, local.z});
+    const Vec2 screen = Renderer::ScreenSize();
+    if (local.x != screen.x / 2 || local.y != screen.y / 2)
+      transform().SetLocalPosition({screen.x / 2, screen.y / 2, local.z});
     return;
   }
   // A move of the Transform by anyone else since the layout last wrote it becomes the new position.

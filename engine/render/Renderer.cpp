@@ -33,22 +33,39 @@ double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Where the 720 x 1280 frame lands inside an area of the given size, keeping its shape.
-SDL_FRect Letterbox(float width, float height) {
-  float scale = std::min(width / Renderer::kWidth, height / Renderer::kHeight);
-  float w = Renderer::kWidth * scale, h = Renderer::kHeight * scale;
+// Where a frame of frameW x frameH lands inside an area of the given size, keeping its shape.
+SDL_FRect Letterbox(int frameW, int frameH, float width, float height) {
+  float scale = std::min(width / frameW, height / frameH);
+  float w = frameW * scale, h = frameH * scale;
   return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+std::string WindowTitle(const RendererOptions& options) {
+  if (!options.title.empty()) return options.title;
+  const AppDescription& app = Application::description();
+  return app.windowTitle.empty() ? app.productName : app.windowTitle;
 }
 
 bool Overlaps(Rect a, Rect b) { return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h; }
 
 }  // namespace
 
-Renderer::Renderer(RendererOptions options) : options_(std::move(options)), context_(options_.headless) {
+Vec2 Renderer::ScreenSize() {
+  return {static_cast<float>(Application::screenWidth()), static_cast<float>(Application::screenHeight())};
+}
+
+Renderer::Renderer(RendererOptions options)
+    : options_(std::move(options)),
+      width_(Application::screenWidth()),
+      height_(Application::screenHeight()),
+      context_(options_.headless) {
+  if (width_ <= 0 || height_ <= 0)
+    throw std::runtime_error("the logical screen " + std::to_string(width_) + " x " + std::to_string(height_) +
+                             " has no area");
   if (g_rendererCount >= kMaxRenderers) throw std::runtime_error("too many renderers at once");
   try {
     if (options_.headless) {
-      surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+      surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
       if (!surface_) throw std::runtime_error(std::string("cannot make the frame surface: ") + SDL_GetError());
       renderer_ = SDL_CreateSoftwareRenderer(surface_);
       if (!renderer_) throw std::runtime_error(std::string("cannot make the software renderer: ") + SDL_GetError());
@@ -58,8 +75,8 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)), cont
         SDL_Rect usable{};
         height = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 ? usable.h * 85 / 100 : 1088;
       }
-      const int width = height * 9 / 16;
-      window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+      const int width = height * width_ / height_;
+      window_ = SDL_CreateWindow(WindowTitle(options_).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
       SDL_SetWindowMinimumSize(window_, 180, 320);
@@ -71,7 +88,7 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)), cont
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
       }
       if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
-      frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+      frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
       if (!frame_) throw std::runtime_error(std::string("cannot make the frame texture: ") + SDL_GetError());
       SDL_RendererInfo info{};
       SDL_DisplayMode mode{};
@@ -145,7 +162,7 @@ void Renderer::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
-      int w = kWidth, h = kHeight;
+      int w = width_, h = height_;
       if (window_) SDL_GetWindowSize(window_, &w, &h);
       point = WindowToScreen({event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h)});
       break;
@@ -182,22 +199,22 @@ void Renderer::HandleEvent(const SDL_Event& event) {
 }
 
 Vec2 Renderer::WindowToScreen(Vec2 p) const {
-  if (!window_) return {p.x, kHeight - p.y};
+  if (!window_) return {p.x, height_ - p.y};
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  SDL_FRect box = Letterbox(static_cast<float>(w), static_cast<float>(h));
-  float scale = box.w / kWidth;
-  if (scale <= 0) return {p.x, kHeight - p.y};
-  return {(p.x - box.x) / scale, kHeight - (p.y - box.y) / scale};
+  SDL_FRect box = Letterbox(width_, height_, static_cast<float>(w), static_cast<float>(h));
+  float scale = box.w / width_;
+  if (scale <= 0) return {p.x, height_ - p.y};
+  return {(p.x - box.x) / scale, height_ - (p.y - box.y) / scale};
 }
 
 Vec2 Renderer::ScreenToWindow(Vec2 p) const {
-  if (!window_) return {p.x, kHeight - p.y};
+  if (!window_) return {p.x, height_ - p.y};
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  SDL_FRect box = Letterbox(static_cast<float>(w), static_cast<float>(h));
-  float scale = box.w / kWidth;
-  return {box.x + p.x * scale, box.y + (kHeight - p.y) * scale};
+  SDL_FRect box = Letterbox(width_, height_, static_cast<float>(w), static_cast<float>(h));
+  float scale = box.w / width_;
+  return {box.x + p.x * scale, box.y + (height_ - p.y) * scale};
 }
 
 // ---------------------------------------------------------------- drawing
@@ -269,7 +286,7 @@ void Renderer::Present() {
   SDL_RenderClear(renderer_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_FRect box = Letterbox(static_cast<float>(w), static_cast<float>(h));
+  SDL_FRect box = Letterbox(width_, height_, static_cast<float>(w), static_cast<float>(h));
   SDL_RenderCopyF(renderer_, frame_, nullptr, &box);
   SDL_RenderPresent(renderer_);
 }
@@ -299,7 +316,7 @@ void Renderer::Pace() {
 
 bool Renderer::SaveScreenshot(const std::string& path) {
   if (framesDrawn_ == 0 || (!window_ && !options_.drawEveryFrame)) DrawFrame();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) {
     Log::Error(std::string("screenshot: ") + SDL_GetError());
     return false;
@@ -322,8 +339,8 @@ bool Renderer::SaveScreenshot(const std::string& path) {
 }
 
 Color Renderer::ReadPixel(Vec2 p) {
-  int x = std::clamp(static_cast<int>(std::floor(p.x)), 0, kWidth - 1);
-  int row = std::clamp(kHeight - 1 - static_cast<int>(std::floor(p.y)), 0, kHeight - 1);
+  int x = std::clamp(static_cast<int>(std::floor(p.x)), 0, width_ - 1);
+  int row = std::clamp(height_ - 1 - static_cast<int>(std::floor(p.y)), 0, height_ - 1);
   SDL_Rect r{x, row, 1, 1};
   Uint8 px[4] = {0, 0, 0, 0};
   if (frame_) SDL_SetRenderTarget(renderer_, frame_);

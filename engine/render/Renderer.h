@@ -1,9 +1,9 @@
 #pragma once
 // Draws every frame: the enabled cameras by depth, then the interface canvases by sortingOrder.
 //
-// A window in portrait (logical 720 x 1280, letterboxed into a resizable window), or headless: the
-// software renderer drawing the very same frame into a 720 x 1280 surface. In both modes the frame is
-// drawn into a 720 x 1280 image first, so screenshots are exactly what the game drew.
+// A window (the application's logical screen, letterboxed into a resizable window), or headless: the
+// software renderer drawing the very same frame into a surface of the logical size. In both modes the
+// frame is drawn into an image of the logical size first, so screenshots are exactly what was drawn.
 //
 // The frame's event pump lives here (BeginFrame): every SDL event goes to Input with its point in
 // screen points; closing the window quits, hiding or minimizing it pauses, showing it resumes.
@@ -32,7 +32,7 @@ struct RendererOptions {
   bool headless = false;
   bool vsync = true;
   int windowHeight = 0;  // 0: 85 % of the display's usable height (width = height * 9 / 16)
-  std::string title = "Chip Merge";
+  std::string title{};  // empty: the application's window title
   // Headless only: false draws a frame only when it is looked at (SaveScreenshot), so long
   // simulations do not pay for frames nobody sees.
   bool drawEveryFrame = true;
@@ -40,8 +40,8 @@ struct RendererOptions {
 
 class Renderer : public EngineSystem {
  public:
-  static constexpr int kWidth = 720;
-  static constexpr int kHeight = 1280;
+  // The application's logical screen in points (its description's screen size).
+  static Vec2 ScreenSize();
 
   explicit Renderer(RendererOptions options = {});
   ~Renderer() override;
@@ -58,7 +58,11 @@ class Renderer : public EngineSystem {
   // Draws the current scene now, without presenting (tests and screenshots of a scene not run).
   void DrawFrame();
 
-  // Writes the last frame as a 720 x 1280 PNG; false (and an error logged) when it cannot.
+  // The frame's size in pixels: the logical screen when the renderer was made.
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Writes the last frame as a PNG of the frame's size; false (and an error logged) when it cannot.
   bool SaveScreenshot(const std::string& path);
   // The colour of the last frame at a screen point (origin bottom-left).
   Color ReadPixel(Vec2 screenPoint);
@@ -88,6 +92,7 @@ class Renderer : public EngineSystem {
   void Cleanup();
 
   RendererOptions options_;
+  int width_ = 0, height_ = 0;
   SdlContext context_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -66,6 +67,23 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
   return FromSurface(surface);
 }
 
+std::shared_ptr<Texture> Texture::Disc(int diameter, Color color) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, diameter, diameter, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  auto channel = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.f + 0.5f); };
+  const float radius = diameter / 2.f;
+  for (int y = 0; y < diameter; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < diameter; ++x) {
+      const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+      const float coverage = Clamp01(radius - distance + 0.5f);
+      row[x] = SDL_MapRGBA(surface->format, channel(color.r), channel(color.g), channel(color.b),
+                           channel(color.a * coverage));
+    }
+  }
+  return FromSurface(surface);
+}
+
 int Texture::width() const { return surface_->w; }
 int Texture::height() const { return surface_->h; }
 
@@ -89,10 +107,8 @@ bool IsDir(const std::string& path) {
 }
 
 std::string FindDirectory() {
-  if (const char* env = std::getenv("CHIPMERGE_ART_DIR"); env && *env && !IsDir(env))
-    Log::Warning(std::string("CHIPMERGE_ART_DIR is not a folder: ") + env);
-  std::string folder = BuiltAssetFolder("art", "CHIPMERGE_ART_DIR").string();
-  if (!IsDir(folder)) Log::Warning("no art folder found (set CHIPMERGE_ART_DIR, or build the 'art' target)");
+  std::string folder = AssetFolder("art").string();
+  if (!IsDir(folder)) Log::Warning("no art folder found: " + folder + " is not a folder");
   return folder;
 }
 

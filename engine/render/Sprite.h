@@ -3,7 +3,7 @@
 //
 // The art is SVG under content/art/, rasterized at build time to PNG at twice its own size. A sprite is
 // found by name: the file's path below the art folder without extension ("circle", "ui/panel").
-// Where the PNGs are: $CHIPMERGE_ART_DIR, else an "art" folder next to the binary, else the build's.
+// Where the PNGs are: SetDirectory's, else the application's asset folder "art" (AssetFolder).
 //
 // An SVG may carry hints on its root element, in its own units:
 //   data-slice="left bottom right top"  the 9-patch border for sliced images
@@ -29,6 +29,8 @@ class Texture {
   static std::shared_ptr<Texture> Load(const std::string& path);  // PNG (or anything SDL2_image reads)
   // A plain block of one colour (tests and placeholders).
   static std::shared_ptr<Texture> Solid(int width, int height, Color color);
+  // A disc of one colour filling the square, its edge smoothed over one pixel.
+  static std::shared_ptr<Texture> Disc(int diameter, Color color);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

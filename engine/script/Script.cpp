@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/script/BuiltInVerbs.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 
@@ -40,13 +41,18 @@ long long ScriptArgs::WholeNumber(size_t i, std::string_view what) const {
   return static_cast<long long>(v);
 }
 
+Vec2 ScriptScreenSize() {
+  return {static_cast<float>(Application::screenWidth()), static_cast<float>(Application::screenHeight())};
+}
+
 Vec2 ScriptArgs::Point(size_t i) const {
   const double x = Number(i);
   const double y = Number(i + 1);
-  if (x < 0 || x > kScriptScreenWidth || y < 0 || y > kScriptScreenHeight) {
+  const Vec2 screen = ScriptScreenSize();
+  if (x < 0 || x > screen.x || y < 0 || y > screen.y) {
     std::ostringstream message;
-    message << "point (" << args_.at(i) << ", " << args_.at(i + 1) << ") is off the " << kScriptScreenWidth << "x"
-            << kScriptScreenHeight << " screen";
+    message << "point (" << args_.at(i) << ", " << args_.at(i + 1) << ") is off the " << screen.x << "x" << screen.y
+            << " screen";
     throw ScriptError(message.str());
   }
   return ScriptToScreen({static_cast<float>(x), static_cast<float>(y)});

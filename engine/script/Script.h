@@ -52,13 +52,12 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The size of the screen script points refer to.
-inline constexpr float kScriptScreenWidth = 720;
-inline constexpr float kScriptScreenHeight = 1280;
+// The size of the screen script points refer to: the application's logical screen.
+Vec2 ScriptScreenSize();
 
 // Script point (top-left origin, y down) -> engine screen point (bottom-left origin, y up), and back.
-constexpr Vec2 ScriptToScreen(Vec2 p) { return {p.x, kScriptScreenHeight - p.y}; }
-constexpr Vec2 ScreenToScript(Vec2 p) { return {p.x, kScriptScreenHeight - p.y}; }
+inline Vec2 ScriptToScreen(Vec2 p) { return {p.x, ScriptScreenSize().y - p.y}; }
+inline Vec2 ScreenToScript(Vec2 p) { return {p.x, ScriptScreenSize().y - p.y}; }
 
 // One command of a running script. Run is called at the end of every frame while the step is
 // current, the first time at the end of the frame in which the previous step finished.

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 
@@ -23,7 +24,14 @@ long Milliseconds(std::chrono::milliseconds ms) { return static_cast<long>(std::
 
 }  // namespace
 
-std::string WebRequest::UserAgent() { return std::string("ChipMerge/") + CHIPMERGE_VERSION; }
+std::string WebRequest::UserAgent() {
+  const AppDescription& app = Application::description();
+  if (!app.userAgent.empty()) return app.userAgent;
+  std::string product;
+  for (char c : app.productName)
+    if (c != ' ') product += c;
+  return product + "/" + app.version;
+}
 
 WebRequest::WebRequest(Token, std::string url, size_t maxResponseBytes)
     : url_(std::move(url)), maxResponseBytes_(maxResponseBytes), errorBuffer_(CURL_ERROR_SIZE, '\0') {}

@@ -53,7 +53,8 @@ class WebRequest {
   // Ends the request now with the error "aborted" (nothing when it is done already).
   void Abort();
 
-  static std::string UserAgent();  // "ChipMerge/<version>"
+  // The description's user agent, else "<product name without spaces>/<version>".
+  static std::string UserAgent();
 
  private:
   friend class WebSystem;

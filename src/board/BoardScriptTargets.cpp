@@ -89,7 +89,7 @@ PointSource SlotTarget(const std::string& word, const BoardFacts& facts) {
 
 Vec2 BoardScreenPoint(engine::Component& target, const std::string& what) {
   const Vec2 p = BoardCamera().WorldToScreenPoint(AimOf(target)).xy();
-  if (p.x < 0 || p.x > engine::kScriptScreenWidth || p.y < 0 || p.y > engine::kScriptScreenHeight) {
+  if (const engine::Vec2 screen = engine::ScriptScreenSize(); p.x < 0 || p.x > screen.x || p.y < 0 || p.y > screen.y) {
     const Vec2 s = engine::ScreenToScript(p);
     std::ostringstream message;
     message << what << " is off the screen, at (" << s.x << ", " << s.y << ")";

@@ -11,10 +11,6 @@
 
 namespace chipmerge {
 
-namespace {
-constexpr float kScreenHeight = static_cast<float>(engine::Renderer::kHeight);
-}
-
 void MapDisplayer::Awake() {
   if (!mapCameraTrans && mapCamera) mapCameraTrans = &mapCamera->transform();
 }
@@ -41,7 +37,7 @@ int MapDisplayer::IsVisible(engine::Vec3 position) const {
   if (!mapCamera) return 0;
   const float y = mapCamera->WorldToScreenPoint(position).y;
   if (y < -spawnOffset) return 1;
-  if (y >= kScreenHeight + spawnOffset) return -1;
+  if (y >= engine::Renderer::ScreenSize().y + spawnOffset) return -1;
   return 0;
 }
 
@@ -61,8 +57,8 @@ void MapDisplayer::Move(engine::Vec2 delta) {
   }
   if (firstTop) {
     const float top = ScreenY(*firstTop);
-    if (top + delta.y <= kScreenHeight) {
-      delta.y = kScreenHeight - top;
+    if (top + delta.y <= engine::Renderer::ScreenSize().y) {
+      delta.y = engine::Renderer::ScreenSize().y - top;
       inertion = {};
     }
   } else {

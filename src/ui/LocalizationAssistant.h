@@ -73,7 +73,7 @@ class LocalizationAssistant : public ComponentAssistant<LocalizationAssistant> {
   static Phrases Parse(std::string_view xml, std::string_view source);
   // content/Languages/<name>.xml
   static std::filesystem::path PhraseFile(Language language);
-  // $CHIPMERGE_CONTENT_DIR when set, else the source tree's content/.
+  // The game's content folder (engine::ContentFolder).
   static std::filesystem::path ContentFolder();
 
   // The language chosen at creation: the player's last choice, else the device language when

@@ -74,7 +74,7 @@ bool UIAssistant::IsCurPageName(std::string_view name) {
 void UIAssistant::Awake() {
   for (Page& page : pages) page.Init();
   awake_ = true;
-  screenSize = {static_cast<float>(engine::Renderer::kWidth), static_cast<float>(engine::Renderer::kHeight)};
+  screenSize = engine::Renderer::ScreenSize();
   // A language switch in the middle of a page transition would redraw labels that slide away.
   if (!LanguageSelectBtn::panelClipRunning) LanguageSelectBtn::panelClipRunning = [] { return CPanel::uiAnimation > 0; };
 }

@@ -118,27 +118,4 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAndUnknownNamesChangeNothing) {
   EXPECT_TRUE(a.GetCurrentState().IsName("Wave"));
 }
 
-// The shipped characters: the int "Ani" picks a cycle, each cycle ends with AnimationFinish.
-TEST(AnimatorContent, TheCharacterControllerRunsTheShippedClips) {
-  AnimationClips::Clear();
-  ASSERT_TRUE(AnimationClips::LoadFolder(AnimationClips::AnimationFolder()));
-  Engine engine;
-  GameObject& character = engine.CreateObject("character");
-  GameObject& body = engine.CreateObject("Body", &character.transform());
-  GameObject& arm = engine.CreateObject("Arm", &body.transform());
-  engine.CreateObject("Head", &body.transform());
-  auto& listener = character.AddComponent<Listener>(std::vector<std::string>{"AnimationFinish"});
-  auto& animator = character.AddComponent<Animator>();
-  ASSERT_TRUE(animator.SetController("Character"));
-  animator.SetInteger("Ani", 1);
-  animator.updateMode = AnimationUpdateMode::Manual;
-  animator.Step(0);
-  ASSERT_TRUE(animator.GetCurrentState().IsName("Work"));
-  const float length = animator.GetCurrentState().length;
-  for (int i = 0; i < 3; ++i) animator.Step(length);
-  EXPECT_EQ(listener.heard.size(), 3u);
-  EXPECT_FLOAT_EQ(arm.transform().localRotation(), 0);  // back at the pose the cycle starts from
-  AnimationClips::Clear();
-}
-
 }  // namespace

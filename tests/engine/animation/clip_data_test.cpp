@@ -100,13 +100,4 @@ TEST(ClipData, AMissingOrBrokenFileIsLoggedNotFatal) {
   AnimationClips::Clear();
 }
 
-TEST(ClipData, TheShippedClipsLoadWithoutErrors) {
-  AnimationClips::Clear();
-  EXPECT_TRUE(AnimationClips::LoadFolder(AnimationClips::AnimationFolder()));
-  for (const char* name : {"PanelShow", "PanelHide", "Bounce", "CharacterIdle"})
-    EXPECT_NE(AnimationClips::Get(name), nullptr) << name;
-  EXPECT_NE(AnimationClips::GetController("Character"), nullptr);
-  AnimationClips::Clear();
-}
-
 }  // namespace

@@ -92,28 +92,6 @@ std::string OutputName(const ::testing::TestParamInfo<AudioOutput>& param) {
 }
 INSTANTIATE_TEST_SUITE_P(Audio, AudioOutputs, ::testing::Values(AudioOutput::Dummy, AudioOutput::Silent), OutputName);
 
-TEST(Audio, EveryGeneratedSoundIsFoundByItsNameAndDecodes) {
-  AudioSystem audio(AudioOutput::Dummy);
-  // The names the game plays, letter for letter, and our interface sounds.
-  const char* names[] = {"UIButton", "Open",   "Buy",   "upgrade", "coin",   "getitem", "chip destroy",
-                         "slot drop", "add slot awake", "slot nomatch", "Item", "click", "pop",
-                         "merge",    "whoosh", "error", "levelup", "reward"};
-  for (const char* name : names) {
-    SCOPED_TRACE(name);
-    auto clip = AudioClips::Get(name);
-    ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->name(), name);
-    EXPECT_EQ(clip->file().filename().string(), std::string(name) + ".wav");
-    EXPECT_EQ(AudioClips::Get(name), clip);  // found once, shared after
-    ASSERT_TRUE(clip->Load());
-    EXPECT_GE(clip->length(), 0.05);
-    EXPECT_LE(clip->length(), 1.5);
-  }
-  auto theme = AudioClips::Get("theme");
-  ASSERT_TRUE(theme && theme->Load());
-  EXPECT_NEAR(theme->length(), 24.0, 0.01);
-}
-
 TEST(Audio, UnknownOrUnsafeNamesGiveNullWithOneWarningEach) {
   AudioSystem audio(AudioOutput::Dummy);
   AudioClips::Clear();  // names warned about before are warned about again

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetFolders.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/web/WebRequest.h"
+#include "support/ScopedDescription.h"
 
 namespace engine {
 namespace {
@@ -126,6 +129,55 @@ TEST(ApplicationTest, DeviceIdIsMadeOnceAndOutlivesThePreferences) {
   DataFolder::Override({});
   std::error_code ignored;
   fs::remove_all(folder, ignored);
+}
+
+TEST(ApplicationTest, AssetFoldersComeFromTheOverrideThenTheFirstRootHoldingThem) {
+  std::string pattern = (fs::temp_directory_path() / "asset-roots-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path base = pattern;
+  for (const char* folder : {"first/art", "second/art", "second/content", "override"})
+    fs::create_directories(base / folder);
+  AppDescription d;
+  d.assetRoots = {base / "missing", base / "first", base / "second"};
+  d.assetFolderVariables = {{"art", "ENGINE_TEST_ART_DIR"}};
+  test_support::ScopedDescription described(d);
+
+  struct Case {
+    const char* folder;
+    std::optional<std::string> variable;  // ENGINE_TEST_ART_DIR for the case; none: unset
+    fs::path expected;
+  };
+  const std::vector<Case> cases = {
+      {"art", std::nullopt, base / "first" / "art"},           // the first root that has it
+      {"content", std::nullopt, base / "second" / "content"},  // roots without it are passed over
+      {"art", (base / "override").string(), base / "override"},  // the variable wins
+      {"art", "", base / "first" / "art"},                     // an empty variable is no override
+      {"sounds", std::nullopt, "sounds"},                      // nowhere: relative to the working folder
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + " / " + c.variable.value_or("-"));
+    ScopedEnv variable("ENGINE_TEST_ART_DIR", c.variable ? c.variable->c_str() : nullptr);
+    EXPECT_EQ(AssetFolder(c.folder), c.expected);
+  }
+  EXPECT_EQ(ContentFolder(), base / "second" / "content");
+  fs::remove_all(base);
+}
+
+TEST(ApplicationTest, TheDescriptionNamesTheProductItsDataFolderAndItsUserAgent) {
+  EXPECT_EQ(Application::productName(), "Engine Test");  // this binary's own description
+  EXPECT_EQ(WebRequest::UserAgent(), "EngineTest/1.2.3");
+  AppDescription d;
+  d.productName = "Other Product";
+  d.version = "2.0";
+  d.dataFolderName = "other-product";
+  d.userAgent = "Other/2";
+  test_support::ScopedDescription described(d);
+  EXPECT_EQ(Application::productName(), "Other Product");
+  EXPECT_EQ(Application::version(), "2.0");
+  EXPECT_EQ(WebRequest::UserAgent(), "Other/2");
+  ScopedEnv xdg("XDG_DATA_HOME", "/nonexistent-xdg");
+  DataFolder::Override({});
+  EXPECT_EQ(DataFolder::Location(), fs::path("/nonexistent-xdg/other-product"));
 }
 
 }  // namespace

@@ -299,10 +299,10 @@ TEST_F(PreferencesTest, DataFolderFollowsXdgThenHomeAndIsPrivate) {
     fs::path expected;
   };
   const std::vector<Case> cases = {
-      {(folder_ / "xdg").string(), "home", folder_ / "xdg" / "chipmerge"},
-      {std::nullopt, "home", folder_ / "home" / ".local" / "share" / "chipmerge"},
-      {"", "home2", folder_ / "home2" / ".local" / "share" / "chipmerge"},
-      {"relative/xdg", "home3", folder_ / "home3" / ".local" / "share" / "chipmerge"},
+      {(folder_ / "xdg").string(), "home", folder_ / "xdg" / "enginetest"},
+      {std::nullopt, "home", folder_ / "home" / ".local" / "share" / "enginetest"},
+      {"", "home2", folder_ / "home2" / ".local" / "share" / "enginetest"},
+      {"relative/xdg", "home3", folder_ / "home3" / ".local" / "share" / "enginetest"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected.string());

@@ -6,6 +6,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
+#include "support/ScopedDescription.h"
 
 namespace render_test {
 namespace {
@@ -52,6 +53,31 @@ TEST_F(RenderFixture, ScreenshotIsA720By1280PngOfTheLastFrame) {
   std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 
   EXPECT_FALSE(renderer.SaveScreenshot("/proc/no/such/folder/frame.png"));
+}
+
+TEST(RendererLife, TheFrameIsTheDescribedLogicalScreen) {
+  AppDescription landscape;
+  landscape.screenWidth = 400;
+  landscape.screenHeight = 300;
+  test_support::ScopedDescription described(landscape);
+  Engine engine;
+  Renderer& renderer = engine.AddSystem<Renderer>(RendererOptions{.headless = true});
+  EXPECT_EQ(renderer.width(), 400);
+  EXPECT_EQ(renderer.height(), 300);
+  Camera& camera = engine.CreateObject("cam").AddComponent<Camera>();
+  camera.viewport = {0.5f, 0, 0.5f, 1};
+  EXPECT_EQ(camera.pixelRect(), (Rect{200, 0, 200, 300}));
+  GameObject& ui = engine.CreateObject("ui");
+  ui.AddComponent<Canvas>();
+  EXPECT_EQ(RectTransform::Of(ui).WorldRect(), (Rect{0, 0, 400, 300}));
+  const std::string path = (std::filesystem::temp_directory_path() / ("landscape-" + std::to_string(::getpid()) + ".png")).string();
+  ASSERT_TRUE(renderer.SaveScreenshot(path));
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 400);
+  EXPECT_EQ(png->h, 300);
+  SDL_FreeSurface(png);
+  std::filesystem::remove(path);
 }
 
 TEST(RendererLife, RenderersComeAndGoRepeatedly) {

@@ -170,9 +170,9 @@ struct Pump : EngineSystem {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       Vec2 point;
-      if (e.type == SDL_MOUSEMOTION) point = {float(e.motion.x), kScriptScreenHeight - float(e.motion.y)};
+      if (e.type == SDL_MOUSEMOTION) point = {float(e.motion.x), ScriptScreenSize().y - float(e.motion.y)};
       if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
-        point = {float(e.button.x), kScriptScreenHeight - float(e.button.y)};
+        point = {float(e.button.x), ScriptScreenSize().y - float(e.button.y)};
       Input::ProcessEvent(e, point);
     }
   }

@@ -115,7 +115,7 @@ TEST_F(WebGet, AnswersOfTheServerAreReported) {
   }
   const auto requests = server.requests();
   ASSERT_FALSE(requests.empty());
-  EXPECT_NE(requests.front().find("User-Agent: ChipMerge/" CHIPMERGE_VERSION "\r\n"), std::string::npos)
+  EXPECT_NE(requests.front().find("User-Agent: EngineTest/1.2.3\r\n"), std::string::npos)
       << requests.front();
   // The loop: the first request and three redirects.
   size_t loops = 0;
