@@ -62,6 +62,21 @@ void ChipStoreItem::OnDestroy() {
 void ChipStoreItem::OnEnable() {
   refresh_ = engine::Subscription(ItemCounter::refresh, [this] { Refresh(); });
   Refresh();
+  StartRoutine(FollowBalance());
+}
+
+engine::Routine ChipStoreItem::FollowBalance() {
+  while (true) {
+    co_await engine::WaitForSeconds(kPollSeconds);
+    UpdateInteractable();
+  }
+}
+
+void ChipStoreItem::UpdateInteractable() {
+  if (!ci) return;
+  CurrentUser* user = CurrentUser::main.get();
+  if (moneyPurchaseBtn) moneyPurchaseBtn->interactable = user && user->power() >= cost;
+  if (diamondPurchaseBtn) diamondPurchaseBtn->interactable = user && user->GetCount(ItemID::Diamond) >= ci->diamondCost;
 }
 
 void ChipStoreItem::OnDisable() { refresh_.Reset(); }
@@ -88,7 +103,6 @@ void ChipStoreItem::Refresh() {
   const int i = index;
   const int highest = manager->lastLevel;
   const int adsLevel = manager->curLevelInfo.adsPurchaseLevel;
-  CurrentUser* user = CurrentUser::main.get();
 
   if (icon) {
     icon->sprite = ci->icon;
@@ -97,6 +111,7 @@ void ChipStoreItem::Refresh() {
   if (powerLbl) powerLbl->text = engine::Format("{0}/sec", BInterger::FormattedValue(ci->power, 3));
   if (levelLbl) levelLbl->text = Phrase("ChipStore/Level", i + 1);
   cost = ci->GetCurLevelCost();
+  UpdateInteractable();
 
   if (i == adsLevel - 1) {
     candAdsPurchase = true;
@@ -106,13 +121,11 @@ void ChipStoreItem::Refresh() {
   if (i == 0 || (0 < i && i < highest - 4)) {
     Show(moneyPurchaseBtn, true);
     if (costLbl) costLbl->text = BInterger::FormattedValue(cost, 3);
-    if (moneyPurchaseBtn) moneyPurchaseBtn->interactable = user && user->power() >= cost;
     return;
   }
   if (i == std::max(2, highest - 3) || i == std::max(1, highest - 4)) {
     Show(diamondPurchaseBtn, true);
     if (diamondCostLbl) diamondCostLbl->text = std::to_string(ci->diamondCost);
-    if (diamondPurchaseBtn) diamondPurchaseBtn->interactable = user && user->GetCount(ItemID::Diamond) >= ci->diamondCost;
     return;
   }
   if (i < 3) return;

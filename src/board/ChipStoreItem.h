@@ -9,12 +9,15 @@
 //   anything higher                          locked: the level that unlocks it, or "?" and a black
 //                                            chip for levels above the highest reached
 //
-// The row recomputes itself whenever it is enabled and on every counter refresh.
+// The row recomputes itself whenever it is enabled and on every counter refresh; its price buttons
+// also follow the balance every second, since income arrives without a refresh.
 #include "board/ChipInfo.h"
+#include "board/CurChipBuyBtn.h"
 #include "core/BigInteger.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Button;
@@ -29,6 +32,7 @@ class RewardedAdBtn;
 class ChipStoreItem : public engine::Component {
  public:
   enum class BuyType { Money = 0, Diamond = 1, Ads = 2 };
+  static constexpr double kPollSeconds = CurChipBuyBtn::kPollSeconds;
 
   engine::Image* icon = nullptr;
   engine::Image* unlockLevelIcon = nullptr;
@@ -61,6 +65,9 @@ class ChipStoreItem : public engine::Component {
 
  private:
   void Listen(engine::Button* button, BuyType type);
+  // The price buttons are clickable while the balance covers them.
+  void UpdateInteractable();
+  engine::Routine FollowBalance();
   struct Click {
     engine::Ref<engine::Button> button;
     engine::SubscriptionId id = 0;

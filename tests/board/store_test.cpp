@@ -199,6 +199,30 @@ TEST_F(Store, APriceButtonIsGreyedUntilTheBalanceCoversIt) {
   EXPECT_TRUE(Row(2).moneyPurchaseBtn->interactable);
 }
 
+// Income arrives without a counter refresh: the open store's price buttons look every second, as
+// the quick buy does.
+TEST_F(Store, PriceButtonsFollowTheBalanceWhileTheStoreStaysOpen) {
+  Start(10, BigInteger(0), 0);
+  ShowStore();
+  // Rows 5 (power) and 6 (diamonds) in sight together, so neither is bound again on the way.
+  ChipStoreItem& power = Row(5);
+  engine::GameObject* diamondView = pages.list->ViewOf(6);
+  ASSERT_NE(diamondView, nullptr);
+  ChipStoreItem& diamonds = *diamondView->GetComponent<ChipStoreItem>();
+  EXPECT_FALSE(power.moneyPurchaseBtn->interactable);
+  EXPECT_FALSE(diamonds.diamondPurchaseBtn->interactable);
+  CurrentUser::main->power(Info(5).GetCurLevelCost());
+  CurrentUser::main->SetCount(ItemID::Diamond, Info(6).diamondCost);
+  scene.Seconds(ChipStoreItem::kPollSeconds + 0.1);
+  EXPECT_TRUE(power.moneyPurchaseBtn->interactable);
+  EXPECT_TRUE(diamonds.diamondPurchaseBtn->interactable);
+  CurrentUser::main->power(BigInteger(0));
+  scene.Seconds(ChipStoreItem::kPollSeconds + 0.1);
+  EXPECT_FALSE(power.moneyPurchaseBtn->interactable);
+  EXPECT_EQ(power.index, 5);
+  EXPECT_EQ(diamonds.index, 6);
+}
+
 // ------------------------------------------------------------------ purchases
 
 TEST(StorePurchase, PowerAndAdvertisementPurchasesRaiseThePriceButDiamondsDoNot) {
