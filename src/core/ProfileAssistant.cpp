@@ -73,10 +73,12 @@ engine::Routine ProfileAssistant::AutoSaveRoutine() {
 }
 
 void ProfileAssistant::OnApplicationPause(bool paused) {
-  if (paused)
+  if (paused) {
     SavePlaySession();
-  else if (isStarted)
-    StartOfflineEarnings();
+    return;
+  }
+  startTime = UtcNow();  // the time away is no play time
+  if (isStarted) StartOfflineEarnings();
 }
 
 void ProfileAssistant::StartOfflineEarnings() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/CurrentUser.h"
 #include "core/ProfileAssistant.h"
@@ -10,6 +11,7 @@
 #include "core/UserUtils.h"
 #include "core/core_test_support.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Preferences.h"
 #include "rewards/AchievementManager.h"
@@ -23,6 +25,14 @@ using engine::DateTime;
 using engine::Preferences;
 
 const DateTime kStart = *DateTime::ParseIso8601("2026-12-23T08:00:00Z");
+
+// Frames of 1/60 s, unless the next one is asked to last longer (the application away, say).
+class JumpClock final : public engine::FrameClock {
+ public:
+  double next = 1.0 / 60;
+  double NextFrameDelta() override { return std::exchange(next, 1.0 / 60); }
+  bool RealTime() const override { return false; }
+};
 
 // The profile assistant with the game clock and three pages, on a fixed device clock.
 class Lifecycle : public ::testing::Test {
@@ -38,7 +48,9 @@ class Lifecycle : public ::testing::Test {
     CurrentUser::main = nullptr;
   }
   void Start(std::vector<InitialItem> firstStart = {}) {
-    engine_ = std::make_unique<engine::Engine>();
+    auto clock = std::make_unique<JumpClock>();
+    clock_ = clock.get();
+    engine_ = std::make_unique<engine::Engine>(std::move(clock));
     engine_->BeginBuild();
     auto& ui = engine_->CreateObject("UI").AddComponent<UIAssistant>();
     for (const char* name : {"Field", "Shop", "Settings"}) {
@@ -69,6 +81,7 @@ class Lifecycle : public ::testing::Test {
   }
 
   testing::TempDataFolder folder;
+  JumpClock* clock_ = nullptr;
   std::unique_ptr<engine::Engine> engine_;
   AchievementManager* achievements = nullptr;
 };
@@ -163,6 +176,19 @@ TEST_F(Lifecycle, EachSaveReportsThePlayTimeSinceTheLastOneAndAsksForTheThreeRem
     EXPECT_EQ(it->when - now, engine::TimeSpan::FromHours(reminder.hours)) << reminder.name;
     EXPECT_EQ(it->title, "notifications/Auto Collect Money Title");  // no phrase tables loaded here
   }
+}
+
+TEST_F(Lifecycle, TimeSpentPausedIsNoPlayTimeAndEveryResumeStartsANewStretch) {
+  Start();
+  Frames(60 * 10);
+  engine_->SetPaused(true);
+  clock_->next = 1000;  // 1000 s away
+  Frames(1);
+  engine_->SetPaused(false);
+  Frames(60 * 20);
+  engine_->SetPaused(true);
+  // 10 s before leaving and 20 s after coming back; the second tier counts every second of it.
+  EXPECT_EQ(CurrentUser::main->GetIntValue("play1num"), 30);
 }
 
 TEST(OfflineEarnings, PayTheTimeAwayCappedAndBoostedTruncatedToWholeSeconds) {
