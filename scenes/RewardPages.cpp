@@ -113,7 +113,7 @@ void AddPage(chipmerge::UIAssistant& ui, GameObject& canvas, const char* name, c
   chipmerge::UIAssistant::Page page;
   page.name = name;
   page.panels.emplace_back(&panel);
-  page.tags = {"POPUP"};
+  // No "POPUP" tag: nothing else opens over an offer (another offer would take its place unseen).
   if (engine::Transform* field = canvas.transform().Find("FieldPanel"))
     if (auto* fieldPanel = field->gameObject().GetComponent<chipmerge::CPanel>()) page.ignoring_panels.emplace_back(fieldPanel);
   ui.AddPage(std::move(page));

@@ -1,6 +1,7 @@
 #include "core/ProfileAssistant.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -91,7 +92,7 @@ void ProfileAssistant::StartOfflineEarnings() {
 
 BigInteger ProfileAssistant::OfflineEarnings(engine::TimeSpan away, const BigInteger& totalPower, float offlineRate,
                                              int maxHours, std::string* timeText) {
-  if (away.TotalSeconds() < 50) return BigInteger(0);
+  if (away.TotalSeconds() < kMinAwaySeconds) return BigInteger(0);
   const engine::TimeSpan cap = engine::TimeSpan::FromHours(maxHours);
   if (away > cap) away = cap;
   if (timeText) {
@@ -115,23 +116,47 @@ engine::Routine ProfileAssistant::OfflineEarningsRoutine() {
 }
 
 void ProfileAssistant::OfferOfflineEarnings() {
-  const std::string stored = CurrentUser::main ? CurrentUser::main->GetText(PausedTime) : std::string();
-  if (stored.empty()) return;  // first start, or already offered
-  const std::optional<engine::DateTime> left = engine::DateTime::FromTicksText(stored, engine::DateTimeKind::Utc);
-  if (!left) {
-    engine::Log::Warning("ProfileAssistant: the stored leaving time is unreadable; no offline earnings");
-    CurrentUser::main->SetText(PausedTime, "");
-    return;
+  if (!CurrentUser::main) return;
+  CurrentUser& user = *CurrentUser::main;
+  // An offer the last run showed and the player never collected comes back, with any time away since.
+  engine::TimeSpan away = OfferedAway(user.GetText(OfferedAwayTime));
+  bool leftUsed = false;
+  if (const std::string stored = user.GetText(PausedTime); !stored.empty()) {
+    if (const std::optional<engine::DateTime> left = engine::DateTime::FromTicksText(stored, engine::DateTimeKind::Utc)) {
+      // Back within 50 s, the entry stays for the next pause.
+      if (const engine::TimeSpan since = UtcNow() - *left; since.TotalSeconds() >= kMinAwaySeconds) {
+        away += since;
+        leftUsed = true;
+      }
+    } else {
+      engine::Log::Warning("ProfileAssistant: the stored leaving time is unreadable; no offline earnings for it");
+      user.SetText(PausedTime, "");
+    }
   }
+  if (away.TotalSeconds() < kMinAwaySeconds) return;  // first start, or already collected
   const int maxHours = Project::main ? Project::main->MaxOfflineEarnHour : 2;
+  away = std::min(away, engine::TimeSpan::FromHours(maxHours));
   const float offlineRate = PermanentBooster::main ? PermanentBooster::main->CurRate(BoostType::PermanantOfflineEarnings) : 0.f;
   std::string timeText;
-  // Back within 50 s this is 0 and the entry stays for the next pause.
-  const BigInteger amount = OfflineEarnings(UtcNow() - *left, ChipManager::main ? ChipManager::main->totalPower : BigInteger(0),
+  const BigInteger amount = OfflineEarnings(away, ChipManager::main ? ChipManager::main->totalPower : BigInteger(0),
                                             offlineRate, maxHours, &timeText);
   if (amount <= BigInteger(0)) return;
   OfflineEarningPopup::SetReward(amount, 2, Phrase("OfflineEarn/Msg", timeText, maxHours));
-  CurrentUser::main->SetText(PausedTime, "");
+  if (leftUsed) user.SetText(PausedTime, "");
+  // Kept until collected, and on the disk at once: a kill now does not lose the offer.
+  user.SetText(OfferedAwayTime, std::to_string(away.ticks));
+  user.Save();
+}
+
+engine::TimeSpan ProfileAssistant::OfferedAway(const std::string& text) {
+  long long ticks = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || ticks < 0) return engine::TimeSpan();
+  return engine::TimeSpan::FromTicks(ticks);
+}
+
+void ProfileAssistant::OfflineEarningsCollected() {
+  if (CurrentUser::main) CurrentUser::main->SetText(OfferedAwayTime, "");
 }
 
 void ProfileAssistant::OnApplicationQuit() { SavePlaySession(); }

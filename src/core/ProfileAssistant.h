@@ -21,6 +21,10 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
   std::vector<InitialItem> firstStartInventory;  // first-start item counts
   bool isStarted = false;                       // set at the start step
   std::string PausedTime = "PausedTime";        // profile key of the moment the player left
+  // Profile key of the time away (a tick count) whose earnings are on offer and not yet collected:
+  // a game closed or killed with the offer open offers it again at its next start.
+  std::string OfferedAwayTime = "OfferedAwayTime";
+  static constexpr double kMinAwaySeconds = 50;  // shorter absences earn nothing
   // The profile also reaches the disk this often while the game runs, so a crash or a kill loses
   // at most these last seconds of play.
   static constexpr double kAutoSaveSeconds = 30;
@@ -38,6 +42,8 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
 
   // On pause and on quit: the moment under PausedTime, then the profile saved.
   void SavePlaySession();
+  // The offline popup paid its offer: it is not offered again.
+  void OfflineEarningsCollected();
 
   // The three debug actions.
   static void ClearData();     // a new profile, every preference deleted, saved, the application quits
@@ -54,6 +60,7 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
  private:
   engine::Routine OfflineEarningsRoutine();
   void OfferOfflineEarnings();
+  static engine::TimeSpan OfferedAway(const std::string& text);  // zero when none or unreadable
   engine::Routine AutoSaveRoutine();
   void StartOfflineEarnings();
   engine::Subscription onShowPage_;

@@ -6,6 +6,7 @@
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
 #include "core/MyGameAssistant.h"
+#include "core/ProfileAssistant.h"
 #include "engine/core/Log.h"
 #include "engine/render/Label.h"
 #include "ui/UIAssistant.h"
@@ -41,6 +42,7 @@ void OfflineEarningPopup::Pay(const BigInteger& amount) {
   }
   if (CurrentUser::main) {
     CurrentUser::main->power(CurrentUser::main->power() + amount);
+    if (ProfileAssistant::main) ProfileAssistant::main->OfflineEarningsCollected();
     CurrentUser::main->Save();
   }
   ItemCounter::RefreshAll();

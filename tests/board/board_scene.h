@@ -114,6 +114,12 @@ class BoardScene {
     CurrentUser::main = nullptr;
   }
 
+  // Ends the scene as a kill does: nothing more reaches the disk.
+  void Kill() {
+    engine_.reset();
+    CurrentUser::main = nullptr;
+  }
+
   void Seconds(double seconds) {
     const int frames = static_cast<int>(seconds * 60 + 0.5);
     for (int i = 0; i < frames; ++i) engine_->RunFrame();

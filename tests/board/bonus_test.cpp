@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/ItemCounter.h"
@@ -17,10 +18,13 @@
 #include "engine/ui/Button.h"
 #include "rewards/DiamondToPower.h"
 #include "rewards/HelpManager.h"
+#include "rewards/OfflineEarningPopup.h"
 #include "rewards/RealTimeBonusManager.h"
+#include "rewards/RewardMultiplyer.h"
 #include "rewards/TimeWrapPower.h"
 #include "scenes/AdsLayout.h"
 #include "scenes/BonusPages.h"
+#include "scenes/RewardPages.h"
 #include "services/MyAdvertising.h"
 #include "services/SandboxAdProvider.h"
 
@@ -127,6 +131,27 @@ TEST_F(BonusTest, NoCarrierComesBeforeChipLevelFour) {
   scene.manager->lastLevel = 4;
   // The level is checked every 5 s, then the first pause of at most 72 s.
   EXPECT_TRUE(NextLaunch(5 + 72 + 0.5)) << "no carrier once level 4 was reached";
+}
+
+TEST_F(BonusTest, NoCarrierSetsOffBehindAnOpenRewardPopup) {
+  scenes::RewardPages popups;
+  const auto buildBonus = scene.extend;
+  scene.extend = [&](engine::Engine& e, engine::GameObject& canvas) {
+    buildBonus(e, canvas);
+    popups = scenes::BuildRewardPages(canvas, *scene.ui);
+  };
+  StartAt(4);
+  const std::vector<std::pair<std::function<void()>, engine::Button*>> cases{
+      {[] { OfflineEarningPopup::SetReward(BigInteger(1000), 2, std::nullopt); }, popups.offline->justOkBtn},
+      {[] { RewardMultiplyer::SetReward(ItemID::Diamond, BigInteger(5), 2); }, popups.multiplyer->justOkBtn},
+  };
+  for (const auto& [open, collect] : cases) {
+    open();
+    // Longer than the level check, a crossing under way and the longest pause.
+    EXPECT_FALSE(NextLaunch(5 + bonus().moveTime + 72 + 1)) << "a carrier set off behind the popup";
+    ASSERT_TRUE(collect->Click());
+    EXPECT_TRUE(NextLaunch(72 + 5 + 1)) << "no carrier once the popup was collected";
+  }
 }
 
 TEST_F(BonusTest, APressedCarrierMakesTheNextOneWaitTheLongPause) {

@@ -1,11 +1,14 @@
 // The reward popups over the board: what they show for an offer and what their plain collect pays.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "board/board_scene.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
+#include "core/UserUtils.h"
+#include "core/MyGameManager.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "rewards/OfflineEarningPopup.h"
@@ -82,6 +85,101 @@ TEST_F(RewardPopups, WithoutAMessageTheOfflinePopupHidesItsMessageLine) {
   OfflineEarningPopup::SetReward(BigInteger(50), 2, std::nullopt);
   scene.Seconds(0.1);
   EXPECT_FALSE(pages.offline->messageLbl->gameObject().activeSelf());
+}
+
+// The offline earnings as the game offers them: the profile left three hours ago by a board that
+// earns, the shell's start sequence and the offline-earnings routine of the profile assistant.
+class OfflineOffer : public ::testing::Test {
+ protected:
+  OfflineOffer() {
+    SandboxAdProvider::SetFill(AdFill::Fill);
+    scene.extend = [this](engine::Engine& e, engine::GameObject& canvas) {
+      scenes::BuildAdsLayout(e).advertising->connectionCheckUrl = "";
+      pages = scenes::BuildRewardPages(canvas, *scene.ui);
+      e.CreateObject("MyGameManager").AddComponent<MyGameManager>();
+    };
+    scene.StoredBoard(3);
+    scene.StoredChip(0, 3);
+    scene.StoredText("PausedTime", kBoardStart.AddHours(-3).ToTicksText());
+  }
+
+  // Starts the game and gives its offline-earnings routine the time to make an offer.
+  void StartGame() {
+    scene.Start();
+    scene.Seconds(4);
+  }
+  std::string Page() { return scene.ui->GetCurrentPage()->name; }
+  BigInteger TwoHours() { return scene.manager->totalPower * 7200; }
+  void Collect() {
+    scene.Seconds(1);  // the opening clip
+    ASSERT_TRUE(pages.offline->justOkBtn->Click());
+  }
+
+  BoardScene scene;
+  scenes::RewardPages pages;
+};
+
+TEST_F(OfflineOffer, LeavingWithTheOfferOpenKeepsItAndTheTimeAwayIsOfferedAfterIt) {
+  StartGame();
+  ASSERT_EQ(Page(), OfflineEarningPopup::kPage);
+  const BigInteger offer = TwoHours();
+  ASSERT_GT(offer, BigInteger(0));
+  EXPECT_EQ(OfflineEarningPopup::RewardCount, offer);
+
+  scene.engine().SetPaused(true);
+  scene.Seconds(120);
+  scene.engine().SetPaused(false);
+  scene.Seconds(5);
+  EXPECT_EQ(Page(), OfflineEarningPopup::kPage);
+  EXPECT_EQ(OfflineEarningPopup::RewardCount, offer);
+  EXPECT_EQ(pages.offline->rewardCount->text, BInterger::FormattedValue(offer, 3));
+
+  const BigInteger before = CurrentUser::main->power();
+  Collect();
+  EXPECT_EQ(CurrentUser::main->power(), before + offer);
+  // Then the minutes away behind the open offer, once the board is back.
+  scene.Seconds(3);
+  ASSERT_EQ(Page(), OfflineEarningPopup::kPage);
+  EXPECT_GT(OfflineEarningPopup::RewardCount, scene.manager->totalPower * 120);
+  EXPECT_LT(OfflineEarningPopup::RewardCount, scene.manager->totalPower * 180);
+}
+
+TEST_F(OfflineOffer, AGameEndedWithTheOfferOpenOffersItAgainUntilItIsCollected) {
+  const struct {
+    const char* name;
+    bool killed;
+    double awaySeconds;
+  } cases[] = {{"killed", true, 0}, {"closed", false, 600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    ASSERT_EQ(Page(), OfflineEarningPopup::kPage);
+    const BigInteger offer = TwoHours();
+    scene.Seconds(ProfileAssistant::kAutoSaveSeconds + 1);  // the progress reached the disk meanwhile
+    if (c.killed)
+      scene.Kill();
+    else
+      scene.Quit();
+    engine::DeviceClock::Advance(c.awaySeconds);
+
+    StartGame();
+    ASSERT_EQ(Page(), OfflineEarningPopup::kPage);
+    // The same two hours (closed, the time away adds up to more than the cap).
+    EXPECT_EQ(OfflineEarningPopup::RewardCount, offer);
+    const BigInteger before = CurrentUser::main->power();
+    Collect();
+    EXPECT_EQ(CurrentUser::main->power(), before + offer);
+
+    // Collected: the next start, right away, offers nothing.
+    scene.Quit();
+    StartGame();
+    EXPECT_EQ(Page(), UIAssistant::kFieldPage);
+    // The next case leaves three hours before it starts.
+    scene.Quit();
+    std::unique_ptr<CurrentUser> left = UserUtils::ReadProfileFromDevice();
+    left->SetText("PausedTime", engine::DeviceClock::UtcNow().AddHours(-3).ToTicksText());
+    left->Save();
+  }
 }
 
 }  // namespace
