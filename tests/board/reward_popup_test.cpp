@@ -22,28 +22,35 @@
 namespace chipmerge::testing {
 namespace {
 
-class RewardPopups : public ::testing::Test {
- protected:
-  RewardPopups() {
+// The board with the reward pages and the sandbox advertising network; with the shell's start
+// sequence too when `withShell`, so the profile assistant's offline-earnings routine gets going.
+class PopupScene {
+ public:
+  explicit PopupScene(bool withShell) {
     SandboxAdProvider::SetFill(AdFill::Fill);
-    scene.extend = [this](engine::Engine& e, engine::GameObject& canvas) {
+    scene.extend = [this, withShell](engine::Engine& e, engine::GameObject& canvas) {
       scenes::BuildAdsLayout(e).advertising->connectionCheckUrl = "";
       pages = scenes::BuildRewardPages(canvas, *scene.ui);
+      if (withShell) e.CreateObject("MyGameManager").AddComponent<MyGameManager>();
     };
     scene.StoredBoard(3);
-    scene.Start();
   }
-
   std::string Page() { return scene.ui->GetCurrentPage()->name; }
+
+  BoardScene scene;
+  scenes::RewardPages pages;
+};
+
+class RewardPopups : public ::testing::Test, public PopupScene {
+ protected:
+  RewardPopups() : PopupScene(false) { scene.Start(); }
+
   // Clicks a popup button once its opening clip has ended.
   void Press(engine::Button* button) {
     scene.Seconds(1);
     ASSERT_NE(button, nullptr);
     button->onClick.Invoke();
   }
-
-  BoardScene scene;
-  scenes::RewardPages pages;
 };
 
 TEST_F(RewardPopups, TheOfflinePopupShowsItsOfferAndCollectPaysThePlainAmountOnce) {
@@ -89,16 +96,9 @@ TEST_F(RewardPopups, WithoutAMessageTheOfflinePopupHidesItsMessageLine) {
 
 // The offline earnings as the game offers them: the profile left three hours ago by a board that
 // earns, the shell's start sequence and the offline-earnings routine of the profile assistant.
-class OfflineOffer : public ::testing::Test {
+class OfflineOffer : public ::testing::Test, public PopupScene {
  protected:
-  OfflineOffer() {
-    SandboxAdProvider::SetFill(AdFill::Fill);
-    scene.extend = [this](engine::Engine& e, engine::GameObject& canvas) {
-      scenes::BuildAdsLayout(e).advertising->connectionCheckUrl = "";
-      pages = scenes::BuildRewardPages(canvas, *scene.ui);
-      e.CreateObject("MyGameManager").AddComponent<MyGameManager>();
-    };
-    scene.StoredBoard(3);
+  OfflineOffer() : PopupScene(true) {
     scene.StoredChip(0, 3);
     scene.StoredText("PausedTime", kBoardStart.AddHours(-3).ToTicksText());
   }
@@ -108,15 +108,11 @@ class OfflineOffer : public ::testing::Test {
     scene.Start();
     scene.Seconds(4);
   }
-  std::string Page() { return scene.ui->GetCurrentPage()->name; }
   BigInteger TwoHours() { return scene.manager->totalPower * 7200; }
   void Collect() {
     scene.Seconds(1);  // the opening clip
     ASSERT_TRUE(pages.offline->justOkBtn->Click());
   }
-
-  BoardScene scene;
-  scenes::RewardPages pages;
 };
 
 TEST_F(OfflineOffer, LeavingWithTheOfferOpenKeepsItAndTheTimeAwayIsOfferedAfterIt) {
