@@ -542,6 +542,7 @@ LastChipChange& BuildNewChipWindow(GameObject& canvas, UIAssistant& ui) {
   Image& face = Picture(close, "ui/button", kTeal);
   face.raycastTarget = true;
   window.closeBtn = &close.AddComponent<engine::Button>();
+  close.AddComponent<AndroidBackButton>();  // the back key closes the window as the button does
   GameObject& caption = Child(close, "Text");
   RectTransform::Of(caption).Stretch();
   Text(caption, 36, Color::White());

@@ -5,6 +5,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "ui/AndroidBackButton.h"
 #include "ui/LocalizationAssistant.h"
 
 namespace scenes::kit {
@@ -95,6 +96,13 @@ engine::Button& CaptionButton(GameObject& parent, const std::string& name, float
   if (key) text.AddComponent<PhraseCaption>(key);
   if (caption) *caption = &label;
   return object.AddComponent<engine::Button>();
+}
+
+chipmerge::AndroidBackButton& BackKeyOnly(GameObject& parent, const std::string& name) {
+  GameObject& object = engine::layout::Child(parent, name);
+  RectTransform::Of(object).Place({0, 0}, {0, 0});
+  object.AddComponent<engine::Button>();
+  return object.AddComponent<chipmerge::AndroidBackButton>();
 }
 
 }  // namespace scenes::kit

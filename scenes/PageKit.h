@@ -15,6 +15,10 @@ class Image;
 class RectTransform;
 }  // namespace engine
 
+namespace chipmerge {
+class AndroidBackButton;
+}
+
 namespace scenes::kit {
 
 // The shell's palette: night-blue cards and wells, warm power, cool diamonds, teal and rose accents.
@@ -71,6 +75,9 @@ engine::Label& Caption(engine::GameObject& parent, const std::string& name, cons
                        float w, float h, float size, engine::Color color = kCream);
 // A full-screen dim that takes the touches meant for what lies under a popup.
 engine::GameObject& Dim(engine::GameObject& panel);
+// An invisible button under `parent` that only the back key presses; the caller says where it leads
+// (isShowPreviousPage or pageName).
+chipmerge::AndroidBackButton& BackKeyOnly(engine::GameObject& parent, const std::string& name);
 // A rounded button with a centred caption label (returned through `caption` when asked).
 engine::Button& CaptionButton(engine::GameObject& parent, const std::string& name, float x, float y, float w,
                               float h, engine::Color face, const char* key, engine::Label** caption = nullptr);

@@ -47,11 +47,7 @@ void BuildQuitPage(GameObject& canvas, chipmerge::UIAssistant& ui, GameObject& f
   ui.AddPage(std::move(page));
 
   // The board's own back button: invisible, pressed only by the back key.
-  GameObject& back = Child(field, "BackToQuit");
-  engine::RectTransform::Of(back).Place({0, 0}, {0, 0});
-  back.AddComponent<engine::Button>();
-  auto& key = back.AddComponent<chipmerge::AndroidBackButton>();
-  key.pageName = kQuitPage;
+  BackKeyOnly(field, "BackToQuit").pageName = kQuitPage;
 }
 
 }  // namespace scenes

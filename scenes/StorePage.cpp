@@ -279,7 +279,8 @@ Built BuildOffer(GameObject& canvas, StorePages& out) {
 
   engine::Button& decline = PillButton(card, "Close", (w - 400) / 2, 700, 400, 72, kPlain);
   Caption(decline.gameObject(), "Caption", PhraseKey("SuggestionChipBigSale/Decline"), 20, 2, 360, 62, 28, kText);
-  decline.gameObject().AddComponent<AndroidBackButton>();  // the back key takes the one chip too
+  // The back key declines without buying: back to the store, nothing charged.
+  kit::BackKeyOnly(panel, "BackToStore").isShowPreviousPage = true;
   offer.closeBtn = &decline;
   return {&panel, &cpanel};
 }

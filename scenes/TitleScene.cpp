@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "ui/AndroidBackButton.h"
 
 namespace scenes {
 
@@ -194,6 +195,7 @@ const engine::Template kUpdateQuestion{"UpdateQuestion", [](GameObject& root) {
 
   engine::Button* later = nullptr;
   Label& cancelLbl = PillButton(card, "LaterButton", 40, 436, 250, 92, kMuted, kCream, 32, &later);
+  later->gameObject().AddComponent<AndroidBackButton>();  // the back key answers "later"
   engine::Button* update = nullptr;
   Label& okLbl = PillButton(card, "UpdateButton", 310, 436, 250, 92, kTeal, kInk, 32, &update);
 

@@ -28,6 +28,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "support/KeyPump.h"
 #include "ui/AudioAssistant.h"
 
 namespace chipmerge {
@@ -38,25 +39,6 @@ using engine::GameObject;
 const float kLocal = *VersionFile::ReadLocalVersion(engine::Application::version());
 
 std::string Ver(float version, const char* rest = "") { return engine::Format("ver~{0}{1}", version, rest); }
-
-// The window's event pump in small: a key pressed by the test is down in the next frame.
-class KeyPump : public engine::EngineSystem {
- public:
-  void BeginFrame() override {
-    engine::Input::BeginFrame();
-    for (const SDL_Event& e : queued) engine::Input::ProcessEvent(e, {});
-    queued.clear();
-  }
-  void PressBack() {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.key.keysym.sym = SDLK_ESCAPE;
-      queued.push_back(e);
-    }
-  }
-  std::vector<SDL_Event> queued;
-};
 
 GameObject& Child(GameObject& parent, const std::string& name) {
   return parent.engine().CreateObject(name, &parent.transform());
@@ -132,7 +114,7 @@ class TitleSceneTest : public ::testing::Test {
       opened.push_back(url);
       return true;
     });
-    keys = &engine.AddSystem<KeyPump>();
+    keys = &engine.AddSystem<test_support::KeyPump>();
     engine.RegisterScene("main", {[](engine::Engine& e) { e.CreateObject("MainMarker"); }, {}});
     engine.RegisterScene("title", {[this](engine::Engine& e) { Build(e); }, {}});
   }
@@ -183,7 +165,7 @@ class TitleSceneTest : public ::testing::Test {
   testing::TempDataFolder data;
   testing::TitleTestServer server;
   engine::Engine engine;
-  KeyPump* keys = nullptr;
+  test_support::KeyPump* keys = nullptr;
   MyTitleScene* title = nullptr;
   std::string versionUrl;
   std::vector<std::string> opened;
@@ -231,8 +213,7 @@ TEST_F(TitleSceneTest, OnlyAStoredOneSkipsTheTerms) {
 TEST_F(TitleSceneTest, TheBackKeyQuitsOnlyWhileTheTermsWait) {
   Launch("/silent");  // the title stays up while the version check waits
   Terms()->confirmBtn->Click();
-  keys->PressBack();
-  engine.RunFrame();
+  keys->PressBack(engine);
   engine.RunFrame();
   EXPECT_FALSE(engine.quitRequested());
   EXPECT_EQ(engine.activeSceneName(), "title");
@@ -240,8 +221,7 @@ TEST_F(TitleSceneTest, TheBackKeyQuitsOnlyWhileTheTermsWait) {
   engine::Preferences::Instance().DeleteKey("confirmKey");
   Launch("/silent");
   ASSERT_NE(Terms(), nullptr);
-  keys->PressBack();
-  engine.RunFrame();
+  keys->PressBack(engine);
   EXPECT_TRUE(engine.quitRequested());
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "services/TamselAnalytics.h"
+#include "support/KeyPump.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/ApplicationQuitBtn.h"
 #include "ui/AudioAssistant.h"
@@ -37,24 +38,6 @@ std::shared_ptr<engine::AnimationClip> Fade(const std::string& name, float lengt
   return clip;
 }
 
-// The window's event pump in small: key events queued by the test reach the input at the start
-// of the next frame, as the renderer delivers them.
-class KeyPump : public engine::EngineSystem {
- public:
-  void BeginFrame() override {
-    engine::Input::BeginFrame();
-    for (const SDL_Event& e : queued) engine::Input::ProcessEvent(e, {});
-    queued.clear();
-  }
-  void Queue(bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    queued.push_back(e);
-  }
-  std::vector<SDL_Event> queued;
-};
-
 // The page manager of a small scene, started on a real engine with the fixed 1/60 s clock:
 //   Field (default): FieldPanel + Hud, tags " Popup ", "save"
 //   Settings: SettingsPanel (clips), leaves Hud alone, music "theme", time scale 0
@@ -65,7 +48,7 @@ class PagesTest : public ::testing::Test {
  protected:
   PagesTest() {
     engine::Input::Reset();
-    keys = &engine.AddSystem<KeyPump>();
+    keys = &engine.AddSystem<test_support::KeyPump>();
     engine.AddSystem<engine::AudioSystem>(engine::AudioOutput::Dummy);
     engine.BeginBuild();
     audio = &engine.CreateObject("Audio").AddComponent<AudioAssistant>();
@@ -118,16 +101,11 @@ class PagesTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) engine.RunFrame();
   }
   void Settle() { Frames(20); }  // longer than any panel clip
-  void PressBack() {
-    keys->Queue(true);
-    engine.RunFrame();
-    keys->Queue(false);
-    engine.RunFrame();
-  }
+  void PressBack() { keys->PressBack(engine); }
 
   testing::TempDataFolder data;
   engine::Engine engine;
-  KeyPump* keys;
+  test_support::KeyPump* keys;
   AudioAssistant* audio;
   TamselAnalytics* analytics;
   UIAssistant* ui;

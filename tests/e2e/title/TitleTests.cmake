@@ -30,6 +30,8 @@ title_e2e(back_key back_key back --body "ver~0")
 # A newer version asks; "Later" goes on, unless the update is mandatory: then either answer quits.
 title_e2e(update_later update_later later --body "ver~99 must~false")
 title_e2e(update_must update_must must --body "ver~99 must~True")
+# The back key on the question answers as "Later" does.
+title_e2e(update_back update_back back_later --body "ver~99 must~false")
 
 # Version files that must ask nothing: not found, empty, garbage, oversized, no answer in 10 s.
 string(REPEAT "pad~x " 800 _title_padding)  # 4800 bytes: more than a version file may be
