@@ -37,8 +37,10 @@ Engine::~Engine() {
     if (!root) root = objects_.front().get();
     DestroyNow(*root);
   }
-  for (auto& r : routines_)
+  for (auto& r : routines_) {
     if (r->root) r->root.destroy();
+    if (r->status) r->status->ended = true;
+  }
   routines_.clear();
   while (!systems_.empty()) systems_.pop_back();  // later systems may use earlier ones
   g_current = previous_;
@@ -170,7 +172,7 @@ void Engine::CallEnable(Component& c) {
 void Engine::CallDisable(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
-  StopRoutines(c);
+  EndOwnedWork(c);
   Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -257,7 +259,7 @@ void Engine::DestroyNow(GameObject& object) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       CallDisable(c);
-      StopRoutines(c);
+      EndOwnedWork(c);
       if (c.awoken_ && !c.destroyed_) {
         c.destroyed_ = true;
         Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
@@ -299,7 +301,7 @@ void Engine::FlushDestruction() {
       if (c->destroyed_) continue;
       GameObject& owner = c->gameObject();
       CallDisable(*c);
-      StopRoutines(*c);
+      EndOwnedWork(*c);
       c->destroyed_ = true;
       if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
       c->lifetime_.End();
@@ -325,25 +327,49 @@ void Engine::Compact() {
 // ---------------------------------------------------------------- routines
 
 RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
-  if (!routine.Valid()) return 0;
+  RoutineRecord* record = Launch(owner, std::move(routine), nullptr);
+  return record ? record->id : 0;
+}
+
+RoutineHandle Engine::StartHeldRoutine(Component& owner, Routine routine) {
+  auto status = std::make_shared<RoutineStatus>();
+  status->engine = this;
+  if (!Launch(owner, std::move(routine), status)) status->ended = true;
+  return RoutineHandle(std::move(status));
+}
+
+Engine::RoutineRecord* Engine::Launch(Component& owner, Routine routine, std::shared_ptr<RoutineStatus> status) {
+  if (!routine.Valid()) return nullptr;
   if (!owner.isActiveAndEnabled()) {
     Log::Warning(std::string("a routine cannot start on '") + owner.gameObject().name() +
                  "': the component is inactive or disabled");
-    return 0;
+    return nullptr;
   }
   auto record = std::make_unique<RoutineRecord>();
   record->id = ++lastRoutineId_;
   record->owner = &owner;
   record->root = routine.Release();
+  record->status = std::move(status);
+  if (record->status) record->status->id = record->id;
   RoutineRecord& ref = *record;
   routines_.push_back(std::move(record));
   ResumeRecord(ref);  // runs up to its first wait, as a call would
-  return ref.id;
+  return &ref;
+}
+
+void RoutineHandle::Stop() {
+  if (status_ && !status_->ended) status_->engine->StopRoutine(status_->id);
 }
 
 void Engine::StopRoutine(RoutineId id) {
   for (auto& r : routines_)
     if (r->id == id) DestroyRecord(*r);
+}
+
+// What a component owns that must not outlive its enabled span: its routines and its links.
+void Engine::EndOwnedWork(Component& component) {
+  StopRoutines(component);
+  component.links_.clear();
 }
 
 void Engine::StopRoutines(const Component& owner) {
@@ -359,6 +385,7 @@ size_t Engine::RoutineCount() const {
 
 void Engine::DestroyRecord(RoutineRecord& record) {
   record.stopped = true;
+  if (record.status) record.status->ended = true;
   if (record.running || !record.root) return;  // a running routine is freed once it suspends
   std::exchange(record.root, {}).destroy();
 }
@@ -401,6 +428,8 @@ void Engine::ResumeRecord(RoutineRecord& record) {
       } catch (...) {
         Log::Error(std::string("a routine of '") + record.owner->gameObject().name() + "' failed");
       }
+    } else if (record.status && !record.stopped) {
+      record.status->finished = true;
     }
     record.stopped = true;
   }

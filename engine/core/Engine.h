@@ -139,6 +139,7 @@ class Engine {
 
   // --- routines (through Component::StartRoutine) ---
   RoutineId StartRoutine(Component& owner, Routine routine);
+  RoutineHandle StartHeldRoutine(Component& owner, Routine routine);
   void StopRoutine(RoutineId id);
   void StopRoutines(const Component& owner);
   size_t RoutineCount() const;
@@ -154,6 +155,7 @@ class Engine {
     Routine::Handle root;
     bool running = false;
     bool stopped = false;
+    std::shared_ptr<RoutineStatus> status;  // only for a held routine
   };
 
   void Register(Component& component);
@@ -168,7 +170,9 @@ class Engine {
   void StepRoutines(bool endOfFrame);
   bool WaitSatisfied(const WaitState& wait, bool endOfFrame) const;
   void ResumeRecord(RoutineRecord& record);
+  RoutineRecord* Launch(Component& owner, Routine routine, std::shared_ptr<RoutineStatus> status);
   void DestroyRecord(RoutineRecord& record);
+  void EndOwnedWork(Component& component);
   void CompactRoutines();
   void FlushDestruction();
   void DestroyNow(GameObject& object);

@@ -125,8 +125,18 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineId Component::StartRoutine(Routine routine) { return engine_->StartRoutine(*this, std::move(routine)); }
+RoutineHandle Component::StartHeldRoutine(Routine routine) {
+  return engine_->StartHeldRoutine(*this, std::move(routine));
+}
 void Component::StopRoutine(RoutineId id) { engine_->StopRoutine(id); }
 void Component::StopAllRoutines() { engine_->StopRoutines(*this); }
+
+bool Component::CanListen() const {
+  if (isActiveAndEnabled()) return true;
+  Log::Warning("'" + (gameObject_ ? gameObject_->name() : std::string("?")) +
+               "' cannot listen: the component is inactive or disabled");
+  return false;
+}
 
 void Component::DefineMessage(const std::string& name, std::function<void(const MessageArg&)> handler) {
   messages_[name] = std::move(handler);

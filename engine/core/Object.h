@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Notification.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RoutineHandle.h"
 
 namespace engine {
 
@@ -18,7 +20,6 @@ class Engine;
 class GameObject;
 class Component;
 class Routine;
-using RoutineId = uint64_t;
 
 // Position, rotation (degrees about the view axis) and scale relative to the parent.
 class Transform {
@@ -98,8 +99,19 @@ class Component {
 
   // Routines run while the component is active and enabled; disabling or destroying it ends them.
   RoutineId StartRoutine(Routine routine);
+  // The same, for a routine the caller keeps: dropping or reassigning the handle stops it.
+  [[nodiscard]] RoutineHandle StartHeldRoutine(Routine routine);
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
+
+  // Calls the handler on every raise of the notification until this component is disabled or
+  // destroyed, by the routines' rules: it cannot listen while inactive or disabled, and its links
+  // are cut before OnDisable. Listen in OnEnable to hear the notification whenever enabled.
+  // Either end may go first: a notification freed before its listener leaves nothing behind.
+  template <class... Args>
+  void Listen(Notification<Args...>& notification, std::type_identity_t<std::function<void(Args...)>> handler) {
+    if (CanListen()) links_.emplace_back(notification, std::move(handler));
+  }
 
   // Named methods other parts of the engine (animation events, SendMessage) may call.
   void DefineMessage(const std::string& name, std::function<void(const MessageArg&)> handler);
@@ -121,9 +133,11 @@ class Component {
  private:
   friend class GameObject;
   friend class Engine;
+  bool CanListen() const;
   GameObject* gameObject_ = nullptr;
   Engine* engine_ = nullptr;
   Lifetime lifetime_;
+  std::vector<Subscription> links_;  // made by Listen
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet

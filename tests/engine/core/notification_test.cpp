@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Notification.h"
@@ -49,4 +50,40 @@ TEST(Notification, ASubscriptionUnsubscribesWhenItGoesAway) {
   }
   n.Invoke();
   EXPECT_EQ(calls, 1);
+}
+
+TEST(Notification, ASubscriptionMayOutliveItsSource) {
+  Subscription outlives;
+  {
+    Notification<> n;
+    outlives = Subscription(n, [] {});
+  }
+  outlives.Reset();  // the source is gone: nothing left to cut
+}
+
+TEST(Notification, AHandlerMayFreeItsOwnSourceWhileItIsRaised) {
+  auto n = std::make_unique<Notification<int>>();
+  std::vector<int> calls;
+  n->Subscribe([&](int v) {
+    calls.push_back(v);
+    n.reset();
+  });
+  n->Subscribe([&](int v) { calls.push_back(v * 10); });  // its source is gone before its turn
+  n->Invoke(1);
+  EXPECT_EQ(calls, (std::vector<int>{1}));
+}
+
+TEST(Notification, AOnceHandlerHearsOnlyTheNextRaise) {
+  Notification<int> n;
+  std::vector<int> calls;
+  n.SubscribeOnce([&](int v) {
+    calls.push_back(v);
+    n.Invoke(v + 1);  // raised again from inside: already gone
+  });
+  const SubscriptionId dropped = n.SubscribeOnce([&](int v) { calls.push_back(v * 10); });
+  EXPECT_TRUE(n.Unsubscribe(dropped));
+  n.Invoke(1);
+  n.Invoke(5);
+  EXPECT_EQ(calls, (std::vector<int>{1}));
+  EXPECT_TRUE(n.Empty());
 }

@@ -151,6 +151,65 @@ TEST_F(Fixture, StopDisableAndDestroyEndRoutinesAndFreeTheirFrames) {
   EXPECT_EQ(engine.RoutineCount(), 0u);
 }
 
+Routine Counts(int& ticks, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    co_await NextFrame{};
+    ++ticks;
+  }
+}
+
+TEST_F(Fixture, AHeldRoutineStopsWhenItsHandleGoesOrIsReplaced) {
+  int ticks = 0, destroyed = 0;
+  {
+    RoutineHandle held = owner.StartHeldRoutine(Forever(ticks, destroyed));
+    Frames(1);
+  }
+  EXPECT_EQ(destroyed, 1);
+  RoutineHandle held = owner.StartHeldRoutine(Forever(ticks, destroyed));
+  RoutineHandle moved = std::move(held);
+  EXPECT_FALSE(held.Running());
+  EXPECT_TRUE(moved.Running());
+  moved = owner.StartHeldRoutine(Forever(ticks, destroyed));  // the one before ends here
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(engine.RoutineCount(), 1u);
+  moved.Stop();
+  EXPECT_EQ(destroyed, 3);
+}
+
+TEST_F(Fixture, AHandleTellsARoutineThatRanToItsEndFromOneThatWasCut) {
+  int ticks = 0;
+  RoutineHandle finishes = owner.StartHeldRoutine(Counts(ticks, 2));
+  RoutineHandle stopped = owner.StartHeldRoutine(Counts(ticks, 5));
+  RoutineHandle disabled = owner.StartHeldRoutine(Counts(ticks, 5));
+  EXPECT_TRUE(finishes.Running());
+  EXPECT_FALSE(finishes.Finished());
+  Frames(2);
+  stopped.Stop();
+  owner.SetEnabled(false);
+  EXPECT_FALSE(finishes.Running());
+  EXPECT_TRUE(finishes.Finished());
+  for (const RoutineHandle* cut : {&stopped, &disabled}) {
+    EXPECT_FALSE(cut->Running());
+    EXPECT_FALSE(cut->Finished());
+  }
+  RoutineHandle refused = owner.StartHeldRoutine(Counts(ticks, 1));
+  EXPECT_FALSE(refused.Running());
+  EXPECT_FALSE(RoutineHandle().Running());
+}
+
+TEST(RoutineHandle, MayOutliveItsOwnerAndTheEngine) {
+  int ticks = 0;
+  RoutineHandle held;
+  {
+    Engine engine;
+    auto& owner = engine.CreateObject("owner").AddComponent<Owner>();
+    held = owner.StartHeldRoutine(Counts(ticks, 100));
+    engine.RunFrame();
+  }
+  EXPECT_FALSE(held.Running());
+  held.Stop();
+}
+
 Routine StopsItsOwner(Component& self, int& after) {
   co_await NextFrame{};
   self.StopAllRoutines();  // stopping itself while running: the frame is freed once it suspends
