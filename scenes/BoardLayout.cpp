@@ -6,9 +6,9 @@
 #include <tuple>
 #include <utility>
 
+#include "board/AutoActiveSlot.h"
 #include "board/Chip.h"
 #include "board/ChipCatalogue.h"
-#include "board/AutoActiveSlot.h"
 #include "board/ChipManager.h"
 #include "board/ControlAssistant.h"
 #include "board/LastChipChange.h"
@@ -18,7 +18,6 @@
 #include "board/SlotPurchaseWindow.h"
 #include "board/TrashSlot.h"
 #include "boosters/TurboManager.h"
-#include "core/MyGameAssistant.h"
 #include "core/MySpawnPool.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
@@ -35,9 +34,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
-#include "rewards/HelpManager.h"
 #include "rewards/MissionManager.h"
 #include "scenes/PageKit.h"
+#include "shell/HelpManager.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
 #include "ui/ContentAnimator.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/MyGameAssistant.h"
 #include "effects/BurstEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Notification.h"
@@ -18,8 +17,9 @@
 #include "rewards/RealTimeBonusManager.h"
 #include "rewards/TimeWrapPower.h"
 #include "scenes/MainScene.h"
-#include "ui/AndroidBackButton.h"
 #include "scenes/PageKit.h"
+#include "shell/MyGameAssistant.h"
+#include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/ShowPageBtn.h"

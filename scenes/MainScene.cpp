@@ -12,21 +12,13 @@
 #include "board/LastChipSprite.h"
 #include "board/ObjectTag.h"
 #include "boosters/AdsBooster.h"
-#include "rewards/AchievementManager.h"
-#include "scenes/QuitPage.h"
-#include "scenes/RewardPages.h"
-#include "services/Notifications.h"
 #include "boosters/BuildingBoosterManager.h"
 #include "boosters/PermanentBooster.h"
 #include "boosters/TemporaryMoneyBooster.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
 #include "core/DebugPanel.h"
-#include "core/MyGameAssistant.h"
-#include "core/MyGameManager.h"
 #include "core/MySpawnPool.h"
-#include "core/MyTest.h"
-#include "core/ProfileAssistant.h"
 #include "core/Project.h"
 #include "core/TrueTime.h"
 #include "effects/MyCollectionEffect.h"
@@ -43,12 +35,22 @@
 #include "engine/render/Sprite.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Button.h"
+#include "lifecycle/MyGameManager.h"
+#include "lifecycle/MyTest.h"
+#include "lifecycle/ProfileAssistant.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/OfflineEarningPopup.h"
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/BonusPages.h"
+#include "scenes/QuitPage.h"
+#include "scenes/RewardPages.h"
 #include "scenes/Scenery.h"
 #include "scenes/SettingsPage.h"
 #include "scenes/StorePage.h"
+#include "services/Notifications.h"
+#include "services/TamselAnalytics.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/AudioAssistant.h"
 #include "ui/CPanel.h"
 #include "ui/ContentAnimator.h"
@@ -141,6 +143,7 @@ const engine::Template kPowerTextEffect{"PowerText", [](GameObject& root) {
   effect.lbl = &label;
   effect.cAni = &clips;
   effect.powerIconTrans = &icon.transform();
+  effect.iconLayer = MyGameAssistant::main ? MyGameAssistant::main->turboEffectImageRoot : nullptr;
   effect.piFollowTrans = &anchor.transform();
 }};
 
@@ -346,6 +349,7 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   engine.CreateObject("TemporaryMoneyBooster").AddComponent<TemporaryMoneyBooster>();
   engine.CreateObject("BuildingBoosterManager").AddComponent<BuildingBoosterManager>();
   engine.CreateObject("Notifications").AddComponent<Notifications>();
+  engine.CreateObject("TamselAnalytics").AddComponent<TamselAnalytics>();
   // Achievement tiers: targets (seconds of play, boosters used) and their diamonds.
   auto& achievements = engine.CreateObject("AchievementManager").AddComponent<AchievementManager>();
   achievements.totalPlayTime = AchievementManager::Tiers("ach_playtime", "ach_playtime_title",
@@ -367,7 +371,8 @@ void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
 }
 
 void RegisterScriptVerbs() {
-  RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes());
+  RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes(),
+                           [] { return OfflineEarningPopup::RewardCount; });
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/AddPowerClickSlot.h"
-#include "boosters/TurboTouchEffect.h"
+#include "board/TurboTouchEffect.h"
 #include "core/MySpawnPool.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Tween.h"

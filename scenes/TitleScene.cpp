@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MyTermsOfUse.h"
-#include "core/MyTitleScene.h"
 #include "core/Project.h"
-#include "core/UpdateQestion.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -18,6 +15,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "shell/MyTermsOfUse.h"
+#include "shell/MyTitleScene.h"
+#include "shell/UpdateQestion.h"
 #include "ui/AndroidBackButton.h"
 
 namespace scenes {

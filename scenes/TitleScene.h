@@ -7,9 +7,9 @@
 // UpdateQuestion (the update question) with UpdateButton and LaterButton.
 #include <string>
 
-#include "core/MyTitleScene.h"
 #include "engine/core/Engine.h"
 #include "scenes/Scenes.h"
+#include "shell/MyTitleScene.h"
 
 namespace scenes {
 

@@ -20,8 +20,6 @@
 #include "board/TrashSlot.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
-#include "core/MyTermsOfUse.h"
-#include "core/UpdateQestion.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -36,6 +34,8 @@
 #include "services/MyAdvertising.h"
 #include "services/RewardedAdBtn.h"
 #include "services/SandboxAdProvider.h"
+#include "shell/MyTermsOfUse.h"
+#include "shell/UpdateQestion.h"
 #include "ui/CPanel.h"
 #include "ui/UIAssistant.h"
 

@@ -1,12 +1,12 @@
 #include "board/AddPowerClickSlot.h"
 
-#include "boosters/TurboManager.h"
-#include "boosters/TurboTouchEffect.h"
-#include "core/MyGameAssistant.h"
+#include "board/ITurbo.h"
+#include "board/TurboTouchEffect.h"
 #include "core/MySpawnPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/AudioAssistant.h"
 #include "ui/ContentAnimator.h"
 
@@ -55,7 +55,7 @@ void AddPowerClickSlot::Click(engine::Vec2 point) {
     pop.SetPosition(toInterface((effectPos ? *effectPos : transform()).position()));
   }
 
-  const BigInteger amount = (TurboManager::main ? TurboManager::main->touchPower : BigInteger()) * multiplyAddPower;
+  const BigInteger amount = (ITurbo::Current() ? ITurbo::Current()->TapIncome() : BigInteger()) * multiplyAddPower;
   const Vec3 start = toInterface(Vec3(point.x, point.y, 0));
   const Vec3 end = assistant && assistant->powerLbl ? assistant->powerLbl->position() : start;
   if (pool && touchEffect) {

@@ -1,7 +1,7 @@
 #pragma once
 // A bonus object in the scenery. It sleeps (it cannot be tapped) until the scenery wakes it with
 // IStartPlay; while its "Play" clip runs a tap pops it and sends a flying label worth
-// multiplyAddPower times the tap income (TurboManager::touchPower) to the power balance, which
+// multiplyAddPower times the turbo's tap income (ITurbo::TouchPower) to the power balance, which
 // grows when the label arrives. A second tap in the same wake-up, or a tap on a sleeping one, does
 // nothing.
 //

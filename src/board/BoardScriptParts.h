@@ -1,9 +1,11 @@
 #pragma once
 // What the board's script targets and checks share (BoardScriptVerbs.h says what scripts may write).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/BigInteger.h"
 #include "engine/script/Script.h"
 
 namespace chipmerge {
@@ -14,6 +16,7 @@ class Slot;
 // What the scripts know about the board before it exists.
 struct BoardFacts {
   std::vector<int> slotIndexes;  // empty: any identity, checked when the step runs
+  std::function<BigInteger()> offlineOffer;  // the pending offline-earnings offer; none: 0
 };
 
 // A slot identity the layout builds; throws ScriptError naming the known ones otherwise.
@@ -33,6 +36,6 @@ void RegisterBoardTargets(engine::ScriptVerbs& verbs, std::shared_ptr<const Boar
 // slot, packed, free and chips.
 void RegisterBoardChecks(engine::ScriptVerbs& verbs, std::shared_ptr<const BoardFacts> facts);
 // page, mark power, power, shown-power, item and profile.
-void RegisterGameStateChecks(engine::ScriptVerbs& verbs);
+void RegisterGameStateChecks(engine::ScriptVerbs& verbs, std::shared_ptr<const BoardFacts> facts);
 
 }  // namespace chipmerge

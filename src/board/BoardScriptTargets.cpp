@@ -7,11 +7,11 @@
 #include "board/Slot.h"
 #include "board/SlotActiveBtn.h"
 #include "board/TrashSlot.h"
-#include "core/MyGameAssistant.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/script/ScriptCompare.h"
+#include "shell/MyGameAssistant.h"
 
 namespace chipmerge {
 

@@ -103,12 +103,14 @@ std::vector<std::string> ItemIDNames() {
   return names;
 }
 
-void RegisterBoardScriptVerbs(engine::ScriptVerbs& verbs, std::vector<int> slotIndexes) {
+void RegisterBoardScriptVerbs(engine::ScriptVerbs& verbs, std::vector<int> slotIndexes,
+                              std::function<BigInteger()> offlineOffer) {
   auto facts = std::make_shared<BoardFacts>();
   facts->slotIndexes = std::move(slotIndexes);
+  facts->offlineOffer = std::move(offlineOffer);
   RegisterBoardTargets(verbs, facts);
   RegisterBoardChecks(verbs, facts);
-  RegisterGameStateChecks(verbs);
+  RegisterGameStateChecks(verbs, facts);
 }
 
 }  // namespace chipmerge

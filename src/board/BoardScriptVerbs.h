@@ -29,11 +29,13 @@
 //
 // Everything that can be known from the line alone (unknown items, bad comparisons, malformed
 // targets, and slots the layout does not have when it names them) is an error before any input.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/BigInteger.h"
 #include "core/ItemID.h"
 #include "engine/core/Object.h"
 #include "engine/script/Script.h"
@@ -51,8 +53,10 @@ std::vector<std::string> ItemIDNames();
 engine::Vec2 BoardScreenPoint(engine::Component& target, const std::string& what);
 
 // Adds the board targets and the checks above. `slotIndexes` are the identities the board layout
-// builds; when given, a script naming another slot is refused at parse time.
+// builds; when given, a script naming another slot is refused at parse time. `offlineOffer`
+// answers the pending offline-earnings offer for "marked+offline" (the offer is the rewards',
+// which sit above the board).
 void RegisterBoardScriptVerbs(engine::ScriptVerbs& verbs = engine::ScriptVerbs::Default(),
-                              std::vector<int> slotIndexes = {});
+                              std::vector<int> slotIndexes = {}, std::function<BigInteger()> offlineOffer = {});
 
 }  // namespace chipmerge

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/CurrentUser.h"
-#include "core/MyGameAssistant.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {

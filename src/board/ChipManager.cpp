@@ -5,32 +5,30 @@
 #include <memory>
 #include <string>
 
+#include "board/BoosterRates.h"
 #include "board/Chip.h"
 #include "board/CurPowerDisplayer.h"
-#include "board/LevelManager.h"
+#include "board/ITurbo.h"
 #include "board/ItemCounter.h"
 #include "board/LastChipChange.h"
+#include "board/LevelManager.h"
 #include "board/Slot.h"
-#include "boosters/AdsBooster.h"
-#include "boosters/BuildingBoosterManager.h"
-#include "boosters/PermanentBooster.h"
-#include "boosters/TemporaryMoneyBooster.h"
-#include "boosters/TurboManager.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
+#include "core/DataObject.h"
 #include "core/DebugPanel.h"
-#include "core/MyGameAssistant.h"
 #include "core/MySpawnPool.h"
+#include "core/Reference.h"
 #include "core/TrueTime.h"
 #include "effects/PowerTextEffect.h"
 #include "engine/animation/Animation.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "rewards/HelpManager.h"
-#include "rewards/MissionManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RectTransform.h"
 #include "services/TamselAnalytics.h"
+#include "shell/HelpManager.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/CPanel.h"
 #include "ui/UIAssistant.h"
 
@@ -120,6 +118,7 @@ void ChipManager::Awake() {
     Log::Error(std::string("ChipManager: the chip catalogue is broken: ") + e.what());
   }
   totalPower = 0;
+  Reference::Hooks::curLevel = [] { return ChipManager::main ? ChipManager::main->lastLevel : 0; };
   DebugPanel::AddDelegate("MaxLevel", [] {
     if (ChipManager* manager = main) manager->TestMaxLevel();
   });
@@ -200,9 +199,7 @@ void ChipManager::TestMaxLevel() {
 // ------------------------------------------------------------------ merging
 
 void ChipManager::CombineChip(int level, bool addMission) {
-  if (addMission) {
-    if (MissionManager* missions = MissionManager::main) missions->AddMissionCount(level - 1);
-  }
+  if (addMission) OnCountMerge.Invoke(level - 1);
   if (level >= static_cast<int>(lLevelInfo.size()) || level < lastLevel) return;
   if (isFirst) {
     isTurboHelp = false;
@@ -215,7 +212,7 @@ void ChipManager::CombineChip(int level, bool addMission) {
     const engine::RoutineId id = StartRoutine(NewLevelRoutine(level));
     if (newLevelRunning_) cCombineChip = id;  // a routine that already ended leaves nothing to hold
   }
-  TamselAnalytics::LevelUp(level, TurboManager::main ? TurboManager::main->touchCount.get() : 0);
+  TamselAnalytics::LevelUp(level, ITurbo::Current() ? ITurbo::Current()->Taps() : 0);
 }
 
 engine::Routine ChipManager::NewLevelRoutine(int level) {
@@ -385,13 +382,7 @@ void ChipManager::RefreshTotalPower() {
 }
 
 void ChipManager::OnRefresh() {
-  // The money boosters, added in this order; one missing from the scene adds nothing.
-  float rate = 0;
-  rate += AdsBooster::main ? AdsBooster::main->moneyBusterRate : 0.f;
-  rate += TemporaryMoneyBooster::main ? TemporaryMoneyBooster::main->boosterRate : 0.f;
-  rate += PermanentBooster::main ? PermanentBooster::main->CurRate(BoostType::PermanantPowerBoost) : 0.f;
-  rate += BuildingBoosterManager::BoostRate;
-  totalPowerRate = rate;
+  totalPowerRate = BoosterRates::Sum();
   timeWarpPowerPerSec = Boosted(totalPower, totalPowerRate);
 }
 

@@ -15,7 +15,7 @@
 #include "board/LevelInfo.h"
 #include "core/BigInteger.h"
 #include "core/ComponentAssistant.h"
-#include "core/DataObject.h"
+#include "core/DataField.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Notification.h"
@@ -83,6 +83,8 @@ class ChipManager : public ComponentAssistant<ChipManager> {
   // --- board ---
   static inline engine::Notification<> OnChangeTotalPower;        // totalPower was recomputed
   static inline engine::Notification<int> OnChangeLastChipLevel;  // the new lastLevel
+  // A merge that counts for the missions, with the chip index (level - 1) of the chips merged.
+  static inline engine::Notification<int> OnCountMerge;
   LastLevel lastLevel{*this};
   std::string saveKey = kSaveKey;
   SaveData sData;

@@ -12,13 +12,13 @@
 #include "board/IClickSlot.h"
 #include "board/IHoverSlot.h"
 #include "board/Slot.h"
-#include "core/MyGameAssistant.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "rewards/HelpManager.h"
+#include "shell/HelpManager.h"
+#include "shell/MyGameAssistant.h"
 
 namespace chipmerge {
 

@@ -10,7 +10,6 @@
 #include "core/BigInteger.h"
 #include "core/CurrentUser.h"
 #include "engine/script/ScriptCompare.h"
-#include "rewards/OfflineEarningPopup.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -74,7 +73,7 @@ using Amount = std::function<BigInteger()>;
 
 // An amount; or the marked balance (read when the check runs), optionally plus the pending
 // offline-earnings offer times a whole number: marked, marked+offline, marked+offline*2.
-Amount ReadAmount(const std::string& word, std::shared_ptr<const std::optional<BigInteger>> marked) {
+Amount ReadAmount(const std::string& word, std::shared_ptr<const std::optional<BigInteger>> marked, const Amount& offer) {
   if (word.rfind("marked", 0) == 0) {
     const std::string rest = word.substr(6);
     long long times = 0;
@@ -87,9 +86,9 @@ Amount ReadAmount(const std::string& word, std::shared_ptr<const std::optional<B
     } else if (!rest.empty()) {
       throw ScriptError("'" + word + "' is not marked, marked+offline or marked+offline*N");
     }
-    return [marked, times] {
+    return [marked, times, offer] {
       if (!*marked) throw ScriptError("no power was marked before this check (mark power)");
-      return **marked + OfflineEarningPopup::RewardCount * times;
+      return **marked + (offer ? offer() : BigInteger(0)) * times;
     };
   }
   std::optional<BigInteger> want = BigInteger::TryParse(word);
@@ -99,19 +98,20 @@ Amount ReadAmount(const std::string& word, std::shared_ptr<const std::optional<B
 
 // "OP AMOUNT" against a balance read when the check runs.
 std::unique_ptr<ScriptStep> AmountCheck(const ScriptArgs& a, std::shared_ptr<const std::optional<BigInteger>> marked,
-                                        Amount have, std::string said) {
+                                        const Amount& offer, Amount have, std::string said) {
   a.ExpectCount(2, 2, "OP AMOUNT");
   const engine::CompareOp op = engine::ReadCompareOp(a, 0);
   return engine::CompareCheck<BigInteger>(
-      op, std::move(have), ReadAmount(a[1], std::move(marked)),
+      op, std::move(have), ReadAmount(a[1], std::move(marked), offer),
       [said = std::move(said)](const BigInteger& n) { return said + " " + n.ToString(); },
       [](const BigInteger& n) { return n.ToString(); });
 }
 
 }  // namespace
 
-void RegisterGameStateChecks(engine::ScriptVerbs& verbs) {
+void RegisterGameStateChecks(engine::ScriptVerbs& verbs, std::shared_ptr<const BoardFacts> facts) {
   using engine::script_steps::Check;
+  const Amount offer = facts->offlineOffer;
 
   verbs.RegisterCheck("page", [](const ScriptArgs& a) {
     a.ExpectCount(1, 1, "NAME");
@@ -131,13 +131,13 @@ void RegisterGameStateChecks(engine::ScriptVerbs& verbs) {
     if (a[0] != "power") throw ScriptError("mark takes power (the balance to compare with later)");
     return engine::script_steps::Once([marked](engine::ScriptContext&) { *marked = Profile().power(); });
   });
-  verbs.RegisterCheck("power", [marked](const ScriptArgs& a) {
-    return AmountCheck(a, marked, [] { return Profile().power(); }, "power is");
+  verbs.RegisterCheck("power", [marked, offer](const ScriptArgs& a) {
+    return AmountCheck(a, marked, offer, [] { return Profile().power(); }, "power is");
   });
   // The balance as the top bar's label shows it at this moment (it counts up to the balance).
-  verbs.RegisterCheck("shown-power", [marked](const ScriptArgs& a) {
+  verbs.RegisterCheck("shown-power", [marked, offer](const ScriptArgs& a) {
     return AmountCheck(
-        a, marked,
+        a, marked, offer,
         [] {
           if (!CurPowerDisplayer::main) throw ScriptError("there is no power label");
           return CurPowerDisplayer::main->curP;

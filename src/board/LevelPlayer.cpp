@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "board/ChipManager.h"
-#include "boosters/TurboManager.h"
+#include "board/ITurbo.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 
@@ -28,7 +28,7 @@ void LevelPlayer::Start() {
 }
 
 void LevelPlayer::OnEnable() {
-  turbo_ = engine::Subscription(TurboManager::OnChangeTurbo, [this] { FollowTurbo(); });
+  turbo_ = engine::Subscription(ITurbo::OnChangeTurbo, [this] { FollowTurbo(); });
   FollowTurbo();
 }
 
@@ -38,7 +38,7 @@ void LevelPlayer::OnDisable() {
 }
 
 void LevelPlayer::FollowTurbo() {
-  if (animator) animator->speed = (TurboManager::main ? TurboManager::main->boosterRate : 0.f) + 1.f;
+  if (animator) animator->speed = (ITurbo::Current() ? ITurbo::Current()->TurboRate() : 0.f) + 1.f;
 }
 
 void LevelPlayer::PickAnimation() {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "board/IActionButton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "ui/IActionButton.h"
 
 namespace chipmerge {
 

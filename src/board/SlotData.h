@@ -2,7 +2,7 @@
 // What one slot of the board stores in the profile under "Slot_" + its identity.
 #include <tuple>
 
-#include "core/DataObject.h"
+#include "core/DataField.h"
 
 namespace chipmerge {
 

@@ -1,8 +1,8 @@
 #include "board/TrashSlot.h"
 
 #include "board/ControlAssistant.h"
-#include "core/MyGameAssistant.h"
 #include "core/MySpawnPool.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/AudioAssistant.h"
 #include "ui/ContentAnimator.h"
 

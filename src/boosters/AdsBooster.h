@@ -1,6 +1,7 @@
 #pragma once
 // The advertisement boosters. The board's income reads the money booster's rate: 0.5 while it
 // runs, else 0. Watching for it and its timers join with the booster pages.
+#include "board/BoosterRates.h"
 #include "core/ComponentAssistant.h"
 
 namespace chipmerge {
@@ -8,6 +9,9 @@ namespace chipmerge {
 class AdsBooster : public ComponentAssistant<AdsBooster> {
  public:
   float moneyBusterRate = 0;
+
+ protected:
+  void Awake() override { BoosterRates::Join(BoosterRates::Place::Ads, *this, [this] { return moneyBusterRate; }); }
 };
 
 }  // namespace chipmerge

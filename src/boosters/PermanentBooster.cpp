@@ -1,6 +1,8 @@
 #include "boosters/PermanentBooster.h"
 
+#include "board/BoosterRates.h"
 #include "core/CurrentUser.h"
+#include "core/DataObject.h"
 #include "engine/core/Log.h"
 
 namespace chipmerge {
@@ -8,6 +10,7 @@ namespace chipmerge {
 void PermanentBooster::Awake() {
   powerData = Load(powerSaveKey);
   mOfflineData = Load(offlineEarnSaveKey);
+  BoosterRates::Join(BoosterRates::Place::Permanent, *this, [this] { return CurRate(BoostType::PermanantPowerBoost); });
 }
 
 // A missing record starts at level 0 and is stored at once; a damaged one is kept as it is (the

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/ComponentAssistant.h"
-#include "core/DataObject.h"
+#include "core/DataField.h"
 #include "engine/core/Notification.h"
 
 namespace chipmerge {

@@ -5,13 +5,14 @@
 // shop join it with the turbo itself.
 #include <string>
 
+#include "board/ITurbo.h"
 #include "core/BigInteger.h"
 #include "core/ComponentAssistant.h"
 #include "engine/core/Notification.h"
 
 namespace chipmerge {
 
-class TurboManager : public ComponentAssistant<TurboManager> {
+class TurboManager : public ComponentAssistant<TurboManager>, public ITurbo {
  public:
   static constexpr const char* kTouchCountSaveKey = "TouchCountSaveKey";
 
@@ -31,8 +32,8 @@ class TurboManager : public ComponentAssistant<TurboManager> {
     int value_ = 0;
   };
 
-  // Raised whenever boosterRate is set; the scenery's characters then animate at 1 + the rate.
-  static inline engine::Notification<> OnChangeTurbo;
+  // OnChangeTurbo (of ITurbo) is raised whenever boosterRate is set; the scenery's characters then
+  // animate at 1 + the rate.
 
   std::string TouchCountSaveKey = kTouchCountSaveKey;
   TouchCount touchCount{*this};
@@ -42,6 +43,11 @@ class TurboManager : public ComponentAssistant<TurboManager> {
 
   void Refresh();
   float boosterRate = 0;  // the current turbo rate; 0 until the turbo is tapped
+
+  // What the board reads.
+  int Taps() const override { return touchCount.get(); }
+  BigInteger TapIncome() const override { return touchPower; }
+  float TurboRate() const override { return boosterRate; }
 
  protected:
   void Start() override;

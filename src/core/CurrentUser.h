@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/BigInteger.h"
-#include "core/DataObject.h"
+#include "core/DataField.h"
 #include "core/InsertionOrderedMap.h"
 #include "core/ItemID.h"
 #include "engine/core/Notification.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Typed data objects kept in the profile as compact JSON text: an object whose members are the
+// Typed data objects kept in the profile as compact JSON text (the declarations are in
+// core/DataField.h, which keeps the JSON library out of the headers that only describe data): an object whose members are the
 // class's public fields, in declaration order, named as the fields. A data class lists its fields
 // once, in declaration order, through a static Fields():
 //
@@ -32,27 +33,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DataField.h"
+
 namespace chipmerge {
-
-// JSON text that does not fit the data class; the message names the key or member and the fault.
-class DataObjectError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-template <class C, class M>
-struct DataFieldInfo {
-  const char* name;
-  M C::*member;
-};
-
-template <class C, class M>
-constexpr DataFieldInfo<C, M> DataField(const char* name, M C::*member) {
-  return {name, member};
-}
-
-template <class T>
-concept DataClass = requires { T::Fields(); };
 
 namespace data_json {
 
@@ -206,16 +189,13 @@ void FromJson(const Json& j, T& out, const std::string& path) {
 
 }  // namespace data_json
 
-// The compact JSON text of a data object (or of a list of them, or of a list of numbers).
 template <class T>
 std::string ToDataJson(const T& value) {
   return data_json::ToJson(value).dump();
 }
 
-// Reads the JSON text back; "null" gives none. Throws DataObjectError on text that is not JSON
-// or does not fit T.
 template <class T>
-std::optional<T> FromDataJson(std::string_view text, const std::string& what = "$") {
+std::optional<T> FromDataJson(std::string_view text, const std::string& what) {
   data_json::Json j;
   try {
     j = data_json::Json::parse(text);

@@ -1,7 +1,5 @@
 #include "core/Reference.h"
 
-#include "board/ChipManager.h"
-
 namespace chipmerge {
 
 namespace {
@@ -17,7 +15,7 @@ const std::map<std::string, Reference::Fact, std::less<>>& Reference::Registry()
   static const std::map<std::string, Fact, std::less<>> registry{
       {"AdsPowerBoostActive", Through(Hooks::adsPowerBoostActive)},
       {"Building Boost", Through(Hooks::buildingBoost)},
-      {"CurLevel", [] { return ChipManager::main ? ChipManager::main->lastLevel : 0; }},
+      {"CurLevel", Through(Hooks::curLevel)},
       {"Ready Rewarded Ad", Through(Hooks::readyRewardedAds)},
       {"TempMoneyBooster", Through(Hooks::tempMoneyBooster)},
   };

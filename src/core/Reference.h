@@ -21,9 +21,10 @@ class Reference {
   // Every key, in order.
   static std::vector<std::string> Keys();
 
-  // Facts whose owners arrive with the boosters and the advertising. Until an owner sets its
-  // hook (or Reference.cpp reads the manager directly), the fact answers 0.
+  // Each fact is answered by its owner, which sits above this registry and sets its hook; until it
+  // does, the fact answers 0.
   struct Hooks {
+    static inline Fact curLevel;             // ChipManager::lastLevel, the highest chip level reached
     static inline Fact adsPowerBoostActive;  // 1 while the advertisement money booster runs
     static inline Fact buildingBoost;        // 1 while BuildingBoosterManager::BoostRate > 0
     static inline Fact readyRewardedAds;     // MyAdvertising::CountOfReadyAds(Rewarded)

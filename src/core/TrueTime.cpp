@@ -24,6 +24,11 @@ DateTime TrueTime::Now() {
   return DateTime(now->ticks, DateTimeKind::Utc);
 }
 
+DateTime TrueTime::UtcNow() {
+  if (IsKnown()) return Now();
+  return DateTime::SpecifyKind(engine::DeviceClock::UtcNow(), DateTimeKind::Utc);
+}
+
 DateTime TrueTime::NowLocal() { return DateTime((Now() + Zone()).ticks, DateTimeKind::Local); }
 
 bool TrueTime::IsPlaying() { return engine::Engine::HasCurrent(); }

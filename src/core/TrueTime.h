@@ -43,6 +43,8 @@ class TrueTime : public ComponentAssistant<TrueTime> {
   // Throw TimeUnknownError while the clock is unknown.
   static engine::DateTime Now();
   static engine::DateTime NowLocal();
+  // The game clock, or the device's UTC clock before the game clock runs.
+  static engine::DateTime UtcNow();
   static engine::TimeSpan Zone() { return timeZone; }
 
   // Replaces any scheduled task of the same uniqueID, appends the task and initializes it with Now()

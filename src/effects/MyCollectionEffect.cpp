@@ -1,6 +1,6 @@
 #include "effects/MyCollectionEffect.h"
 
-#include "core/MyGameAssistant.h"
+#include "effects/RandomEase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
@@ -44,7 +44,7 @@ void MyCollectionEffect::SetTarget(Vec3 start, Vec3 target, float time, Ease eas
   if (ease != Ease::Unset) {
     tweenType = ease;
   } else {
-    const auto& curves = MyGameAssistant::CustomerMoveType;
+    const auto& curves = RandomEase::kFlightCurves;
     tweenType = curves[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(curves.size())))];
   }
 }
@@ -68,10 +68,10 @@ engine::Routine MyCollectionEffect::Logic() {
   if (speed_ > 0 && (offsetPos_.x != 0 || offsetPos_.y != 0)) {
     const Vec3 scatter = startPos + offsetPos_;
     scattering_ = true;
-    engine::Tweens::MoveX(t, scatter.x, speed_).SetEase(MyGameAssistant::GetRandomEase()).OnComplete([this] {
+    engine::Tweens::MoveX(t, scatter.x, speed_).SetEase(RandomEase::Draw()).OnComplete([this] {
       scattering_ = false;
     });
-    engine::Tweens::MoveY(t, scatter.y, speed_).SetEase(MyGameAssistant::GetRandomEase());
+    engine::Tweens::MoveY(t, scatter.y, speed_).SetEase(RandomEase::Draw());
     co_await engine::WaitWhile([this] { return scattering_; });
     engine::Tweens::Kill(gameObject());
   }

@@ -4,7 +4,7 @@
 // callbacks once and goes back to the pool.
 //
 //   effect.SetInfo(sprite, "+10");
-//   effect.SetTarget(from, to, 0.8f, engine::Ease::Unset);  // Unset: a curve from CustomerMoveType
+//   effect.SetTarget(from, to, 0.8f, engine::Ease::Unset);  // Unset: a curve from RandomEase::kFlightCurves
 //   effect.onReach.Subscribe([] { ItemCounter::RefreshAll(); });
 //   effect.Play();
 #include <string>
@@ -43,7 +43,7 @@ class MyCollectionEffect : public MySpawnPoolEffect {
 
   // The icon (none: an empty icon) and the amount text (empty: no amount shown).
   void SetInfo(const engine::Sprite* sprite, const std::string& lbl);
-  // The flight's points and seconds; Unset draws the curve from MyGameAssistant::CustomerMoveType.
+  // The flight's points and seconds; Unset draws the curve from RandomEase::kFlightCurves.
   void SetTarget(engine::Vec3 start, engine::Vec3 target, float time, engine::Ease ease);
   // Starts the scatter and the flight; the effect returns itself once it has arrived.
   void Play();

@@ -1,6 +1,5 @@
 #include "effects/PowerTextEffect.h"
 
-#include "core/MyGameAssistant.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/render/Label.h"
@@ -14,8 +13,7 @@ void PowerTextEffect::Awake() {
   if (!lbl) lbl = GetComponentInChildren<engine::Label>(true);
   if (powerIconTrans && !powerIconGo) powerIconGo = &powerIconTrans->gameObject();
   if (powerIconTrans) {
-    if (MyGameAssistant* assistant = MyGameAssistant::main; assistant && assistant->turboEffectImageRoot)
-      powerIconTrans->SetParent(assistant->turboEffectImageRoot, false);
+    if (iconLayer) powerIconTrans->SetParent(iconLayer, false);
     powerIconTrans->SetLocalPosition({0, 0, 0});
     powerIconTrans->SetLocalScale({1, 1, 1});
     if (powerIconGo) powerIconGo->SetActive(false);

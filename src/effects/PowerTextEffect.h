@@ -8,8 +8,8 @@
 
 #include "core/BigInteger.h"
 #include "core/MySpawnPool.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -26,7 +26,8 @@ class PowerTextEffect : public SpawnPoolItem {
  public:
   static constexpr const char* kAwakeClip = "Awake";
 
-  engine::Transform* powerIconTrans = nullptr;  // the icon, moved to the turbo effect layer at creation
+  engine::Transform* powerIconTrans = nullptr;  // the icon, moved to iconLayer at creation
+  engine::Transform* iconLayer = nullptr;       // the turbo effect layer, given by the scene; none: the icon stays
   engine::Transform* piFollowTrans = nullptr;   // the icon's anchor on the label
   engine::GameObject* powerIconGo = nullptr;
   engine::Label* lbl = nullptr;

@@ -2,6 +2,7 @@
 
 #include "board/ChipManager.h"
 #include "core/CurrentUser.h"
+#include "core/DataObject.h"
 #include "engine/core/Log.h"
 
 namespace chipmerge {
@@ -27,6 +28,10 @@ void MissionData::Addlevel() {
   if (levelIndex >= static_cast<int>(MissionManager::RequireCount.size())) IsLocked = true;
   canReward = false;
   count = 0;
+}
+
+void MissionManager::Awake() {
+  countMerge_ = engine::Subscription(ChipManager::OnCountMerge, [this](int chipIndex) { AddMissionCount(chipIndex); });
 }
 
 void MissionManager::Start() {

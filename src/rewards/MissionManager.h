@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/ComponentAssistant.h"
-#include "core/DataObject.h"
+#include "core/DataField.h"
+#include "engine/core/Notification.h"
 
 namespace chipmerge {
 
@@ -49,9 +50,11 @@ class MissionManager : public ComponentAssistant<MissionManager> {
   void TestAddMissionCount(int chipIndex);
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:
+  engine::Subscription countMerge_;
   void Count(int chipIndex, int add);
   void Store();
   void CheckMarker();

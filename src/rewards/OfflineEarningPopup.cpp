@@ -5,10 +5,9 @@
 #include "board/ItemCounter.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
-#include "core/MyGameAssistant.h"
-#include "core/ProfileAssistant.h"
 #include "engine/core/Log.h"
 #include "engine/render/Label.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -42,7 +41,7 @@ void OfflineEarningPopup::Pay(const BigInteger& amount) {
   }
   if (CurrentUser::main) {
     CurrentUser::main->power(CurrentUser::main->power() + amount);
-    if (ProfileAssistant::main) ProfileAssistant::main->OfflineEarningsCollected();
+    OnCollect.Invoke();
     CurrentUser::main->Save();
   }
   ItemCounter::RefreshAll();

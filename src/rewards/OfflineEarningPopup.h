@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Notification.h"
 #include "rewards/RewardPopup.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ class OfflineEarningPopup : public RewardPopup {
   static inline BigInteger AddRewardCount;
   static inline int Multiply = 1;
   static inline std::optional<std::string> Msg;
+  // Raised when the offer is paid, before the profile is saved: whoever keeps the offer for a
+  // later start (the profile's lifecycle, above the rewards) forgets it here.
+  static inline engine::Notification<> OnCollect;
 
   engine::Transform* effectParent = nullptr;  // where the paid power's flying icon starts
   engine::Label* messageLbl = nullptr;

@@ -9,14 +9,14 @@
 #include "board/ItemCounter.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
-#include "core/MyGameAssistant.h"
 #include "core/MySpawnPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
-#include "rewards/HelpManager.h"
 #include "services/MyAdvertising.h"
+#include "shell/HelpManager.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/AudioAssistant.h"
 
 namespace chipmerge {

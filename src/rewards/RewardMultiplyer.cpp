@@ -5,10 +5,10 @@
 #include "board/ItemCounter.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
-#include "core/MyGameAssistant.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {

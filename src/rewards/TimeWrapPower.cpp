@@ -6,9 +6,9 @@
 #include "board/ItemCounter.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
-#include "core/MyGameAssistant.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
+#include "shell/MyGameAssistant.h"
 
 namespace chipmerge {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/DebugPanel.h"
-#include "core/ProfileAssistant.h"
+#include "core/TrueTime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "ui/LocalizationAssistant.h"
@@ -20,7 +20,7 @@ void Notifications::Awake() {
 
 void Notifications::ScheduleNotification(const std::string& name, engine::TimeSpan span, const std::string& title,
                                          const std::string& message) {
-  ScheduleNotificationUTC(name, ProfileAssistant::UtcNow() + span, title, message);
+  ScheduleNotificationUTC(name, TrueTime::UtcNow() + span, title, message);
 }
 
 void Notifications::ScheduleNotification(const std::string& name, engine::DateTime when, const std::string& title,

@@ -1,8 +1,15 @@
 #include "services/TamselAnalytics.h"
 
 #include "engine/core/Log.h"
+#include "ui/UIAssistant.h"
 
 namespace chipmerge {
+
+void TamselAnalytics::Awake() {
+  showPage_ = engine::Subscription(UIAssistant::onReportPage, [](const UIAssistant::Page& page) {
+    Event("Show Page", {"Page Name:" + page.name});
+  });
+}
 
 void TamselAnalytics::Event(const std::string& eventName) { Send({eventName, {}}); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Analytics: named events with text parameters, fire and forget. Every event is written to the
 // engine's log and kept in `sent`, in order, for the developer console and the tests; the
-// platform's analytics service listens there.
+// platform's analytics service listens there. While in the scene it reports every page shown
+// ("Show Page" with "Page Name:" and the page's name).
 //
 //   TamselAnalytics::Event("Show Page", {"Page Name:Field"});   // parameters "0", "1", ...
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/ComponentAssistant.h"
+#include "engine/core/Notification.h"
 
 namespace chipmerge {
 
@@ -34,8 +36,13 @@ class TamselAnalytics : public ComponentAssistant<TamselAnalytics> {
   // The log line of an event: `Show Page {0: "Page Name:Field"}`.
   static std::string Describe(const SentEvent& event);
 
+ protected:
+  void Awake() override;
+
  private:
   static void Send(SentEvent event);
+
+  engine::Subscription showPage_;
 };
 
 }  // namespace chipmerge

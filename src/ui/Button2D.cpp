@@ -1,9 +1,9 @@
 #include "ui/Button2D.h"
 
-#include "board/ActionButton.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "ui/ActionButton.h"
 
 namespace chipmerge {
 

@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "services/TamselAnalytics.h"
 #include "ui/AudioAssistant.h"
 #include "ui/LanguageSelectBtn.h"
 
@@ -121,9 +120,7 @@ void UIAssistant::ShowPage(Page& page, bool immediate) {
   }
 
   onShowPage.Invoke(page);
-  std::string pageName = "Page Name:";
-  pageName += page.name;
-  TamselAnalytics::Event("Show Page", {pageName});
+  onReportPage.Invoke(page);
 
   if (page.soundtrack != "-") {
     if (AudioAssistant* audio = AudioAssistant::main)

@@ -50,6 +50,9 @@ class UIAssistant : public ComponentAssistant<UIAssistant> {
   static inline bool ProtectPreviousPage = false;
   // Raised after each page change, with the page now shown.
   static inline engine::Notification<const Page&> onShowPage;
+  // Raised right after onShowPage has reached all its listeners, before the page's music and time
+  // scale: the analytics (above the interface) report the page here.
+  static inline engine::Notification<const Page&> onReportPage;
 
   std::vector<engine::Ref<engine::Transform>> UImodules;
   engine::Vec2 screenSize;

@@ -11,6 +11,7 @@
 #include "board/board_scene.h"
 #include "core/BigInteger.h"
 #include "core/CurrentUser.h"
+#include "core/DataObject.h"
 
 namespace chipmerge {
 namespace {

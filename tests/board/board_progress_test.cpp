@@ -11,8 +11,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "rewards/HelpManager.h"
 #include "services/TamselAnalytics.h"
+#include "shell/HelpManager.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {

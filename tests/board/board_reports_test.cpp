@@ -7,8 +7,9 @@
 #include "board/board_scene.h"
 #include "boosters/TurboManager.h"
 #include "core/CurrentUser.h"
-#include "rewards/HelpManager.h"
+#include "core/DataObject.h"
 #include "rewards/MissionManager.h"
+#include "shell/HelpManager.h"
 
 namespace chipmerge {
 namespace {

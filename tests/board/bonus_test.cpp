@@ -17,7 +17,6 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "rewards/DiamondToPower.h"
-#include "rewards/HelpManager.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RealTimeBonusManager.h"
 #include "rewards/RewardMultiplyer.h"
@@ -27,6 +26,7 @@
 #include "scenes/RewardPages.h"
 #include "services/MyAdvertising.h"
 #include "services/SandboxAdProvider.h"
+#include "shell/HelpManager.h"
 
 namespace chipmerge::testing {
 namespace {

@@ -19,13 +19,14 @@
 #include "board/SlotData.h"
 #include "core/BigInteger.h"
 #include "core/CurrentUser.h"
-#include "core/MyGameAssistant.h"
+#include "core/DataObject.h"
 #include "core/core_test_support.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/script/ScriptPlayer.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {

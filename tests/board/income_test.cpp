@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "board/CurPowerDisplayer.h"
-#include "board/ItemMask.h"
 #include "board/ItemCounter.h"
+#include "board/ItemMask.h"
 #include "board/LevelManager.h"
 #include "board/LevelPlayer.h"
 #include "board/LevelRoot.h"
@@ -58,6 +58,7 @@ TEST(Income, TheBoostersRatesAddUpAtEveryCounterRefreshButNotTheTurbos) {
   scene.Start();
   auto& ads = scene.engine().CreateObject("AdsBooster").AddComponent<AdsBooster>();
   auto& turbo = scene.engine().CreateObject("TurboManager").AddComponent<TurboManager>();
+  scene.engine().CreateObject("BuildingBoosterManager").AddComponent<BuildingBoosterManager>();
   scene.manager->Initalize();
   const BigInteger base = scene.manager->totalPower;
   ASSERT_GT(base, BigInteger(0));

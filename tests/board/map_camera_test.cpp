@@ -7,7 +7,6 @@
 
 #include "board/CameraParent.h"
 #include "board/ControlAssistant.h"
-#include "board/IActionButton.h"
 #include "board/MapDisplayer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -17,6 +16,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/IActionButton.h"
 
 namespace chipmerge {
 namespace {

@@ -6,7 +6,6 @@
 #include "board/ItemCounter.h"
 #include "core/CurrentUser.h"
 #include "core/DebugPanel.h"
-#include "core/ProfileAssistant.h"
 #include "core/UserUtils.h"
 #include "core/core_test_support.h"
 #include "engine/core/Engine.h"
@@ -15,6 +14,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
+#include "lifecycle/ProfileAssistant.h"
 
 namespace chipmerge {
 namespace {

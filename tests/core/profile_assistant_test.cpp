@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/CurrentUser.h"
-#include "core/ProfileAssistant.h"
 #include "core/TrueTime.h"
 #include "core/UserUtils.h"
 #include "core/core_test_support.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Preferences.h"
+#include "lifecycle/ProfileAssistant.h"
 #include "rewards/AchievementManager.h"
 #include "services/Notifications.h"
 #include "ui/UIAssistant.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CurrentUser.h"
+#include "core/DataObject.h"
 #include "core/UserUtils.h"
 #include "core_test_support.h"
 #include "engine/platform/Application.h"

@@ -7,12 +7,9 @@
 
 #include "board/ChipManager.h"
 #include "board/ItemCounter.h"
-#include "core/MyGameAssistant.h"
-#include "core/MyGameManager.h"
-#include "core/MySpawnPool.h"
 #include "core/CurrentUser.h"
+#include "core/MySpawnPool.h"
 #include "core/MyUtils.h"
-#include "core/ProfileAssistant.h"
 #include "core/RectTransformUtils.h"
 #include "core/Reference.h"
 #include "core/core_test_support.h"
@@ -25,6 +22,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
+#include "lifecycle/MyGameManager.h"
+#include "lifecycle/ProfileAssistant.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
 

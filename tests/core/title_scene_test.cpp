@@ -1,4 +1,4 @@
-#include "core/MyTitleScene.h"
+#include "shell/MyTitleScene.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,10 +12,8 @@
 
 #include "core/CheckInternetConnection.h"
 #include "core/LoadSceneBtn.h"
-#include "core/MyTermsOfUse.h"
 #include "core/Project.h"
 #include "core/TitleScene.h"
-#include "core/UpdateQestion.h"
 #include "core/VersionFile.h"
 #include "core/core_test_support.h"
 #include "core/title_test_server.h"
@@ -28,6 +26,8 @@
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "shell/MyTermsOfUse.h"
+#include "shell/UpdateQestion.h"
 #include "support/KeyPump.h"
 #include "ui/AudioAssistant.h"
 

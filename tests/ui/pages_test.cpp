@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "board/ActionButton.h"
 #include "core/core_test_support.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "services/TamselAnalytics.h"
 #include "support/KeyPump.h"
+#include "ui/ActionButton.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/ApplicationQuitBtn.h"
 #include "ui/AudioAssistant.h"

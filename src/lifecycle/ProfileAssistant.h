@@ -37,9 +37,6 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
   static BigInteger OfflineEarnings(engine::TimeSpan away, const BigInteger& totalPower, float offlineRate,
                                     int maxHours, std::string* timeText);
 
-  // The current UTC date-time: the game clock, or the device's clock before the game clock runs.
-  static engine::DateTime UtcNow();
-
   // On pause and on quit: the moment under PausedTime, then the profile saved.
   void SavePlaySession();
   // The offline popup paid its offer: it is not offered again.
@@ -64,6 +61,7 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
   engine::Routine AutoSaveRoutine();
   void StartOfflineEarnings();
   engine::Subscription onShowPage_;
+  engine::Subscription offerCollected_;
   bool done_ = true;  // the offline-earnings routine has ended
 };
 

@@ -1,8 +1,8 @@
-#include "core/UpdateQestion.h"
+#include "shell/UpdateQestion.h"
 
-#include "core/MyTermsOfUse.h"
-#include "core/MyTitleScene.h"
 #include "engine/ui/Button.h"
+#include "shell/MyTermsOfUse.h"
+#include "shell/MyTitleScene.h"
 
 namespace chipmerge {
 

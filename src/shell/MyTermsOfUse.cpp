@@ -1,4 +1,4 @@
-#include "core/MyTermsOfUse.h"
+#include "shell/MyTermsOfUse.h"
 
 #include "engine/render/Label.h"
 

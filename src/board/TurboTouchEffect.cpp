@@ -1,12 +1,12 @@
-#include "boosters/TurboTouchEffect.h"
+#include "board/TurboTouchEffect.h"
 
 #include "board/CurPowerDisplayer.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
-#include "core/MyGameAssistant.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Tween.h"
 #include "engine/render/Label.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/AudioAssistant.h"
 
 namespace chipmerge {

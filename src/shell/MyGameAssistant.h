@@ -13,6 +13,7 @@
 
 #include "core/ComponentAssistant.h"
 #include "core/ItemID.h"
+#include "effects/RandomEase.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -76,7 +77,7 @@ class MyGameAssistant : public ComponentAssistant<MyGameAssistant> {
   std::string curPageName;  // the page shown last
 
   // The curves flying icons pick from.
-  static const std::vector<engine::Ease> CustomerMoveType;
+  static inline const std::vector<engine::Ease>& CustomerMoveType = RandomEase::kFlightCurves;
 
   // Board-camera world position -> interface-camera world position, through the screen; z passes
   // through. Without a camera its side counts as the screen itself.
@@ -110,11 +111,9 @@ class MyGameAssistant : public ComponentAssistant<MyGameAssistant> {
                                                  const engine::Template* prefab, float tweenTime,
                                                  const std::string& msg, std::function<void()> onReach);
 
-  // A random curve: r uniform in 0..35 through EaseOfDraw.
-  static engine::Ease GetRandomEase();
-  // r = 0, 1, 2: linear, in sine, out sine; 3 and 4: in-out sine; 5..35 the curves from in quad to
-  // in-out flash in their standard order. Never Unset; r outside 0..35 is clamped.
-  static engine::Ease EaseOfDraw(int r);
+  // The random curves of RandomEase: any of 36 draws, and draw r's curve.
+  static engine::Ease GetRandomEase() { return RandomEase::Draw(); }
+  static engine::Ease EaseOfDraw(int r) { return RandomEase::OfDraw(r); }
 
   // The rich-text / plain font of the current language, else of English.
   const engine::Font* GetTMPFontAsset() const;

@@ -1,10 +1,7 @@
-#include "core/MyGameAssistant.h"
-
-#include <algorithm>
+#include "shell/MyGameAssistant.h"
 
 #include "core/MySpawnPool.h"
 #include "effects/MyCollectionEffect.h"
-#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
@@ -15,11 +12,6 @@ namespace chipmerge {
 using engine::Ease;
 using engine::Log;
 using engine::Vec3;
-
-const std::vector<Ease> MyGameAssistant::CustomerMoveType{
-    Ease::InOutSine, Ease::OutSine, Ease::InSine, Ease::InOutQuad,  Ease::OutQuad,
-    Ease::InQuad,    Ease::InOutCubic, Ease::OutCubic, Ease::InCubic, Ease::InOutQuart,
-};
 
 namespace {
 
@@ -152,19 +144,6 @@ MyCollectionEffect* MyGameAssistant::SpawnCollectionItem(const engine::Sprite* i
   effect->Play();
   return effect;
 }
-
-static_assert(static_cast<int>(Ease::InQuad) == 5 && static_cast<int>(Ease::InOutFlash) == 35,
-              "EaseOfDraw maps draws 5..35 straight onto the curves");
-
-Ease MyGameAssistant::EaseOfDraw(int r) {
-  r = std::clamp(r, 0, 35);
-  // The curves follow the engine's enumeration from Linear on, with in-out sine drawn twice.
-  if (r <= 3) return static_cast<Ease>(static_cast<int>(Ease::Linear) + r);
-  if (r == 4) return Ease::InOutSine;
-  return static_cast<Ease>(r);
-}
-
-Ease MyGameAssistant::GetRandomEase() { return EaseOfDraw(engine::Random::Range(0, 36)); }
 
 const engine::Font* MyGameAssistant::GetTMPFontAsset() const {
   return TMPFontAssetOf(lLanguageAsset, CurrentLanguage());

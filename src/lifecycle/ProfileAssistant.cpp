@@ -1,4 +1,4 @@
-#include "core/ProfileAssistant.h"
+#include "lifecycle/ProfileAssistant.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,22 +9,22 @@
 #include "board/ChipManager.h"
 #include "board/ItemCounter.h"
 #include "boosters/PermanentBooster.h"
-#include "core/MyGameAssistant.h"
-#include "core/MyGameManager.h"
-#include "core/Project.h"
-#include "rewards/AchievementManager.h"
-#include "rewards/HelpManager.h"
-#include "rewards/OfflineEarningPopup.h"
-#include "services/Notifications.h"
-#include "ui/CPanel.h"
-#include "ui/LocalizationAssistant.h"
 #include "core/CurrentUser.h"
 #include "core/DebugPanel.h"
+#include "core/Project.h"
 #include "core/TrueTime.h"
 #include "core/UserUtils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+#include "lifecycle/MyGameManager.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/OfflineEarningPopup.h"
+#include "services/Notifications.h"
+#include "shell/HelpManager.h"
+#include "shell/MyGameAssistant.h"
+#include "ui/CPanel.h"
+#include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -41,19 +41,15 @@ constexpr ItemID kItemKinds[] = {
 
 }  // namespace
 
-engine::DateTime ProfileAssistant::UtcNow() {
-  if (TrueTime::IsKnown()) return TrueTime::Now();
-  return engine::DateTime::SpecifyKind(engine::DeviceClock::UtcNow(), engine::DateTimeKind::Utc);
-}
-
 void ProfileAssistant::Awake() {
   CurrentUser::firstStartInventorySource = [this]() -> const std::vector<InitialItem>* { return &firstStartInventory; };
   CurrentUser::main = UserUtils::ReadProfileFromDevice();
-  startTime = UtcNow();
+  startTime = TrueTime::UtcNow();
 
   onShowPage_ = engine::Subscription(UIAssistant::onShowPage, [](const UIAssistant::Page& page) {
     if (page.HasTag("SAVE") && CurrentUser::main) CurrentUser::main->Save();
   });
+  offerCollected_ = engine::Subscription(OfflineEarningPopup::OnCollect, [this] { OfflineEarningsCollected(); });
 
   DebugPanel::AddDelegate("Clear Data", [] { ClearData(); });
   DebugPanel::AddDelegate("Add Diamond", [] { AddDiamond(); });
@@ -78,7 +74,7 @@ void ProfileAssistant::OnApplicationPause(bool paused) {
     SavePlaySession();
     return;
   }
-  startTime = UtcNow();  // the time away is no play time
+  startTime = TrueTime::UtcNow();  // the time away is no play time
   if (isStarted) StartOfflineEarnings();
 }
 
@@ -124,7 +120,7 @@ void ProfileAssistant::OfferOfflineEarnings() {
   if (const std::string stored = user.GetText(PausedTime); !stored.empty()) {
     if (const std::optional<engine::DateTime> left = engine::DateTime::FromTicksText(stored, engine::DateTimeKind::Utc)) {
       // Back within 50 s, the entry stays for the next pause.
-      if (const engine::TimeSpan since = UtcNow() - *left; since.TotalSeconds() >= kMinAwaySeconds) {
+      if (const engine::TimeSpan since = TrueTime::UtcNow() - *left; since.TotalSeconds() >= kMinAwaySeconds) {
         away += since;
         leftUsed = true;
       }
@@ -163,6 +159,7 @@ void ProfileAssistant::OnApplicationQuit() { SavePlaySession(); }
 
 void ProfileAssistant::OnDestroy() {
   onShowPage_.Reset();
+  offerCollected_.Reset();
   CurrentUser::firstStartInventorySource = nullptr;
 }
 
@@ -171,7 +168,7 @@ void ProfileAssistant::SavePlaySession() {
     engine::Log::Error("ProfileAssistant: there is no profile to save");
     return;
   }
-  const engine::DateTime now = UtcNow();
+  const engine::DateTime now = TrueTime::UtcNow();
   CurrentUser::main->SetText(PausedTime, now.ToTicksText());
   const auto played = static_cast<int>(std::max(0.0, std::trunc((now - startTime).TotalSeconds())));
   if (AchievementManager::main) AchievementManager::main->AddPlayTime(played);

@@ -1,4 +1,4 @@
-#include "board/ActionButton.h"
+#include "ui/ActionButton.h"
 
 #include "ui/AudioAssistant.h"
 #include "ui/CPanel.h"

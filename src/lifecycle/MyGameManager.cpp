@@ -1,5 +1,5 @@
 #include "board/CurPowerDisplayer.h"
-#include "core/MyGameManager.h"
+#include "lifecycle/MyGameManager.h"
 
 #include "board/ChipManager.h"
 #include "board/ItemCounter.h"

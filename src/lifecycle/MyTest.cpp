@@ -1,4 +1,4 @@
-#include "core/MyTest.h"
+#include "lifecycle/MyTest.h"
 
 #include "board/ItemCounter.h"
 #include "core/CurrentUser.h"

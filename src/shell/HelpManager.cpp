@@ -1,8 +1,8 @@
-#include "rewards/HelpManager.h"
+#include "shell/HelpManager.h"
 
-#include "core/MyGameAssistant.h"
 #include "core/RectTransformUtils.h"
 #include "engine/core/Log.h"
+#include "shell/MyGameAssistant.h"
 #include "ui/CPanel.h"
 
 namespace chipmerge {

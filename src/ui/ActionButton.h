@@ -1,8 +1,8 @@
 #pragma once
 // A tappable object of the scene. A tap plays "UIButton" and raises OnButtonClicked, unless the
 // navigation lock is set or a panel clip runs.
-#include "board/IActionButton.h"
 #include "engine/core/Notification.h"
+#include "ui/IActionButton.h"
 
 namespace chipmerge {
 

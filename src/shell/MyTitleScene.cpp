@@ -1,12 +1,10 @@
-#include "core/MyTitleScene.h"
+#include "shell/MyTitleScene.h"
 
 #include <cmath>
 
 #include "core/CheckInternetConnection.h"
-#include "core/MyTermsOfUse.h"
 #include "core/Project.h"
 #include "core/RectTransformUtils.h"
-#include "core/UpdateQestion.h"
 #include "core/VersionFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -19,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/web/WebRequest.h"
+#include "shell/MyTermsOfUse.h"
+#include "shell/UpdateQestion.h"
 #include "ui/AudioAssistant.h"
 
 namespace chipmerge {
