@@ -18,13 +18,13 @@
 #include "core/ProfileAssistant.h"
 #include "core/Project.h"
 #include "core/TrueTime.h"
-#include "core/core_test_support.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DateTime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "scenes/BoardLayout.h"
+#include "support/TempFolder.h"
 #include "ui/CPanel.h"
 #include "ui/UIAssistant.h"
 
@@ -150,7 +150,7 @@ class BoardScene {
   // More of the scene, built with the rest before anything wakes (pages go under `canvas`).
   std::function<void(engine::Engine&, engine::GameObject& canvas)> extend;
 
-  TempDataFolder folder;
+  test_support::TempDataFolder folder;
   scenes::BoardLayout board;
   ChipManager* manager = nullptr;
   MyGameAssistant* assistant = nullptr;
