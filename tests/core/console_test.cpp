@@ -8,13 +8,13 @@
 #include "core/DebugPanel.h"
 #include "core/ProfileAssistant.h"
 #include "core/UserUtils.h"
-#include "core/core_test_support.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
+#include "support/TempFolder.h"
 
 namespace chipmerge {
 namespace {
@@ -34,7 +34,7 @@ class Console : public ::testing::Test {
   Console() { console = &engine.CreateObject("DebugPanel").AddComponent<DebugPanel>(); }
   const DebugPanel::Message& Line(const std::string& key) { return DebugPanel::messages.at(key); }
 
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   engine::Engine engine;
   DebugPanel* console = nullptr;
 };

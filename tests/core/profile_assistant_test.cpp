@@ -9,13 +9,13 @@
 #include "core/ProfileAssistant.h"
 #include "core/TrueTime.h"
 #include "core/UserUtils.h"
-#include "core/core_test_support.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Preferences.h"
 #include "rewards/AchievementManager.h"
 #include "services/Notifications.h"
+#include "support/TempFolder.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -80,7 +80,7 @@ class Lifecycle : public ::testing::Test {
     return user;
   }
 
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   JumpClock* clock_ = nullptr;
   std::unique_ptr<engine::Engine> engine_;
   AchievementManager* achievements = nullptr;

@@ -29,7 +29,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/SettingsPage.h"
 #include "services/MyAdvertising.h"
-#include "support/KeyPump.h"
+#include "support/InputPump.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -53,7 +53,7 @@ class BackKey : public ::testing::Test {
     seed.Save();
 
     engine_ = std::make_unique<engine::Engine>();
-    keys = &engine_->AddSystem<test_support::KeyPump>();
+    keys = &engine_->AddSystem<test_support::InputPump>();
     engine_->AddSystem<engine::AudioSystem>(engine::AudioOutput::Dummy);
     scenes::RegisterScenes(*engine_);
     engine_->LoadScene(scenes::kMainScene);
@@ -79,7 +79,7 @@ class BackKey : public ::testing::Test {
 
   testing::TempDataFolder folder;
   std::unique_ptr<engine::Engine> engine_;
-  test_support::KeyPump* keys = nullptr;
+  test_support::InputPump* keys = nullptr;
 };
 
 TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
