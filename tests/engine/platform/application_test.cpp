@@ -112,9 +112,9 @@ TEST(ApplicationTest, DeviceIdIsMadeOnceAndOutlivesThePreferences) {
 }
 
 TEST(ApplicationTest, AssetFoldersComeFromTheOverrideThenTheFirstRootHoldingThem) {
-  std::string pattern = (fs::temp_directory_path() / "asset-roots-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path base = pattern;
+  const test_support::TempFolder temp("chipmerge-asset-roots");
+  ASSERT_TRUE(temp.ok());
+  const fs::path& base = temp.path();
   for (const char* folder : {"first/art", "second/art", "second/content", "override"})
     fs::create_directories(base / folder);
   AppDescription d;
@@ -140,7 +140,6 @@ TEST(ApplicationTest, AssetFoldersComeFromTheOverrideThenTheFirstRootHoldingThem
     EXPECT_EQ(AssetFolder(c.folder), c.expected);
   }
   EXPECT_EQ(ContentFolder(), base / "second" / "content");
-  fs::remove_all(base);
 }
 
 TEST(ApplicationTest, TheDescriptionNamesTheProductItsDataFolderAndItsUserAgent) {

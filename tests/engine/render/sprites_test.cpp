@@ -1,5 +1,4 @@
 #include <SDL2/SDL_image.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -68,14 +67,14 @@ TEST(RendererLife, TheFrameIsTheDescribedLogicalScreen) {
   GameObject& ui = engine.CreateObject("ui");
   ui.AddComponent<Canvas>();
   EXPECT_EQ(RectTransform::Of(ui).WorldRect(), (Rect{0, 0, 400, 300}));
-  const std::string path = (std::filesystem::temp_directory_path() / ("landscape-" + std::to_string(::getpid()) + ".png")).string();
+  const test_support::TempFolder temp("chipmerge-render-shot");
+  const std::string path = (temp / "landscape.png").string();
   ASSERT_TRUE(renderer.SaveScreenshot(path));
   SDL_Surface* png = IMG_Load(path.c_str());
   ASSERT_NE(png, nullptr) << IMG_GetError();
   EXPECT_EQ(png->w, 400);
   EXPECT_EQ(png->h, 300);
   SDL_FreeSurface(png);
-  std::filesystem::remove(path);
 }
 
 TEST(RendererLife, RenderersComeAndGoRepeatedly) {
