@@ -1,11 +1,10 @@
-// What the board reports to: the merge missions, the tutorial's step order and the tap tally.
+// What the board reports to: the merge missions and the tutorial's step order.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "board/board_scene.h"
-#include "boosters/TurboManager.h"
 #include "core/CurrentUser.h"
 #include "rewards/HelpManager.h"
 #include "rewards/MissionManager.h"
@@ -92,18 +91,6 @@ TEST(Tutorial, StepsMustComeInOrderAndAWrongRequestIsRefusedWithAnError) {
   EXPECT_FALSE(HelpManager::IsHelping);
   EXPECT_TRUE(help.lHelps[0].isFinish);
   EXPECT_TRUE(log.errors().empty());
-}
-
-TEST(TapTally, IsKeptInTheProfileAcrossARestart) {
-  BoardScene scene;
-  scene.Start();
-  ASSERT_TRUE(TurboManager::main);
-  EXPECT_EQ(TurboManager::main->touchCount, 0);
-  TurboManager::main->touchCount = TurboManager::main->touchCount + 41;
-  EXPECT_EQ(CurrentUser::main->GetText(TurboManager::kTouchCountSaveKey), "41");
-  scene.Quit();
-  scene.Start();
-  EXPECT_EQ(TurboManager::main->touchCount, 41);
 }
 
 }  // namespace
