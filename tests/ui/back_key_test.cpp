@@ -17,7 +17,6 @@
 #include "core/CurrentUser.h"
 #include "core/DataObject.h"
 #include "core/TrueTime.h"
-#include "core/core_test_support.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -30,6 +29,7 @@
 #include "scenes/SettingsPage.h"
 #include "services/MyAdvertising.h"
 #include "support/InputPump.h"
+#include "support/TempFolder.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -77,7 +77,7 @@ class BackKey : public ::testing::Test {
     Seconds(1);
   }
 
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   std::unique_ptr<engine::Engine> engine_;
   test_support::InputPump* keys = nullptr;
 };
