@@ -48,6 +48,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       ->check(CLI::IsMember({"main", "title"}));
   cli.add_option("--version-url", options.versionUrl,
                  "Address of the published version file the title scene checks (empty: no check)");
+  cli.add_option("--version-wait", options.versionWait,
+                 "Seconds the version file may take to come before the game goes on (default 10)")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--ads", options.ads, "What the sandbox advertising network does: fill (default), skip, fail or none")
       ->check(CLI::IsMember({"fill", "skip", "fail", "none"}, CLI::ignore_case));
   cli.add_option("--ads-check", options.adsCheck,

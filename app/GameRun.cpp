@@ -84,6 +84,7 @@ int RunGame(const Options& options) {
     chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck == "off" ? "" : *options.adsCheck);
   scenes::TitleSceneSettings title;
   if (options.versionUrl) title.versionUrl = *options.versionUrl;
+  if (options.versionWait) title.versionAnswerSeconds = *options.versionWait;
   scenes::RegisterTitleScene(engine, title);
   scenes::SceneOptions sceneOptions;
   if (options.dev) sceneOptions.developer = true;

@@ -314,6 +314,7 @@ void BuildTitleScene(engine::Engine& engine, const TitleSceneSettings& settings)
   title.termParent = &overlays.transform();
   title.music = &music;
   title._gameVersionUrl = settings.versionUrl;
+  title.versionAnswerSeconds = settings.versionAnswerSeconds;
   title.policySiteUrl = settings.policySiteUrl;
 }
 

@@ -20,6 +20,8 @@ struct TitleSceneSettings {
   std::string versionUrl = chipmerge::MyTitleScene::kDefaultGameVersionUrl;
   // The base address of the policy pages.
   std::string policySiteUrl = chipmerge::MyTitleScene::kDefaultPolicySiteUrl;
+  // How long the version file may take to come (real time), in seconds.
+  double versionAnswerSeconds = 10;
   // The scene loaded once the title is done.
   std::string loadSceneName = kMainScene;
 };

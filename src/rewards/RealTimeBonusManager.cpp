@@ -48,22 +48,23 @@ void RealTimeBonusManager::OnDestroy() {
 }
 
 engine::Routine RealTimeBonusManager::Cycle() {
-  co_await engine::WaitForSeconds(kCheckSeconds);
-  // Young boards get no carrier: the level is checked until it is reached, and never again.
-  auto level = [] { return ChipManager::main ? ChipManager::main->lastLevel.get() : 0; };
-  while (level() < kRequiredLevel) co_await engine::WaitForSeconds(kCheckSeconds);
-
+  const CarrierLook look{
+      .level = [] { return ChipManager::main ? ChipManager::main->lastLevel.get() : 0; },
+      .gateOpen = [this] { return GateOpen(); },
+      .pressed = [this] { return isShowAd; },
+      .draw = [] { return engine::Random::Value(); },
+  };
+  CarrierPhase phase = CarrierPhase::Start;
   while (true) {
-    // A pressed carrier (watched or not) earns the player a longer rest from the next one.
-    if (isShowAd) co_await engine::WaitForSeconds(intervalTime * 3);
-    co_await engine::WaitForSeconds(engine::Random::Range(intervalTime, intervalTime * 1.2f));
-    while (!GateOpen()) co_await engine::WaitForSeconds(kCheckSeconds);
-
-    Launch();
-    co_await engine::WaitForSeconds(moveTime);
-    auto crossing = [this] { return flight_.IsActive(); };
-    co_await engine::WaitWhile(crossing);
-    if (body) body->SetActive(false);
+    const CarrierStep step = NextCarrierStep(phase, {.intervalTime = intervalTime, .moveTime = moveTime}, look);
+    phase = step.phase;
+    if (phase == CarrierPhase::Crossing) Launch();
+    co_await engine::WaitForSeconds(step.seconds);
+    if (phase == CarrierPhase::Crossing) {
+      auto crossing = [this] { return flight_.IsActive(); };
+      co_await engine::WaitWhile(crossing);
+      if (body) body->SetActive(false);
+    }
   }
 }
 

@@ -5,13 +5,14 @@
 // and the next one waits the long pause.
 //
 // The component lives on an object that stays active while other pages cover the board, so its
-// routine keeps its rhythm; `body` (under the board's page) is what shows and hides.
+// routine keeps its rhythm (NextCarrierStep); `body` (under the board's page) is what shows and hides.
 #include "core/BigInteger.h"
 #include "core/ComponentAssistant.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
+#include "rewards/BonusCarrierSchedule.h"
 
 namespace engine {
 class Button;
@@ -22,8 +23,6 @@ namespace chipmerge {
 
 class RealTimeBonusManager : public ComponentAssistant<RealTimeBonusManager> {
  public:
-  static constexpr int kRequiredLevel = 4;    // below this highest chip level no carrier comes
-  static constexpr double kCheckSeconds = 5;  // first wait, and the level and gate re-checks
   static constexpr float kChipLevelBonusChance = 0.3f;
   static constexpr const char* kGiftBoxSprite = "GiftBox";
   static constexpr const char* kCollectSound = "getitem";

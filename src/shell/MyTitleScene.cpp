@@ -36,10 +36,8 @@ void PlaceOverScreen(engine::GameObject& page) {
   RectTransformUtils::RectTransFillEntireScreen(&page);
 }
 
-engine::WebRequestOptions VersionRequestOptions() {
-  engine::WebRequestOptions options;
-  options.connectTimeout = std::chrono::seconds(10);
-  options.totalTimeout = std::chrono::seconds(10);
+engine::WebRequestOptions VersionRequestOptions(double answerSeconds) {
+  engine::WebRequestOptions options = CheckInternetConnection::Within(answerSeconds);
   options.maxResponseBytes = VersionFile::kMaxBytes;  // a longer answer is no version file
   return options;
 }
@@ -181,12 +179,13 @@ engine::Routine MyTitleScene::VersionFetch() {
     co_return;
   }
 
-  std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(_gameVersionUrl, VersionRequestOptions());
-  co_await CheckInternetConnection::AwaitRequest(request);
+  std::shared_ptr<engine::WebRequest> request =
+      engine::WebRequest::Get(_gameVersionUrl, VersionRequestOptions(versionAnswerSeconds));
+  co_await CheckInternetConnection::AwaitRequest(request, versionAnswerSeconds);
   if (!request->isDone()) {
     request->Abort();
     isUpdateVersion = false;
-    Log::Info("version check: no answer from " + _gameVersionUrl + " within 10 s");
+    Log::Info(engine::Format("version check: no answer from {0} within {1} s", _gameVersionUrl, versionAnswerSeconds));
     co_return;
   }
   if (!request->error().empty() || request->isHttpError()) {

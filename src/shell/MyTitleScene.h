@@ -62,6 +62,7 @@ class MyTitleScene : public engine::Component {
   int qestionResult = 0;                         // 0: update now, 1: later
   // Where the version file is; empty: no version check.
   std::string _gameVersionUrl = kDefaultGameVersionUrl;
+  double versionAnswerSeconds = 10;  // real time the version file may take; then the game goes on
   // Base address the policy pages are under.
   std::string policySiteUrl = kDefaultPolicySiteUrl;
   bool isUpdateVersion = false;

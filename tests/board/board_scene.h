@@ -17,7 +17,6 @@
 #include "core/MySpawnPool.h"
 #include "core/Project.h"
 #include "core/TrueTime.h"
-#include "core/core_test_support.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DateTime.h"
 #include "engine/render/Camera.h"
@@ -26,6 +25,7 @@
 #include "lifecycle/ProfileAssistant.h"
 #include "scenes/BoardLayout.h"
 #include "shell/MyGameAssistant.h"
+#include "support/TempFolder.h"
 #include "ui/CPanel.h"
 #include "ui/UIAssistant.h"
 
@@ -151,7 +151,7 @@ class BoardScene {
   // More of the scene, built with the rest before anything wakes (pages go under `canvas`).
   std::function<void(engine::Engine&, engine::GameObject& canvas)> extend;
 
-  TempDataFolder folder;
+  test_support::TempDataFolder folder;
   scenes::BoardLayout board;
   ChipManager* manager = nullptr;
   MyGameAssistant* assistant = nullptr;

@@ -20,13 +20,13 @@
 #include "core/BigInteger.h"
 #include "core/CurrentUser.h"
 #include "core/DataObject.h"
-#include "core/core_test_support.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/script/ScriptPlayer.h"
 #include "shell/MyGameAssistant.h"
+#include "support/TempFolder.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -128,7 +128,7 @@ class BoardInput : public ::testing::Test {
   }
   Chip* ChipIn(int index) const { return slots.at(index)->chip; }
 
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   engine::Engine engine;
   engine::Camera* camera = nullptr;
   MyGameAssistant* assistant = nullptr;

@@ -7,7 +7,6 @@
 #include "core/CurrentUser.h"
 #include "core/DebugPanel.h"
 #include "core/UserUtils.h"
-#include "core/core_test_support.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
@@ -15,6 +14,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "lifecycle/ProfileAssistant.h"
+#include "support/TempFolder.h"
 
 namespace chipmerge {
 namespace {
@@ -34,7 +34,7 @@ class Console : public ::testing::Test {
   Console() { console = &engine.CreateObject("DebugPanel").AddComponent<DebugPanel>(); }
   const DebugPanel::Message& Line(const std::string& key) { return DebugPanel::messages.at(key); }
 
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   engine::Engine engine;
   DebugPanel* console = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "core/CurrentUser.h"
 #include "core/TrueTime.h"
 #include "core/UserUtils.h"
-#include "core/core_test_support.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DateTime.h"
@@ -16,6 +15,7 @@
 #include "lifecycle/ProfileAssistant.h"
 #include "rewards/AchievementManager.h"
 #include "services/Notifications.h"
+#include "support/TempFolder.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -80,7 +80,7 @@ class Lifecycle : public ::testing::Test {
     return user;
   }
 
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   JumpClock* clock_ = nullptr;
   std::unique_ptr<engine::Engine> engine_;
   AchievementManager* achievements = nullptr;

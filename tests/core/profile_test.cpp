@@ -8,9 +8,10 @@
 #include "core/CurrentUser.h"
 #include "core/DataObject.h"
 #include "core/UserUtils.h"
-#include "core_test_support.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace chipmerge {
 namespace {
@@ -28,7 +29,7 @@ class Profile : public ::testing::Test {
   }
   std::string Stored() { return Preferences::Instance().GetString(UserUtils::userSaveKey); }
 
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   std::vector<InitialItem> firstStart = {{ItemID::Diamond, 5}, {ItemID::Diamond, 9}, {ItemID::MinigamePig, 3}};
 };
 
@@ -222,11 +223,11 @@ class DamagedProfile : public Profile {
     EXPECT_EQ(user->power(), BigInteger(20000));
     EXPECT_EQ(user->TotalPower(), BigInteger(20000));
     EXPECT_EQ(Preferences::Instance().GetString(UserUtils::damagedSaveKey), damaged);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find(reason), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[0].find("so a new profile was started"), std::string::npos) << log.errors[0];
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find(reason), std::string::npos) << log.errors()[0];
+    EXPECT_NE(log.errors()[0].find("so a new profile was started"), std::string::npos) << log.errors()[0];
   }
-  testing::LogRecorder log;
+  test_support::LogCapture log;
 };
 
 TEST_F(DamagedProfile, GarbageWithAGoodBackupRestoresTheBackup) {
@@ -243,9 +244,9 @@ TEST_F(DamagedProfile, GarbageWithAGoodBackupRestoresTheBackup) {
   EXPECT_EQ((*user)[ItemID::Spin], 4);
   EXPECT_EQ(Preferences::Instance().GetString(UserUtils::damagedSaveKey), "<user score=\"12x\"/>");
   EXPECT_EQ(Stored(), goodXml);  // the next flush keeps the restored profile
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_NE(log.errors[0].find("\"12x\" is not a whole number"), std::string::npos) << log.errors[0];
-  EXPECT_NE(log.errors[0].find("restored the profile from the preferences' backup"), std::string::npos);
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_NE(log.errors()[0].find("\"12x\" is not a whole number"), std::string::npos) << log.errors()[0];
+  EXPECT_NE(log.errors()[0].find("restored the profile from the preferences' backup"), std::string::npos);
 }
 
 TEST_F(DamagedProfile, WithoutABackupANewProfileStartsAndTheTextIsKept) {

@@ -12,7 +12,6 @@
 #include "core/MyUtils.h"
 #include "core/RectTransformUtils.h"
 #include "core/Reference.h"
-#include "core/core_test_support.h"
 #include "effects/MyCollectionEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -25,6 +24,8 @@
 #include "lifecycle/MyGameManager.h"
 #include "lifecycle/ProfileAssistant.h"
 #include "shell/MyGameAssistant.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
 
@@ -76,7 +77,7 @@ class Shell : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) engine.RunFrame();
   }
 
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   engine::Engine engine;
   MySpawnPool* pool = nullptr;
   MyGameAssistant* assistant = nullptr;
@@ -93,7 +94,7 @@ struct EarlyReader : engine::Component {
 };
 
 TEST(ShellScene, AManagerReadingAnotherInItsCreationStepFindsItSet) {
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   engine::Application::SetTargetFrameRate(25);
   engine::Engine engine;
   engine.BeginBuild();
@@ -174,13 +175,13 @@ TEST_F(Shell, AFlyingIconWithoutTemplateUsesTheDefaultAndArrivesOnce) {
 
 TEST_F(Shell, WhenNoIconCanFlyTheArrivalHappensAtOnceAndTheSceneErrorIsLogged) {
   assistant->collectionEffect = nullptr;
-  testing::LogRecorder log;
+  test_support::LogCapture log;
   int arrivals = 0;
   EXPECT_EQ(MyGameAssistant::SpawnCollectionItem(ItemID::Power, {}, {}, nullptr, 0.5f, "", [&] { ++arrivals; }),
             nullptr);
   EXPECT_EQ(arrivals, 1);
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_NE(log.errors[0].find("collectionEffect"), std::string::npos);
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_NE(log.errors()[0].find("collectionEffect"), std::string::npos);
 }
 
 TEST(RandomEase, DrawsMapOntoTheCurvesWithInOutSineTwice) {
@@ -202,7 +203,7 @@ TEST(RandomEase, DrawsMapOntoTheCurvesWithInOutSineTwice) {
 }
 
 TEST(Fonts, ALanguageWithoutItsOwnFontFallsBackToEnglish) {
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   engine::Engine engine;
   auto& localization = engine.CreateObject("L").AddComponent<LocalizationAssistant>();
   auto& assistant = engine.CreateObject("A").AddComponent<MyGameAssistant>();
@@ -218,7 +219,7 @@ TEST(Fonts, ALanguageWithoutItsOwnFontFallsBackToEnglish) {
 }
 
 TEST(SceneReferences, DuplicateSpriteKeysAndMissingTagsAreSceneErrors) {
-  testing::LogRecorder log;
+  test_support::LogCapture log;
   engine::Engine engine;
   engine.BeginBuild();
   auto& assistant = engine.CreateObject("A").AddComponent<MyGameAssistant>();
@@ -235,10 +236,10 @@ TEST(SceneReferences, DuplicateSpriteKeysAndMissingTagsAreSceneErrors) {
   EXPECT_EQ(assistant.GetItemSprite(ItemID::Spin), nullptr);
   EXPECT_NE(assistant.powerLbl, nullptr);
   EXPECT_EQ(assistant.diamondLbl, nullptr);
-  ASSERT_EQ(log.errors.size(), 5u);  // two duplicates, three missing tags
+  ASSERT_EQ(log.errors().size(), 5u);  // two duplicates, three missing tags
   for (const char* tag : {"\"DiamondCountLbl\"", "\"BottomDeep\"", "\"center\""}) {
     bool named = false;
-    for (const std::string& line : log.errors) named = named || line.find(tag) != std::string::npos;
+    for (const std::string& line : log.errors()) named = named || line.find(tag) != std::string::npos;
     EXPECT_TRUE(named) << tag;
   }
 }
@@ -246,11 +247,11 @@ TEST(SceneReferences, DuplicateSpriteKeysAndMissingTagsAreSceneErrors) {
 struct Marker : engine::Component {};
 
 TEST(SceneReferences, GetChipInstantiatesTheChipTemplateAndSaysWhenThereIsNone) {
-  testing::LogRecorder log;
+  test_support::LogCapture log;
   engine::Engine engine;
   auto& assistant = engine.CreateObject("A").AddComponent<MyGameAssistant>();
   EXPECT_EQ(assistant.GetChip<Marker>(), nullptr);
-  ASSERT_EQ(log.errors.size(), 1u);
+  ASSERT_EQ(log.errors().size(), 1u);
 
   const engine::Template chip{"Chip", [](GameObject& root) { root.AddComponent<Marker>(); }};
   assistant.chipPrefab = &chip;

@@ -15,7 +15,6 @@
 #include "core/Project.h"
 #include "core/TitleScene.h"
 #include "core/VersionFile.h"
-#include "core/core_test_support.h"
 #include "core/title_test_server.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
@@ -28,7 +27,9 @@
 #include "engine/ui/Slider.h"
 #include "shell/MyTermsOfUse.h"
 #include "shell/UpdateQestion.h"
-#include "support/KeyPump.h"
+#include "support/InputPump.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 #include "ui/AudioAssistant.h"
 
 namespace chipmerge {
@@ -79,25 +80,14 @@ const engine::Template kQuestion{"Question", [](GameObject& root) {
   question.msg = {{Language::English, "A new version is out."}};  // no Korean: English stands in
 }};
 
-// Sets LC_ALL for as long as it lives, so the device language is the test's choice.
-class DeviceLocale {
- public:
-  explicit DeviceLocale(const char* locale) {
-    if (const char* before = ::getenv("LC_ALL")) saved_ = before;
-    ::setenv("LC_ALL", locale, 1);
-  }
-  ~DeviceLocale() {
-    if (saved_)
-      ::setenv("LC_ALL", saved_->c_str(), 1);
-    else
-      ::unsetenv("LC_ALL");
-  }
-
- private:
-  std::optional<std::string> saved_;
+// The device language is the test's choice: LC_ALL for as long as it lives.
+struct DeviceLocale : test_support::ScopedEnv {
+  explicit DeviceLocale(const char* locale) : ScopedEnv("LC_ALL", locale) {}
 };
 
 struct Host : engine::Component {};
+
+constexpr double kAnswerSeconds = 1;  // how long the tests' web requests may wait for an answer
 
 class TitleSceneTest : public ::testing::Test {
  protected:
@@ -114,7 +104,7 @@ class TitleSceneTest : public ::testing::Test {
       opened.push_back(url);
       return true;
     });
-    keys = &engine.AddSystem<test_support::KeyPump>();
+    keys = &engine.AddSystem<test_support::InputPump>();
     engine.RegisterScene("main", {[](engine::Engine& e) { e.CreateObject("MainMarker"); }, {}});
     engine.RegisterScene("title", {[this](engine::Engine& e) { Build(e); }, {}});
   }
@@ -137,6 +127,7 @@ class TitleSceneTest : public ::testing::Test {
     title->termParent = &Child(ui, "Overlays").transform();
     title->music = &music;
     title->_gameVersionUrl = versionUrl;
+    title->versionAnswerSeconds = kAnswerSeconds;
   }
 
   // Loads the title scene with the version file at that path of the server.
@@ -162,10 +153,10 @@ class TitleSceneTest : public ::testing::Test {
   std::string Status() const { return title->processLbl->text; }
 
   DeviceLocale locale{"C.UTF-8"};  // English, a language of no title screen of its own
-  testing::TempDataFolder data;
+  test_support::TempDataFolder data;
   testing::TitleTestServer server;
   engine::Engine engine;
-  test_support::KeyPump* keys = nullptr;
+  test_support::InputPump* keys = nullptr;
   MyTitleScene* title = nullptr;
   std::string versionUrl;
   std::vector<std::string> opened;
@@ -322,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UpdateCase{"Empty", "/empty", -1, false, false},
                       UpdateCase{"Garbage", "/garbage", -1, false, false},
                       UpdateCase{"Oversized", "/oversized", -1, false, false},
-                      UpdateCase{"NoAnswerFor10Seconds", "/silent", -1, false, false}),
+                      UpdateCase{"NoAnswerInTime", "/silent", -1, false, false}),
     [](const ::testing::TestParamInfo<UpdateCase>& param) { return std::string(param.param.name); });
 
 TEST_F(TitleSceneTest, AnUnreachableServerAsksNothing) {
@@ -394,7 +385,8 @@ TEST_F(TitleSceneTest, TheConnectionProbeTellsAnswersFromFailures) {
   auto& component = engine.CreateObject("Owner").AddComponent<Host>();  // any component may run the probe
   for (const Probe& probe : probes) {
     std::optional<bool> result;
-    component.StartRoutine(CheckInternetConnection::CheckConnection(probe.url, [&](bool online) { result = online; }));
+    component.StartRoutine(CheckInternetConnection::CheckConnection(
+        probe.url, [&](bool online) { result = online; }, kAnswerSeconds));
     EXPECT_TRUE(RunUntil([&] { return result.has_value(); }, 1000)) << probe.url;
     EXPECT_EQ(result, probe.online) << probe.url;
   }

@@ -8,8 +8,9 @@
 
 #include "core/CurrentUser.h"
 #include "core/UserUtils.h"
-#include "core_test_support.h"
 #include "engine/core/Engine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace chipmerge {
 namespace {
@@ -99,7 +100,7 @@ class Clock : public ::testing::Test {
     return std::make_shared<LogTask>(std::move(id), std::move(name), log, due, leave);
   }
 
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   std::unique_ptr<engine::Engine> engine_;
   std::vector<std::string> log;
 };
@@ -194,7 +195,7 @@ TEST(TrueTimeOutsideTheGame, ScheduleAndUnscheduleDoNothing) {
 
 TEST_F(Clock, ATaskOfADestroyedOwnerIsNotCalledAndAFailingTaskDoesNotStopTheClock) {
   StartClock();
-  testing::LogRecorder errors;
+  test_support::LogCapture errors;
   auto& owner = engine_->CreateObject("owner");
   auto bound = Task("bound", "bound", kStart);
   bound->BindTo(owner.AddComponent<engine::Component>());
@@ -211,8 +212,8 @@ TEST_F(Clock, ATaskOfADestroyedOwnerIsNotCalledAndAFailingTaskDoesNotStopTheCloc
   Frames(2);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(Ids(), (std::vector<std::string>{"failing"}));
-  ASSERT_GE(errors.errors.size(), 2u);
-  EXPECT_EQ(errors.errors[0], "TrueTime: the task \"failing\" failed: boom");
+  ASSERT_GE(errors.errors().size(), 2u);
+  EXPECT_EQ(errors.errors()[0], "TrueTime: the task \"failing\" failed: boom");
   EXPECT_EQ(TrueTime::Now(), kStart + TimeSpan(0, 0, 0, 0, 750));
 }
 

@@ -6,16 +6,14 @@ foreach(var CHIPMERGE DATA SCRIPTS FIRST FIRST_AT SECOND SECOND_AT)
     message(FATAL_ERROR "two_runs.cmake needs ${var}")
   endif()
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/checked_run.cmake)
 separate_arguments(second_args UNIX_COMMAND "${SECOND_ARGS}")
 file(REMOVE_RECURSE ${DATA})
 function(run script now)
-  execute_process(
+  checked_run(WHAT "the run of ${script}"
     COMMAND ${CHIPMERGE} --headless --scene main --seed 1 --now ${now} --ads-check off --data-dir ${DATA}
-            ${ARGN} --script ${SCRIPTS}/${script}.script
-    RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the run of ${script} failed (${result})")
-  endif()
+            ${ARGN} --script ${SCRIPTS}/${script}.script)
+  message("${checked_run_output}")
 endfunction()
 run(${FIRST} ${FIRST_AT})
 run(${SECOND} ${SECOND_AT} ${second_args})

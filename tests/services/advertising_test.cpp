@@ -9,7 +9,7 @@
 #include "core/Reference.h"
 #include "engine/ui/Button.h"
 #include "services/RewardedAdBtn.h"
-#include "services/ads_test_support.h"
+#include "services/AdsFixture.h"
 
 namespace chipmerge {
 namespace {

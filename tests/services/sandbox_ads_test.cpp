@@ -8,7 +8,7 @@
 
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
-#include "services/ads_test_support.h"
+#include "services/AdsFixture.h"
 
 namespace chipmerge {
 namespace {

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "core/Project.h"
-#include "core/core_test_support.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "ui/ContentSound.h"
 #include "ui/ContentVibration.h"
 #include "ui/SetSoundBtn.h"
@@ -47,7 +48,7 @@ class AudioTest : public ::testing::Test {
   // Runs frames until no fade can be left running.
   void Settle() { Frames(60); }
 
-  testing::TempDataFolder data;
+  test_support::TempDataFolder data;
   engine::Engine engine;
 };
 
@@ -208,7 +209,7 @@ TEST_F(AudioTest, AskingForTheCurrentTrackDoesNotRestartIt) {
 }
 
 TEST_F(AudioTest, UnknownNamesAreIgnored) {
-  testing::LogRecorder log;
+  test_support::LogCapture log;
   AudioAssistant& audio = MakeAssistant(TwoTracks);
   engine.BeginBuild();
   auto& chip = engine.CreateObject("chip").AddComponent<ContentSound>();
@@ -226,7 +227,7 @@ TEST_F(AudioTest, UnknownNamesAreIgnored) {
   Settle();
   EXPECT_EQ(audio.music.clip(), nullptr);
   EXPECT_FALSE(audio.music.IsPlaying());
-  EXPECT_TRUE(log.errors.empty());
+  EXPECT_TRUE(log.errors().empty());
 }
 
 TEST_F(AudioTest, TheDefaultTablesHoldEveryEffectOfTheGameAndItsMusic) {
@@ -256,7 +257,7 @@ TEST_F(AudioTest, FullNamesJoinPathAndName) {
 }
 
 TEST_F(AudioTest, ObjectSoundsVibrateByTheirLengths) {
-  testing::LogRecorder log;
+  test_support::LogCapture log;
   AudioAssistant& audio = MakeAssistant();
   engine.BeginBuild();
   auto& vibration = engine.CreateObject("Vibration").AddComponent<Vibration>();
@@ -265,8 +266,8 @@ TEST_F(AudioTest, ObjectSoundsVibrateByTheirLengths) {
   sound.clips = {{"drop", "slot drop"}, {"drop", "error"}, {"awake", "add slot awake"}};
   object.AddComponent<ContentVibration>().clips = {{"drop", 40}, {"buzz", 15}};
   engine.EndBuild();
-  ASSERT_EQ(log.errors.size(), 1u);  // the name listed twice
-  EXPECT_NE(log.errors[0].find("drop"), std::string::npos);
+  ASSERT_EQ(log.errors().size(), 1u);  // the name listed twice
+  EXPECT_NE(log.errors()[0].find("drop"), std::string::npos);
   EXPECT_EQ(sound.SoundName("drop"), "slot drop");  // the first row is kept
 
   sound.Play("drop");

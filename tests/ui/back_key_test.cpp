@@ -17,7 +17,6 @@
 #include "core/CurrentUser.h"
 #include "core/DataObject.h"
 #include "core/TrueTime.h"
-#include "core/core_test_support.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -29,7 +28,8 @@
 #include "scenes/Scenes.h"
 #include "scenes/SettingsPage.h"
 #include "services/MyAdvertising.h"
-#include "support/KeyPump.h"
+#include "support/InputPump.h"
+#include "support/TempFolder.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -53,7 +53,7 @@ class BackKey : public ::testing::Test {
     seed.Save();
 
     engine_ = std::make_unique<engine::Engine>();
-    keys = &engine_->AddSystem<test_support::KeyPump>();
+    keys = &engine_->AddSystem<test_support::InputPump>();
     engine_->AddSystem<engine::AudioSystem>(engine::AudioOutput::Dummy);
     scenes::RegisterScenes(*engine_);
     engine_->LoadScene(scenes::kMainScene);
@@ -77,9 +77,9 @@ class BackKey : public ::testing::Test {
     Seconds(1);
   }
 
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   std::unique_ptr<engine::Engine> engine_;
-  test_support::KeyPump* keys = nullptr;
+  test_support::InputPump* keys = nullptr;
 };
 
 TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/core_test_support.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "support/Clips.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "ui/AudioAssistant.h"
 #include "ui/ContentSound.h"
 #include "ui/EventContentSound.h"
@@ -21,11 +23,7 @@ namespace {
 
 // Moves the object from x 0 to x 1 in half a second.
 std::shared_ptr<engine::AnimationClip> Slide(const std::string& name) {
-  auto clip = std::make_shared<engine::AnimationClip>();
-  clip->name = name;
-  clip->length = 0.5f;
-  clip->curves.push_back({"", engine::AnimatedProperty::PositionX, {{0, 0}, {0.5f, 1}}});
-  return clip;
+  return test_support::LineClip(name, engine::AnimatedProperty::PositionX, 0.5f, 0, 1);
 }
 
 // A component that plays the object's clips, as the game's components do.
@@ -89,7 +87,7 @@ TEST_F(ContentAnimatorTest, LogicalNamesPlayTheirClips) {
 }
 
 TEST_F(ContentAnimatorTest, UnknownNamesAreIgnored) {
-  testing::LogRecorder log;
+  test_support::LogCapture log;
   animator->Play("show");
   for (const char* name : {"nothing", "empty"}) {
     animator->Play(name);
@@ -99,7 +97,7 @@ TEST_F(ContentAnimatorTest, UnknownNamesAreIgnored) {
     EXPECT_EQ(animator->current_clip, "show") << name;
   }
   EXPECT_TRUE(animator->IsPlaying("show"));
-  EXPECT_TRUE(log.errors.empty());
+  EXPECT_TRUE(log.errors().empty());
 }
 
 TEST_F(ContentAnimatorTest, PlayAndWaitHoldsARoutineUntilTheClipEnds) {
@@ -148,7 +146,7 @@ TEST_F(ContentAnimatorTest, ClipNamesOfTheObjectsUsersAreSortedAndUnique) {
 }
 
 TEST(EventContentSound, AnAnimationEventPlaysTheEventSound) {
-  chipmerge::testing::TempDataFolder data;
+  test_support::TempDataFolder data;
   engine::Engine engine;
   engine.AddSystem<engine::AudioSystem>(engine::AudioOutput::Dummy);
   engine.BeginBuild();

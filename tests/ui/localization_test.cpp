@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/core_test_support.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Font.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
+#include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 #include "ui/LanguageAssetAssistant.h"
 #include "ui/LanguageSelectBtn.h"
 #include "ui/LanguageSelector.h"
@@ -23,25 +25,7 @@ namespace chipmerge {
 namespace {
 
 using engine::Preferences;
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test_support::ScopedEnv;
 
 // Fresh preferences, a content folder of our own with two small phrase files, and the
 // statics of localization as a new process has them.
@@ -74,7 +58,7 @@ class Localization : public ::testing::Test {
     return l;
   }
 
-  testing::TempDataFolder data_;
+  test_support::TempDataFolder data_;
   ScopedEnv content_;
   engine::Engine engine;
 };
@@ -110,14 +94,14 @@ TEST_F(Localization, ChoosesStoredChoiceThenDeviceThenDefaultThenFirstOffered) {
     Preferences::Instance().DeleteAll();
     if (c.stored) Preferences::Instance().SetString("Language", *c.stored);
     ScopedEnv locale("LC_ALL", c.locale);
-    testing::LogRecorder log;
+    test_support::LogCapture log;
 
     auto& l = Make(c.offered, c.useSystemLanguage);
 
     EXPECT_EQ(l.current_language, c.expected);
     EXPECT_EQ(Preferences::Instance().GetString("Language"), LanguageName(c.expected));
     EXPECT_EQ(LocalizationAssistant::IsKorean, c.expected == Language::Korean);
-    EXPECT_EQ(!log.errors.empty(), c.error);
+    EXPECT_EQ(!log.errors().empty(), c.error);
     engine.Destroy(l.gameObject());
     engine.RunFrame();
   }
@@ -163,10 +147,10 @@ TEST_F(Localization, PhraseThatDoesNotFitItsArgumentsIsShownAsItIs) {
   ScopedEnv locale("LC_ALL", "en_US.UTF-8");
   auto& l = Make();
   l["Store/DiamondToPower/title"] = "{0} hours, {1} diamonds";
-  testing::LogRecorder log;
+  test_support::LogCapture log;
   EXPECT_EQ(Phrase("Store/DiamondToPower/title", 4), "{0} hours, {1} diamonds");
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_NE(log.errors[0].find("Store/DiamondToPower/title"), std::string::npos);
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_NE(log.errors()[0].find("Store/DiamondToPower/title"), std::string::npos);
 }
 
 TEST(PhraseFile, EntriesByAttributeOrderLaterDuplicatesWin) {
@@ -189,12 +173,12 @@ TEST(PhraseFile, EntriesByAttributeOrderLaterDuplicatesWin) {
 TEST_F(Localization, MissingEmptyOrBrokenFileGivesAnEmptyTable) {
   Write("Korean", "");
   Write("German", "<phrases><phrase key=\"A\" text=\"unclosed\"></phrases>");
-  testing::LogRecorder log;
+  test_support::LogCapture log;
   EXPECT_TRUE(LocalizationAssistant::Load(Language::Korean).empty());
   EXPECT_TRUE(LocalizationAssistant::Load(Language::French).empty());  // no file
   EXPECT_TRUE(LocalizationAssistant::Load(Language::German).empty());
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_NE(log.errors[0].find("German.xml"), std::string::npos);
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_NE(log.errors()[0].find("German.xml"), std::string::npos);
 }
 
 TEST_F(Localization, SelectorWrapsAroundBothWays) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/core_test_support.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -16,8 +15,10 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "services/TamselAnalytics.h"
-#include "support/KeyPump.h"
 #include "ui/ActionButton.h"
+#include "support/Clips.h"
+#include "support/InputPump.h"
+#include "support/TempFolder.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/ApplicationQuitBtn.h"
 #include "ui/AudioAssistant.h"
@@ -30,13 +31,7 @@ namespace {
 
 using Page = UIAssistant::Page;
 
-std::shared_ptr<engine::AnimationClip> Fade(const std::string& name, float length, float from, float to) {
-  auto clip = std::make_shared<engine::AnimationClip>();
-  clip->name = name;
-  clip->length = length;
-  clip->curves.push_back({"", engine::AnimatedProperty::GroupAlpha, {{0, from}, {length, to}}});
-  return clip;
-}
+using test_support::Fade;
 
 // The page manager of a small scene, started on a real engine with the fixed 1/60 s clock:
 //   Field (default): FieldPanel + Hud, tags " Popup ", "save"
@@ -48,7 +43,7 @@ class PagesTest : public ::testing::Test {
  protected:
   PagesTest() {
     engine::Input::Reset();
-    keys = &engine.AddSystem<test_support::KeyPump>();
+    keys = &engine.AddSystem<test_support::InputPump>();
     engine.AddSystem<engine::AudioSystem>(engine::AudioOutput::Dummy);
     engine.BeginBuild();
     audio = &engine.CreateObject("Audio").AddComponent<AudioAssistant>();
@@ -103,9 +98,9 @@ class PagesTest : public ::testing::Test {
   void Settle() { Frames(20); }  // longer than any panel clip
   void PressBack() { keys->PressBack(engine); }
 
-  testing::TempDataFolder data;
+  test_support::TempDataFolder data;
   engine::Engine engine;
-  test_support::KeyPump* keys;
+  test_support::InputPump* keys;
   AudioAssistant* audio;
   TamselAnalytics* analytics;
   UIAssistant* ui;

@@ -10,18 +10,12 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Canvas.h"
+#include "support/Clips.h"
 
 namespace chipmerge {
 namespace {
 
-// Fades the panel's group over `length` seconds, from `from` to `to`.
-std::shared_ptr<engine::AnimationClip> Fade(const std::string& name, float length, float from, float to) {
-  auto clip = std::make_shared<engine::AnimationClip>();
-  clip->name = name;
-  clip->length = length;
-  clip->curves.push_back({"", engine::AnimatedProperty::GroupAlpha, {{0, from}, {length, to}}});
-  return clip;
-}
+using test_support::Fade;
 
 // A real engine on its fixed 1/60 s clock and one panel with a 0.25 s show and a 0.2 s hide clip.
 class PanelTest : public ::testing::Test {

@@ -16,6 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
@@ -137,13 +139,11 @@ Uses GameLookups() {
 // The shipped phrase file, read as the game reads it; a warning or error while reading fails.
 LocalizationAssistant::Phrases Shipped(Language language) {
   const fs::path file = kSource / "content" / "Languages" / (std::string(LanguageName(language)) + ".xml");
-  std::vector<std::string> problems;
-  engine::Subscription listen(engine::Log::messages(), [&](engine::LogLevel level, const std::string& line) {
-    if (level != engine::LogLevel::Info) problems.push_back(line);
-  });
+  test_support::LogCapture log;
   EXPECT_TRUE(fs::exists(file)) << file;
   auto phrases = LocalizationAssistant::Parse(ReadFile(file), file.string());
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  for (const test_support::LogCapture::Line& line : log.lines)
+    EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
   return phrases;
 }
 
@@ -156,7 +156,8 @@ std::multiset<std::string> Placeholders(const std::string& text) {
 }
 
 TEST(PhraseKeys, TheScanFindsEveryFormOfLookup) {
-  const fs::path file = fs::temp_directory_path() / "chipmerge-phrase-scan.cpp";
+  const test_support::TempFolder temp("chipmerge-phrase-scan");
+  const fs::path file = temp / "scan.cpp";
   std::ofstream(file) << R"code(
     auto a = Phrase("Form/Plain");
     auto b = Phrase( "Form/Args", 3, x);
@@ -170,7 +171,6 @@ TEST(PhraseKeys, TheScanFindsEveryFormOfLookup) {
   )code";
   Uses uses;
   ScanCode(file, uses);
-  fs::remove(file);
   std::set<std::string> keys;
   for (const auto& [key, files] : uses) keys.insert(key);
   EXPECT_EQ(keys, (std::set<std::string>{"Form/Plain", "Form/Args", "Form/Kept", "Form/Get", "Form/Index"}));

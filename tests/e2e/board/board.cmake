@@ -17,27 +17,18 @@ set_tests_properties(e2e.board.fresh_data PROPERTIES FIXTURES_SETUP board_fresh_
 # store_purchase: the chip store opened from the button row, a chip bought for power: the balance
 #              drops, the price rises and the chip arrives boxed (screenshots in store-shots/).
 foreach(script first_merge moves income store_purchase back_key)
-  add_test(NAME e2e.board.${script}
-    COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/${script}
-            --script ${CMAKE_CURRENT_LIST_DIR}/${script}.script
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(e2e.board.${script} PROPERTIES FIXTURES_REQUIRED board_fresh_data LABELS e2e)
+  e2e_test(e2e.board.${script} FIXTURES_REQUIRED board_fresh_data
+    ARGS ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/${script} --script ${CMAKE_CURRENT_LIST_DIR}/${script}.script)
 endforeach()
 
-# A slot the board does not have is refused before any input, naming its line.
-add_test(NAME e2e.board.unknown_slot
-  COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/unknown_slot
-          --script ${CMAKE_CURRENT_LIST_DIR}/unknown_slot.script)
-set_tests_properties(e2e.board.unknown_slot PROPERTIES WILL_FAIL TRUE LABELS e2e FIXTURES_REQUIRED board_fresh_data)
-add_test(NAME e2e.board.unknown_slot_message
-  COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/unknown_slot_message
-          --script ${CMAKE_CURRENT_LIST_DIR}/unknown_slot.script)
-set_tests_properties(e2e.board.unknown_slot_message PROPERTIES LABELS e2e FIXTURES_REQUIRED board_fresh_data
-  PASS_REGULAR_EXPRESSION "script line 3: the board has no slot 42")
+# A slot the board does not have is refused before any input, naming its line, with a failing exit.
+e2e_test(e2e.board.unknown_slot EXIT failure PASS "script line 3: the board has no slot 42"
+  FIXTURES_REQUIRED board_fresh_data
+  ARGS ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/unknown_slot --script ${CMAKE_CURRENT_LIST_DIR}/unknown_slot.script)
 
 # Across a quit, over two runs of the same profile: the timed drops catching up after an absence
 # (the second run starts 10 minutes after the first began, more than 5 after its quit, and its first
-# tick fills the 6 free slots), and the board coming back as it was left.
+# tick fills the 20 free slots), and the board coming back as it was left.
 function(board_two_runs name first first_at second second_at)
   add_test(NAME e2e.board.${name}
     COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${BOARD_E2E_DATA}/${name}
@@ -51,13 +42,7 @@ board_two_runs(restart_keeps_board restart_leave 2026-12-23T08:00:00Z restart_re
 
 # buy_slot: slot 25 bought through its lock (refused without diamonds, bought after the console's
 #           "Add Diamond"); buy_slot_restart: the next run over the same data finds it open.
-add_test(NAME e2e.board.buy_slot
-  COMMAND chipmerge ${BOARD_E2E_RUN} --dev --data-dir ${BOARD_E2E_DATA}/buy_slot
-          --script ${CMAKE_CURRENT_LIST_DIR}/buy_slot.script
-  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-set_tests_properties(e2e.board.buy_slot PROPERTIES
-  FIXTURES_REQUIRED board_fresh_data FIXTURES_SETUP board_slot_bought LABELS e2e)
-add_test(NAME e2e.board.buy_slot_restart
-  COMMAND chipmerge ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/buy_slot
-          --script ${CMAKE_CURRENT_LIST_DIR}/buy_slot_restart.script)
-set_tests_properties(e2e.board.buy_slot_restart PROPERTIES FIXTURES_REQUIRED board_slot_bought LABELS e2e)
+e2e_test(e2e.board.buy_slot FIXTURES_REQUIRED board_fresh_data FIXTURES_SETUP board_slot_bought
+  ARGS ${BOARD_E2E_RUN} --dev --data-dir ${BOARD_E2E_DATA}/buy_slot --script ${CMAKE_CURRENT_LIST_DIR}/buy_slot.script)
+e2e_test(e2e.board.buy_slot_restart FIXTURES_REQUIRED board_slot_bought
+  ARGS ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/buy_slot --script ${CMAKE_CURRENT_LIST_DIR}/buy_slot_restart.script)

@@ -1,6 +1,6 @@
 #pragma once
-// Small fixtures shared by the animation tests: clips written as JSON, a colour holder and a
-// component that records the animation events it receives.
+// Small fixtures shared by the animation tests: clips written as JSON (support/Clips.h), a colour
+// holder and a component that records the animation events it receives.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,26 +10,14 @@
 #include "engine/animation/AnimationClips.h"
 #include "engine/core/ColorTarget.h"
 #include "engine/core/Object.h"
+#include "support/Clips.h"
 
 namespace animation_test {
 
 using namespace engine;
 
-// Parses test data that must be valid.
-inline AnimationData Data(const std::string& json) {
-  AnimationData data = ParseAnimationData(json, "test.json");
-  for (auto& e : data.errors) ADD_FAILURE() << e;
-  return data;
-}
-
-inline std::shared_ptr<const AnimationClip> Clip(const std::string& json) {
-  AnimationData data = Data(R"({"clips": [)" + json + "]}");
-  if (data.clips.size() != 1) {
-    ADD_FAILURE() << "expected one clip";
-    return std::make_shared<AnimationClip>();
-  }
-  return std::make_shared<const AnimationClip>(std::move(data.clips.front()));
-}
+using test_support::Clip;
+using test_support::Data;
 
 struct Tint : Component, ColorTarget {
   Color color = Color::White();

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "AnimationTestKit.h"
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using namespace animation_test;
@@ -76,27 +77,23 @@ TEST(ClipData, ABadClipIsLeftOutAndTheRestOfTheFileLoads) {
 }
 
 TEST(ClipData, AMissingOrBrokenFileIsLoggedNotFatal) {
-  std::vector<std::string> errors;
-  auto id = Log::messages().Subscribe([&](LogLevel level, const std::string& line) {
-    if (level == LogLevel::Error) errors.push_back(line);
-  });
+  test_support::LogCapture log;
   AnimationClips::Clear();
-  const auto dir = std::filesystem::temp_directory_path() / ("anim_data_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const test_support::TempFolder temp("chipmerge-clips");
+  const std::filesystem::path& dir = temp.path();
   std::ofstream(dir / "broken.json") << R"({"clips": [{"name": "Spin", "length": -1, "events": []}]})";
   std::ofstream(dir / "fine.json") << R"({"clips": [{"name": "Nod", "curves": [{"property": "rotation", "keys": [[0, 0], [1, 9]]}]}]})";
 
   EXPECT_FALSE(AnimationClips::LoadFile(dir / "missing.json"));
   EXPECT_FALSE(AnimationClips::LoadFolder(dir));
-  Log::messages().Unsubscribe(id);
 
+  const std::vector<std::string> errors = log.errors();
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("missing.json"), std::string::npos) << errors[0];
   EXPECT_NE(errors[1].find("broken.json: clip 'Spin': the length"), std::string::npos) << errors[1];
   EXPECT_EQ(AnimationClips::Get("Spin"), nullptr);
   ASSERT_NE(AnimationClips::Get("Nod"), nullptr);
   EXPECT_FLOAT_EQ(AnimationClips::Get("Nod")->length, 1);
-  std::filesystem::remove_all(dir);
   AnimationClips::Clear();
 }
 

@@ -8,22 +8,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
 
-// Counts the warnings logged while it lives.
-class WarningCounter {
- public:
-  WarningCounter()
-      : sub_(Log::messages(), [this](LogLevel level, const std::string& line) {
-          if (level == LogLevel::Warning) lines.push_back(line);
-        }) {}
-  std::vector<std::string> lines;
-
- private:
-  Subscription sub_;
-};
 
 // The same game code must run with the dummy driver (the mixer really mixes, nobody hears it) and
 // with no device at all.
@@ -95,13 +84,13 @@ INSTANTIATE_TEST_SUITE_P(Audio, AudioOutputs, ::testing::Values(AudioOutput::Dum
 TEST(Audio, UnknownOrUnsafeNamesGiveNullWithOneWarningEach) {
   AudioSystem audio(AudioOutput::Dummy);
   AudioClips::Clear();  // names warned about before are warned about again
-  WarningCounter warnings;
+  test_support::LogCapture log;
   for (const char* name : {"no such sound", "../sounds/coin", "/etc/passwd", ""}) {
     SCOPED_TRACE(name);
-    const size_t before = warnings.lines.size();
+    const size_t before = log.warnings().size();
     EXPECT_EQ(AudioClips::Get(name), nullptr);
     EXPECT_EQ(AudioClips::Get(name), nullptr);
-    EXPECT_EQ(warnings.lines.size(), before + 1);
+    EXPECT_EQ(log.warnings().size(), before + 1);
   }
   // Playing nothing is harmless too.
   MusicPlayer music;
@@ -110,7 +99,7 @@ TEST(Audio, UnknownOrUnsafeNamesGiveNullWithOneWarningEach) {
   EffectPlayer effects;
   effects.PlayOneShot(AudioClips::Get("no such sound"));
   EXPECT_EQ(effects.PlayingCount(), 0);
-  EXPECT_EQ(warnings.lines.size(), 4u);
+  EXPECT_EQ(log.warnings().size(), 4u);
 }
 
 TEST(Audio, FileStemKeepsPlainNamesAndEscapesTheRest) {

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -384,17 +385,14 @@ TEST_F(Physics, PolygonAndEdgeShapes) {
   EXPECT_NEAR(below.transform().position().y, -0.25f, 0.02f);
 
   // A shape that cannot be built is reported and left out.
-  std::vector<std::string> warnings;
-  Subscription listen(Log::messages(), [&](LogLevel level, const std::string& text) {
-    if (level == LogLevel::Warning) warnings.push_back(text);
-  });
+  test_support::LogCapture log;
   auto& bad = Object("bad", {30, 0});
   auto& badShape = bad.AddComponent<PolygonCollider2D>();
   badShape.points = {{0, 0}, {1, 1}};
   EXPECT_FALSE(badShape.IsInSimulation());
   engine.RunFrame();
-  ASSERT_EQ(warnings.size(), 1u) << "once, not every step";
-  EXPECT_EQ(warnings[0], "PolygonCollider2D needs at least 3 distinct points (object 'bad')");
+  ASSERT_EQ(log.warnings().size(), 1u) << "once, not every step";
+  EXPECT_EQ(log.warnings()[0], "PolygonCollider2D needs at least 3 distinct points (object 'bad')");
 }
 
 }  // namespace

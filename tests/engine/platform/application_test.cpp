@@ -14,32 +14,16 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/web/WebRequest.h"
+#include "support/LogCapture.h"
 #include "support/ScopedDescription.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets (or, with nullptr, unsets) a variable for the scope and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test_support::ScopedEnv;
 
 TEST(ApplicationTest, OpenUrlRefusesDangerousLinksAndPassesGoodOnesUnchanged) {
   std::vector<std::string> opened;
@@ -47,8 +31,7 @@ TEST(ApplicationTest, OpenUrlRefusesDangerousLinksAndPassesGoodOnesUnchanged) {
     opened.push_back(url);
     return true;
   });
-  int warnings = 0;
-  auto subscription = Log::messages().Subscribe([&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+  test_support::LogCapture log;
 
   for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "https://example.com/\nrm -rf ~",
                               "https://example.com/\x7f", "ftp://example.com", "https:", "no scheme", ""}) {
@@ -56,7 +39,7 @@ TEST(ApplicationTest, OpenUrlRefusesDangerousLinksAndPassesGoodOnesUnchanged) {
     EXPECT_FALSE(Application::OpenURL(refused));
   }
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(warnings, 8);
+  EXPECT_EQ(log.warnings().size(), 8u);
 
   const std::vector<std::string> accepted = {
       "https://velmora.example/help?a=1&b='$(reboot)' ;|`x`", "HTTP://EXAMPLE.COM/",
@@ -64,7 +47,6 @@ TEST(ApplicationTest, OpenUrlRefusesDangerousLinksAndPassesGoodOnesUnchanged) {
   for (const auto& url : accepted) EXPECT_TRUE(Application::OpenURL(url)) << url;
   EXPECT_EQ(opened, accepted);
 
-  Log::messages().Unsubscribe(subscription);
   Application::SetUrlOpenerForTests(nullptr);
 }
 
@@ -98,9 +80,9 @@ TEST(ApplicationTest, SystemLanguageComesFromTheFirstLocaleVariableSet) {
 }
 
 TEST(ApplicationTest, DeviceIdIsMadeOnceAndOutlivesThePreferences) {
-  std::string pattern = (fs::temp_directory_path() / "chipmerge-app-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const test_support::TempFolder temp("chipmerge-app");
+  ASSERT_TRUE(temp.ok());
+  const fs::path& folder = temp.path();
   DataFolder::Override(folder);
   const fs::path file = folder / "device-id";
 
@@ -127,14 +109,12 @@ TEST(ApplicationTest, DeviceIdIsMadeOnceAndOutlivesThePreferences) {
   EXPECT_EQ(Application::deviceUniqueIdentifier(), replaced);
 
   DataFolder::Override({});
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
 }
 
 TEST(ApplicationTest, AssetFoldersComeFromTheOverrideThenTheFirstRootHoldingThem) {
-  std::string pattern = (fs::temp_directory_path() / "asset-roots-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path base = pattern;
+  const test_support::TempFolder temp("chipmerge-asset-roots");
+  ASSERT_TRUE(temp.ok());
+  const fs::path& base = temp.path();
   for (const char* folder : {"first/art", "second/art", "second/content", "override"})
     fs::create_directories(base / folder);
   AppDescription d;
@@ -160,7 +140,6 @@ TEST(ApplicationTest, AssetFoldersComeFromTheOverrideThenTheFirstRootHoldingThem
     EXPECT_EQ(AssetFolder(c.folder), c.expected);
   }
   EXPECT_EQ(ContentFolder(), base / "second" / "content");
-  fs::remove_all(base);
 }
 
 TEST(ApplicationTest, TheDescriptionNamesTheProductItsDataFolderAndItsUserAgent) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -16,6 +18,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -47,43 +52,17 @@ std::vector<fs::path> Named(const fs::path& folder, const std::string& prefix) {
   return found;
 }
 
-class EnvVar {
- public:
-  EnvVar(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~EnvVar() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // Each test gets its own folder, and sees what the engine logs.
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "chipmerge-prefs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    logSubscription_ = Log::messages().Subscribe([this](LogLevel level, const std::string& text) {
-      if (level == LogLevel::Warning) warnings_.push_back(text);
-      if (level == LogLevel::Error) errors_.push_back(text);
-    });
+    ASSERT_TRUE(temp_.ok());
     Preferences::Open(folder_);
   }
   void TearDown() override {
-    Log::messages().Unsubscribe(logSubscription_);
     ::chmod(folder_.c_str(), 0700);
     Preferences::Open(folder_);  // drops whatever a test left unsaved
     Preferences::Close();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
   }
 
   Preferences& prefs() { return Preferences::Instance(); }
@@ -97,9 +76,9 @@ class PreferencesTest : public ::testing::Test {
     ASSERT_TRUE(prefs().Save());
   }
 
-  fs::path folder_;
-  std::vector<std::string> warnings_, errors_;
-  SubscriptionId logSubscription_ = 0;
+  test_support::TempFolder temp_{"chipmerge-prefs"};
+  fs::path folder_ = temp_.path();
+  test_support::LogCapture log_;
 };
 
 TEST_F(PreferencesTest, EveryKindOfValueSurvivesARestart) {
@@ -133,7 +112,7 @@ TEST_F(PreferencesTest, EveryKindOfValueSurvivesARestart) {
   EXPECT_EQ(prefs().GetString("이름 ✓ \"quoted\""), "값");
   EXPECT_EQ(prefs().GetString("raw"), notUtf8);
   EXPECT_TRUE(prefs().HasKey("empty"));
-  EXPECT_TRUE(warnings_.empty() && errors_.empty());
+  EXPECT_TRUE(log_.warnings().empty() && log_.errors().empty());
 
   // Deleting is saved as well.
   prefs().DeleteKey("coins");
@@ -185,7 +164,7 @@ TEST_F(PreferencesTest, ADamagedFileFallsBackToTheBackupAndIsKeptAside) {
     ASSERT_TRUE(prefs().Save());
     for (const auto& aside : Named(folder_, "prefs.json.damaged-")) fs::remove(aside);
     WriteAll(file(), damage);
-    warnings_.clear();
+    log_.Clear();
 
     Preferences::Open(folder_);
     EXPECT_EQ(prefs().GetInt("coins"), 1);
@@ -193,9 +172,9 @@ TEST_F(PreferencesTest, ADamagedFileFallsBackToTheBackupAndIsKeptAside) {
     auto aside = Named(folder_, "prefs.json.damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadAll(aside[0]), damage);
-    ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_NE(warnings_[0].find("damaged"), std::string::npos) << warnings_[0];
-    EXPECT_NE(warnings_[0].find("backup"), std::string::npos) << warnings_[0];
+    ASSERT_EQ(log_.warnings().size(), 1u);
+    EXPECT_NE(log_.warnings()[0].find("damaged"), std::string::npos) << log_.warnings()[0];
+    EXPECT_NE(log_.warnings()[0].find("backup"), std::string::npos) << log_.warnings()[0];
 
     // The restored values are written back as a good file.
     EXPECT_TRUE(prefs().Dirty());
@@ -211,11 +190,11 @@ TEST_F(PreferencesTest, GarbageWithoutAGoodBackupStartsEmpty) {
     for (const auto& entry : Named(folder_, "prefs.json")) fs::remove(entry);
     WriteAll(file(), "{\"format\": 1, \"values\": {\"coins\": {\"int\": 3}");
     if (withBadBackup) WriteAll(folder_ / "prefs.json.bak", "\xff\xff");
-    warnings_.clear();
+    log_.Clear();
 
     EXPECT_NO_THROW(Preferences::Open(folder_));
     EXPECT_TRUE(prefs().Dump().empty());
-    EXPECT_EQ(warnings_.size(), 1u);
+    EXPECT_EQ(log_.warnings().size(), 1u);
     EXPECT_EQ(Named(folder_, "prefs.json.damaged-").size(), 1u);
     EXPECT_EQ(Named(folder_, "prefs.json.bak.damaged-").size(), withBadBackup ? 1u : 0u);
     prefs().SetInt("coins", 4);
@@ -262,26 +241,77 @@ TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndRetries) {
   EXPECT_TRUE(prefs().Dirty());
   EXPECT_EQ(ReadAll(file()), good);
   EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
-  ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_NE(errors_[0].find(std::strerror(EFBIG)), std::string::npos) << errors_[0];
+  ASSERT_EQ(log_.errors().size(), 1u);
+  EXPECT_NE(log_.errors()[0].find(std::strerror(EFBIG)), std::string::npos) << log_.errors()[0];
 
   ASSERT_TRUE(prefs().Save());
   Preferences::Open(folder_);
   EXPECT_EQ(prefs().GetString("profile").size(), 200u * 1024);
 }
 
-TEST_F(PreferencesTest, AReadOnlyFolderFailsTheSave) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  SaveTwoGenerations();
-  const std::string good = ReadAll(file());
-  prefs().SetInt("coins", 9);
-  ASSERT_EQ(::chmod(folder_.c_str(), 0500), 0);
-  EXPECT_FALSE(prefs().Save());
-  ::chmod(folder_.c_str(), 0700);
-  EXPECT_TRUE(prefs().Dirty());
-  EXPECT_EQ(ReadAll(file()), good);
-  ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_NE(errors_[0].find(std::strerror(EACCES)), std::string::npos) << errors_[0];
+// While it lives, this thread reaches files as an unprivileged user: root's right to write into any
+// folder is gone (the file-system user id leaves 0), so a read-only folder is read-only for root too.
+class WithoutFileOverride {
+ public:
+  WithoutFileOverride() : before_(static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)))) {
+    if (before_ == 0) ::setfsuid(kNobody);
+  }
+  ~WithoutFileOverride() { ::setfsuid(before_); }
+  static bool Holds() { return ::setfsuid(static_cast<uid_t>(-1)) != 0; }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  uid_t before_;
+};
+
+// The save cannot write into the data folder, for anyone (root included): the save fails, says why,
+// keeps the previous file and the unsaved values, and the next save once the folder is back works.
+TEST_F(PreferencesTest, AFolderThatCannotBeWrittenFailsTheSave) {
+  const fs::path away = folder_.string() + "-away";
+  struct Case {
+    const char* name;
+    int error;                          // the reason the error names
+    std::function<void()> block, free;  // around the save
+    fs::path kept;                      // where the previous file is meanwhile
+  } cases[] = {
+      {"a read-only folder", EACCES, [&] { ASSERT_EQ(::chmod(folder_.c_str(), 0555), 0); },
+       [&] { ::chmod(folder_.c_str(), 0700); }, folder_},
+      {"a file where the folder must be", ENOTDIR,
+       [&] {
+         fs::rename(folder_, away);
+         WriteAll(folder_, "not a folder");
+       },
+       [&] {
+         fs::remove(folder_);
+         fs::rename(away, folder_);
+       },
+       away},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    SaveTwoGenerations();
+    const std::string good = ReadAll(file());
+    prefs().SetInt("coins", 9);
+    c.block();
+    bool saved = true;
+    {
+      WithoutFileOverride unprivileged;
+      ASSERT_TRUE(WithoutFileOverride::Holds());
+      saved = prefs().Save();
+    }
+    EXPECT_FALSE(fs::exists(c.kept / "prefs.json.tmp"));
+    EXPECT_EQ(ReadAll(c.kept / "prefs.json"), good);
+    c.free();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(prefs().Dirty());
+    ASSERT_EQ(log_.errors().size(), 1u);
+    EXPECT_NE(log_.errors()[0].find(std::strerror(c.error)), std::string::npos) << log_.errors()[0];
+
+    ASSERT_TRUE(prefs().Save());
+    Preferences::Open(folder_);
+    EXPECT_EQ(prefs().GetInt("coins"), 9);
+  }
 }
 
 TEST_F(PreferencesTest, TheFilesArePrivate) {
@@ -306,8 +336,8 @@ TEST_F(PreferencesTest, DataFolderFollowsXdgThenHomeAndIsPrivate) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected.string());
-    EnvVar xdgVar("XDG_DATA_HOME", c.xdg ? c.xdg->c_str() : nullptr);
-    EnvVar homeVar("HOME", (folder_ / c.home).c_str());
+    test_support::ScopedEnv xdgVar("XDG_DATA_HOME", c.xdg ? c.xdg->c_str() : nullptr);
+    test_support::ScopedEnv homeVar("HOME", (folder_ / c.home).c_str());
     DataFolder::Override({});
     EXPECT_EQ(DataFolder::Path(), c.expected);
     EXPECT_TRUE(fs::is_directory(c.expected));

@@ -1,12 +1,13 @@
 #include <SDL2/SDL_image.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
 
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "support/ScopedDescription.h"
+#include "support/TempFolder.h"
 
 namespace render_test {
 namespace {
@@ -26,21 +27,18 @@ TEST(Sprites, ArtIsFoundByPathBelowTheArtFolderAtTwiceItsSvgSize) {
 }
 
 TEST(Sprites, AMissingSpriteIsNullWithOneWarning) {
-  int warnings = 0;
-  auto id = Log::messages().Subscribe([&](LogLevel level, const std::string& line) {
-    if (level == LogLevel::Warning && line.find("no-such-picture") != std::string::npos) ++warnings;
-  });
+  test_support::LogCapture log;
   EXPECT_EQ(Sprites::Get("no-such-picture"), nullptr);
   EXPECT_EQ(Sprites::Get("no-such-picture"), nullptr);
-  Log::messages().Unsubscribe(id);
-  EXPECT_EQ(warnings, 1);
+  ASSERT_EQ(log.warnings().size(), 1u);
+  EXPECT_NE(log.warnings()[0].find("no-such-picture"), std::string::npos) << log.warnings()[0];
 }
 
 TEST_F(RenderFixture, ScreenshotIsA720By1280PngOfTheLastFrame) {
   MakeCamera("cam", {0, 0, -10}, 5, {0, 0, 1, 1}, 0, kBlue);
   renderer.DrawFrame();
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("render-shot-" + std::to_string(::getpid())) / "frame.png").string();
+  const test_support::TempFolder temp("chipmerge-render-shot");
+  const std::string path = (temp / "shots" / "frame.png").string();  // the folder is made for the shot
   ASSERT_TRUE(renderer.SaveScreenshot(path));
   SDL_Surface* png = IMG_Load(path.c_str());
   ASSERT_NE(png, nullptr) << IMG_GetError();
@@ -50,7 +48,6 @@ TEST_F(RenderFixture, ScreenshotIsA720By1280PngOfTheLastFrame) {
   SDL_GetRGB(*static_cast<Uint32*>(png->pixels), png->format, &r, &g, &b);
   EXPECT_EQ(b, 255);
   SDL_FreeSurface(png);
-  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 
   EXPECT_FALSE(renderer.SaveScreenshot("/proc/no/such/folder/frame.png"));
 }
@@ -70,14 +67,14 @@ TEST(RendererLife, TheFrameIsTheDescribedLogicalScreen) {
   GameObject& ui = engine.CreateObject("ui");
   ui.AddComponent<Canvas>();
   EXPECT_EQ(RectTransform::Of(ui).WorldRect(), (Rect{0, 0, 400, 300}));
-  const std::string path = (std::filesystem::temp_directory_path() / ("landscape-" + std::to_string(::getpid()) + ".png")).string();
+  const test_support::TempFolder temp("chipmerge-render-shot");
+  const std::string path = (temp / "landscape.png").string();
   ASSERT_TRUE(renderer.SaveScreenshot(path));
   SDL_Surface* png = IMG_Load(path.c_str());
   ASSERT_NE(png, nullptr) << IMG_GetError();
   EXPECT_EQ(png->w, 400);
   EXPECT_EQ(png->h, 300);
   SDL_FreeSurface(png);
-  std::filesystem::remove(path);
 }
 
 TEST(RendererLife, RenderersComeAndGoRepeatedly) {
@@ -98,9 +95,8 @@ TEST(RendererLife, DrawingOnDemandSkipsFramesButAScreenshotShowsTheCurrentScene)
   engine.RunFrame();
   engine.RunFrame();
   EXPECT_EQ(renderer.framesDrawn(), 0);
-  const std::string path = (std::filesystem::temp_directory_path() / ("on-demand-" + std::to_string(::getpid()) + ".png")).string();
-  ASSERT_TRUE(renderer.SaveScreenshot(path));
-  std::filesystem::remove(path);
+  const test_support::TempFolder temp("chipmerge-render-shot");
+  ASSERT_TRUE(renderer.SaveScreenshot((temp / "on-demand.png").string()));
   EXPECT_EQ(renderer.framesDrawn(), 1);
   EXPECT_TRUE(Near(renderer.ReadPixel({10, 10}), kGreen));
 }

@@ -14,24 +14,15 @@
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/EventSystem.h"
+#include "support/InputPump.h"
 
 namespace uitest {
 
 using namespace engine;
 
-// Stands in for the renderer's event pump.
-struct Pump : EngineSystem {
-  std::vector<std::pair<SDL_Event, Vec2>> queue;
-  void BeginFrame() override {
-    Input::BeginFrame();
-    for (auto& [e, p] : queue) Input::ProcessEvent(e, p);
-    queue.clear();
-  }
-};
-
 class UiTest : public ::testing::Test {
  protected:
-  UiTest() : pump(engine.AddSystem<Pump>()), events(engine.AddSystem<EventSystem>()) { Input::Reset(); }
+  UiTest() : pump(engine.AddSystem<test_support::InputPump>()), events(engine.AddSystem<EventSystem>()) { Input::Reset(); }
   ~UiTest() override { Input::Reset(); }
 
   Canvas& MakeCanvas(int sortingOrder = 0) {
@@ -55,7 +46,7 @@ class UiTest : public ::testing::Test {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) e.button.button = SDL_BUTTON_LEFT;
-    pump.queue.push_back({e, p});
+    pump.Queue(e, p);
   }
   // One frame each: the finger goes down, moves, lifts.
   void Down(Vec2 p) {
@@ -81,7 +72,7 @@ class UiTest : public ::testing::Test {
   }
 
   Engine engine;
-  Pump& pump;
+  test_support::InputPump& pump;
   EventSystem& events;
 };
 

@@ -161,7 +161,7 @@ TEST_F(ButtonTest, FingersPressAndClickIndependently) {
     e.type = type;
     e.tfinger.touchId = 1;
     e.tfinger.fingerId = id;
-    pump.queue.push_back({e, p});
+    pump.Queue(e, p);
   };
   finger(SDL_FINGERDOWN, 10, {150, 150});
   finger(SDL_FINGERDOWN, 11, {450, 150});

@@ -168,7 +168,7 @@ TEST_F(ScrollTest, WheelAndNormalizedPosition) {
   SDL_Event wheel{};
   wheel.type = SDL_MOUSEWHEEL;
   wheel.wheel.preciseY = -2;  // towards the user: further down the content
-  pump.queue.push_back({wheel, {}});
+  pump.Queue(wheel);
   engine.RunFrame();
   EXPECT_FLOAT_EQ(Offset(), 2 * scroll->scrollSensitivity);
   scroll->SetVerticalNormalizedPosition(0);

@@ -1,15 +1,15 @@
-// What the board reports to: the merge missions, the tutorial's step order and the tap tally.
+// What the board reports to: the merge missions and the tutorial's step order.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "board/board_scene.h"
-#include "boosters/TurboManager.h"
 #include "core/CurrentUser.h"
 #include "core/DataObject.h"
 #include "rewards/MissionManager.h"
 #include "shell/HelpManager.h"
+#include "support/LogCapture.h"
 
 namespace chipmerge {
 namespace {
@@ -57,7 +57,7 @@ TEST(Tutorial, StepsMustComeInOrderAndAWrongRequestIsRefusedWithAnError) {
   BoardScene scene;
   scene.Start();
   HelpManager& help = *HelpManager::main;
-  testing::LogRecorder log;
+  test_support::LogCapture log;
   struct Case {
     const char* key;
     int step;
@@ -71,15 +71,15 @@ TEST(Tutorial, StepsMustComeInOrderAndAWrongRequestIsRefusedWithAnError) {
       {"ChipSwap", 2, "진행중인 help의 바로 다음 스탭을 호출해야 한다, 즉 순서대로 도움말 요청이 되어야 한다ChipSwap  stepIndex 2"},
   };
   for (const Case& c : cases) {
-    log.errors.clear();
+    log.Clear();
     help.MakeHelp(c.key, c.step);
     scene.Seconds(0.05);
     if (*c.error)
-      EXPECT_EQ(log.errors, std::vector<std::string>{c.error});
+      EXPECT_EQ(log.errors(), std::vector<std::string>{c.error});
     else
-      EXPECT_TRUE(log.errors.empty());
+      EXPECT_TRUE(log.errors().empty());
   }
-  log.errors.clear();
+  log.Clear();
   EXPECT_TRUE(HelpManager::IsHelping);
   EXPECT_EQ(help.curHelp->curIndex, 0);
   ASSERT_NE(help.curHelp->curHelpGo, nullptr);  // the first step's overlay is up
@@ -91,19 +91,7 @@ TEST(Tutorial, StepsMustComeInOrderAndAWrongRequestIsRefusedWithAnError) {
   scene.Seconds(0.6);  // the last step closes by itself
   EXPECT_FALSE(HelpManager::IsHelping);
   EXPECT_TRUE(help.lHelps[0].isFinish);
-  EXPECT_TRUE(log.errors.empty());
-}
-
-TEST(TapTally, IsKeptInTheProfileAcrossARestart) {
-  BoardScene scene;
-  scene.Start();
-  ASSERT_TRUE(TurboManager::main);
-  EXPECT_EQ(TurboManager::main->touchCount, 0);
-  TurboManager::main->touchCount = TurboManager::main->touchCount + 41;
-  EXPECT_EQ(CurrentUser::main->GetText(TurboManager::kTouchCountSaveKey), "41");
-  scene.Quit();
-  scene.Start();
-  EXPECT_EQ(TurboManager::main->touchCount, 41);
+  EXPECT_TRUE(log.errors().empty());
 }
 
 }  // namespace

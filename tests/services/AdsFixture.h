@@ -1,33 +1,28 @@
 #pragma once
 // The advertising of the main scene on a real engine with the fixed 1/60 s clock, and a tiny HTTP
 // server on 127.0.0.1 for the connection check.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <stdlib.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include "support/LocalHttpServer.h"
 #include "core/DebugPanel.h"
 #include "core/Project.h"
-#include "core/core_test_support.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "scenes/AdsLayout.h"
 #include "services/MyAdvertising.h"
 #include "services/SandboxAdProvider.h"
+#include "support/LocalHttpServer.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
 
@@ -52,35 +47,6 @@ class StatusServer {
   std::vector<int> statuses_;
   std::atomic<int> requests_{0};
   test_support::LocalHttpServer server_;  // last: it stops before the state its thread reads
-};
-
-// Every log line, with the game time it was written at.
-class LogLines {
- public:
-  explicit LogLines(engine::Engine& engine)
-      : subscription_(engine::Log::messages(), [this, &engine](engine::LogLevel, const std::string& line) {
-          lines.push_back({engine.time().time, line});
-        }) {}
-  struct Line {
-    double time;
-    std::string text;
-  };
-  std::vector<Line> lines;
-
-  int Count(std::string_view piece) const {
-    int n = 0;
-    for (const Line& line : lines) n += line.text.find(piece) != std::string::npos;
-    return n;
-  }
-  std::vector<double> TimesOf(std::string_view piece) const {
-    std::vector<double> times;
-    for (const Line& line : lines)
-      if (line.text.find(piece) != std::string::npos) times.push_back(line.time);
-    return times;
-  }
-
- private:
-  engine::Subscription subscription_;
 };
 
 class AdsTest : public ::testing::Test {
@@ -147,9 +113,9 @@ class AdsTest : public ::testing::Test {
   engine::Button* Close() const { return page->close.get(); }
   engine::Button* SkipButton() const { return page->skip.get(); }
 
-  TempDataFolder folder;
+  test_support::TempDataFolder folder;
   engine::Engine engine;
-  LogLines log{engine};
+  test_support::LogCapture log{&engine};
   MyAdvertising* ads = nullptr;
   SandboxAdPage* page = nullptr;
   UIAssistant* ui = nullptr;

@@ -85,7 +85,7 @@ class BonusTest : public ::testing::Test {
   // Lets carriers pass until one offers the kind of reward asked for.
   std::optional<double> LaunchOffering(bool power) {
     for (int tries = 0; tries < 12; ++tries) {
-      const std::optional<double> launch = NextLaunch(400);  // the long pause included
+      const std::optional<double> launch = NextLaunch(30);  // the long pause included
       if (!launch || bonus().isPowerReward == power) return launch;
     }
     return std::nullopt;
@@ -119,9 +119,15 @@ class BonusTest : public ::testing::Test {
   scenes::BonusOffers offers;
 };
 
-TEST_F(BonusTest, NoCarrierComesBeforeChipLevelFour) {
+// The routine on the board keeps the timetable (tests/rewards/bonus_carrier_schedule_test.cpp has
+// every step of it), on short intervals so that it runs in seconds: no carrier below level 4,
+// one soon after it, the pause after a carrier left alone and the long one after a pressed one
+// (which outlasts the viewing and the next advertisement's load).
+TEST_F(BonusTest, TheCarrierRoutineKeepsTheTimetableOnTheBoard) {
   StartAt(3);
-  EXPECT_FALSE(NextLaunch(300)) << "a carrier came at level 3";
+  bonus().intervalTime = 4;
+  bonus().moveTime = 2;
+  EXPECT_FALSE(NextLaunch(30)) << "a carrier came at level 3";
   // Everything else of the gate holds, so the level alone held it back.
   EXPECT_TRUE(MyGameAssistant::CanPopup);
   ads.advertising->CountOfReadyAds(AdType::Rewarded);  // nobody asked yet: this starts the load
@@ -129,46 +135,20 @@ TEST_F(BonusTest, NoCarrierComesBeforeChipLevelFour) {
   EXPECT_EQ(ads.advertising->CountOfReadyAds(AdType::Rewarded), 1);
 
   scene.manager->lastLevel = 4;
-  // The level is checked every 5 s, then the first pause of at most 72 s.
-  EXPECT_TRUE(NextLaunch(5 + 72 + 0.5)) << "no carrier once level 4 was reached";
-}
+  // The level is looked at every 5 s, then comes the first pause of at most 1.2 intervals.
+  ASSERT_TRUE(NextLaunch(5 + 4.8 + 0.5)) << "no carrier once level 4 was reached";
 
-TEST_F(BonusTest, NoCarrierSetsOffBehindAnOpenRewardPopup) {
-  scenes::RewardPages popups;
-  const auto buildBonus = scene.extend;
-  scene.extend = [&](engine::Engine& e, engine::GameObject& canvas) {
-    buildBonus(e, canvas);
-    popups = scenes::BuildRewardPages(canvas, *scene.ui);
-  };
-  StartAt(4);
-  const std::vector<std::pair<std::function<void()>, engine::Button*>> cases{
-      {[] { OfflineEarningPopup::SetReward(BigInteger(1000), 2, std::nullopt); }, popups.offline->justOkBtn},
-      {[] { RewardMultiplyer::SetReward(ItemID::Diamond, BigInteger(5), 2); }, popups.multiplyer->justOkBtn},
-  };
-  for (const auto& [open, collect] : cases) {
-    open();
-    // Longer than the level check, a crossing under way and the longest pause.
-    EXPECT_FALSE(NextLaunch(5 + bonus().moveTime + 72 + 1)) << "a carrier set off behind the popup";
-    ASSERT_TRUE(collect->Click());
-    EXPECT_TRUE(NextLaunch(72 + 5 + 1)) << "no carrier once the popup was collected";
-  }
-}
-
-TEST_F(BonusTest, APressedCarrierMakesTheNextOneWaitTheLongPause) {
   struct Case {
     const char* name;
     bool press;
     double minPause, maxPause;  // from the end of the crossing to the next launch
   } cases[] = {
-      {"left alone", false, 60, 72},
-      {"pressed", true, 180 + 60, 180 + 72},
+      {"left alone", false, 4, 4.8},
+      {"pressed", true, 12 + 4, 12 + 4.8},
   };
-  StartAt(4);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<double> launch = NextLaunch(200);
-    ASSERT_TRUE(launch);
-    const double crossingEnd = *launch + bonus().moveTime;
+    const double crossingEnd = Now() + bonus().moveTime;
     if (c.press) {
       ASSERT_TRUE(carrier.carrier->GetComponent<engine::Button>()->Click());
       EXPECT_FALSE(Shown()) << "a pressed carrier stays in view";
@@ -179,10 +159,34 @@ TEST_F(BonusTest, APressedCarrierMakesTheNextOneWaitTheLongPause) {
       EXPECT_TRUE(Shown()) << "the carrier left before its crossing ended";
       EXPECT_TRUE(bonus().IsFlying());
     }
-    const std::optional<double> next = NextLaunch(400);
+    const std::optional<double> next = NextLaunch(20);
     ASSERT_TRUE(next);
     EXPECT_GE(*next - crossingEnd, c.minPause - kFrame);
     EXPECT_LE(*next - crossingEnd, c.maxPause + 2 * kFrame);
+  }
+}
+
+TEST_F(BonusTest, NoCarrierSetsOffBehindAnOpenRewardPopup) {
+  scenes::RewardPages popups;
+  const auto buildBonus = scene.extend;
+  scene.extend = [&](engine::Engine& e, engine::GameObject& canvas) {
+    buildBonus(e, canvas);
+    popups = scenes::BuildRewardPages(canvas, *scene.ui);
+  };
+  StartAt(4);
+  // Short intervals, as above, so that the waits below last seconds.
+  bonus().intervalTime = 4;
+  bonus().moveTime = 2;
+  const std::vector<std::pair<std::function<void()>, engine::Button*>> cases{
+      {[] { OfflineEarningPopup::SetReward(BigInteger(1000), 2, std::nullopt); }, popups.offline->justOkBtn},
+      {[] { RewardMultiplyer::SetReward(ItemID::Diamond, BigInteger(5), 2); }, popups.multiplyer->justOkBtn},
+  };
+  for (const auto& [open, collect] : cases) {
+    open();
+    // Longer than the level check, a crossing under way and the longest pause.
+    EXPECT_FALSE(NextLaunch(5 + bonus().moveTime + 4.8 + 1)) << "a carrier set off behind the popup";
+    ASSERT_TRUE(collect->Click());
+    EXPECT_TRUE(NextLaunch(4.8 + 5 + 1)) << "no carrier once the popup was collected";
   }
 }
 
@@ -200,6 +204,9 @@ TEST_F(BonusTest, OnlyAWatchedAdvertisementPaysAndThePressedCarrierGoesEitherWay
       {"chips, the network's viewer leaves early", AdFill::Skip, Viewer::LeavesEarly, false, false},
   };
   StartAt(4);
+  // Short intervals bring the carriers quickly, and a pressed one's long rest (16 s) outlasts the viewing.
+  bonus().intervalTime = 4;
+  bonus().moveTime = 2;
   // Chips at a drop level of 0 still come at level 1 or more.
   scene.manager->curLevelInfo.spawnChipLevel = 0;
   for (const Case& c : cases) {
