@@ -8,6 +8,7 @@
 
 #include "board/Chip.h"
 #include "board/ChipCatalogue.h"
+#include "board/AnnounceSlotsOnNewLevel.h"
 #include "board/AutoActiveSlot.h"
 #include "board/ChipManager.h"
 #include "board/ControlAssistant.h"
@@ -20,12 +21,17 @@
 #include "boosters/TurboManager.h"
 #include "core/MyGameAssistant.h"
 #include "core/MySpawnPool.h"
+#include "effects/BurstEffect.h"
+#include "effects/RisingTextEffect.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/DestroyAfter.h"
 #include "engine/core/Log.h"
+#include "engine/core/Spin.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FlashOut.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/Layout.h"
@@ -35,6 +41,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
+#include "rewards/DragHint.h"
 #include "rewards/HelpManager.h"
 #include "rewards/MissionManager.h"
 #include "scenes/PageKit.h"
@@ -105,135 +112,6 @@ constexpr HiddenCell kHiddenCells[] = {{25, 0, kLockPrice}, {26, 0, kLockPrice},
 constexpr int kTrashRow = kBoardRows - 1;
 constexpr int kTrashColumn = kBoardColumns - 1;
 
-// ------------------------------------------------------------------ small scene components
-
-// Turns its object steadily (the rays behind the new chip).
-class Spin : public engine::Component {
- public:
-  float degreesPerSecond = 30;
-
- protected:
-  void Update() override {
-    transform().SetLocalRotation(transform().localRotation() +
-                                 degreesPerSecond * engine::Engine::Current().time().unscaledDeltaTime);
-  }
-};
-
-// A pooled interface effect that plays when handed out and goes back to the pool when done: a
-// short text that rises and fades, or sparks that fly apart.
-class BoardPopEffect : public SpawnPoolItem {
- public:
-  Label* text = nullptr;                 // rises and fades
-  std::vector<engine::Transform*> sparks;  // fly outwards and fade
-  float seconds = 0.9f;
-
- protected:
-  void Awake() override { SpawnPoolItem::Awake(); }
-  void OnEnable() override {
-    engine::Tweens::Kill(gameObject());
-    if (text) {
-      engine::Transform& t = text->transform();
-      t.SetLocalPosition(Vec3::Zero());
-      text->color.a = 1;
-      engine::Tweens::LocalMoveY(t, 90, seconds).SetEase(engine::Ease::OutCubic).SetTarget(gameObject());
-      engine::Tweens::Fade(*text, 0, seconds * 0.5f).SetDelay(seconds * 0.5f).SetTarget(gameObject());
-    }
-    for (size_t i = 0; i < sparks.size(); ++i) {
-      engine::Transform& t = *sparks[i];
-      const float angle = (static_cast<float>(i) / static_cast<float>(sparks.size())) * 2 * engine::kPi + 0.3f;
-      t.SetLocalPosition(Vec3::Zero());
-      t.SetLocalScale(Vec3::One());
-      engine::Tweens::LocalMove(t, {std::cos(angle) * 110, std::sin(angle) * 110, 0}, seconds)
-          .SetEase(engine::Ease::OutCubic)
-          .SetTarget(gameObject());
-      engine::Tweens::Scale(t, 0.2f, seconds).SetEase(engine::Ease::InQuad).SetTarget(gameObject());
-    }
-    engine::Tweens::Delay(seconds, [this] { DespawnItem(); }).SetTarget(gameObject());
-  }
-  void OnDisable() override { engine::Tweens::Kill(gameObject()); }
-};
-
-// The tutorial's finger: presses on the focus point, slides by `offset` and lets go, over and over.
-class DragHint : public engine::Component {
- public:
-  engine::Transform* focus = nullptr;
-  engine::Transform* finger = nullptr;
-  engine::CanvasGroup* fingerGroup = nullptr;
-  Vec2 offset;  // interface units from the first chip to the second
-
- protected:
-  void Update() override {
-    if (!focus || !finger) return;
-    time_ += engine::Engine::Current().time().unscaledDeltaTime;
-    const float cycle = 1.8f;
-    const float t = std::fmod(time_, cycle);
-    float along = 0, scale = 1, alpha = 1;
-    if (t < 0.3f) {
-      scale = 1.25f - 0.35f * (t / 0.3f);  // pressing down
-      alpha = t / 0.3f;
-    } else if (t < 1.2f) {
-      const float u = (t - 0.3f) / 0.9f;
-      along = u * u * (3 - 2 * u);
-      scale = 0.9f;
-    } else {
-      along = 1;
-      scale = 0.9f + 0.3f * ((t - 1.2f) / 0.6f);
-      alpha = 1 - (t - 1.2f) / 0.6f;
-    }
-    const Vec3 start = focus->position();
-    finger->SetPosition({start.x + offset.x * along, start.y + offset.y * along, start.z});
-    finger->SetLocalScale({scale, scale, 1});
-    if (fingerGroup) fingerGroup->alpha = alpha;
-  }
-
- private:
-  float time_ = 0;
-};
-
-// Removes its object once its time is up (a one-off effect that nobody takes back).
-class DestroyAfter : public engine::Component {
- public:
-  float seconds = 1;
-
- protected:
-  void Update() override {
-    left_ -= engine::Engine::Current().time().deltaTime;
-    if (left_ <= 0 && !gameObject().IsDestroyed()) gameObject().engine().Destroy(gameObject());
-  }
-  void Start() override { left_ = seconds; }
-
- private:
-  float left_ = 1;
-};
-
-// Grows and fades its picture once, when it first shows.
-class FlashOut : public engine::Component {
- public:
-  SpriteRenderer* renderer = nullptr;
-  float growth = 1.8f;
-  float seconds = 0.5f;
-
- protected:
-  void Start() override {
-    engine::Transform& t = transform();
-    engine::Tweens::Scale(t, t.localScale() * growth, seconds).SetEase(engine::Ease::OutCubic);
-    if (renderer) engine::Tweens::Fade(*renderer, 0, seconds).SetEase(engine::Ease::InQuad);
-  }
-};
-
-// Announces the slots a new highest level opens once the new-chip window has closed: the
-// level-up reward popup will take this over when it exists.
-class AnnounceSlotsOnNewLevel : public engine::Component {
- protected:
-  void OnEnable() override {
-    changed_ = engine::Subscription(ChipManager::OnChangeLastChipLevel, [](int) { AutoActiveSlot::OnChangeSlot.Invoke(); });
-  }
-  void OnDisable() override { changed_.Reset(); }
-
- private:
-  engine::Subscription changed_;
-};
-
 // ------------------------------------------------------------------ building blocks
 
 
@@ -294,7 +172,7 @@ const engine::Template kChipTemplate{"Chip", [](GameObject& root) {
 // The no-free-slot message, shown at the centre of the screen.
 const engine::Template kNoEmptySlotEffect{"NoEmptySlotEffect", [](GameObject& root) {
   RectTransform::Of(root).Place({0.5f, 0.5f}, {520, 80});
-  auto& effect = root.AddComponent<BoardPopEffect>();
+  auto& effect = root.AddComponent<RisingTextEffect>();
   GameObject& text = Child(root, "Text");
   RectTransform::Of(text).Stretch();
   Label& label = Text(text, 40, kRose);
@@ -307,21 +185,23 @@ const engine::Template kNoEmptySlotEffect{"NoEmptySlotEffect", [](GameObject& ro
 // Sparks where a chip went into the trash.
 const engine::Template kTrashBurst{"TrashBurst", [](GameObject& root) {
   RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
-  auto& effect = root.AddComponent<BoardPopEffect>();
-  effect.seconds = 0.55f;
   for (int i = 0; i < 7; ++i) {
     GameObject& spark = Child(root, "Spark" + std::to_string(i));
     RectTransform::Of(spark).Place({0.5f, 0.5f}, {34, 34});
     Picture(spark, "star", i % 2 ? kRose : kGold);
-    effect.sparks.push_back(&spark.transform());
   }
+  auto& burst = root.AddComponent<BurstEffect>();
+  burst.duration = 0.55f;
+  burst.startAngle = 0.3f;
+  burst.turn = 0;
+  burst.pieces = {1, 0.2f, engine::Ease::InQuad};
 }};
 
 // Where a hidden cell opens: a flash of light and gold and teal sparks flying out of the cell.
 const engine::Template kSlotUnlockBurst{"SlotUnlockBurst", [](GameObject& root) {
   GameObject& flash = Child(root, "Flash");
   Scale(flash, kSlotArtScale);
-  flash.AddComponent<FlashOut>().renderer = &Sprite(flash, "board/slot_hover", kOpenFxOrder, kGold);
+  flash.AddComponent<engine::FlashOut>().renderer = &Sprite(flash, "board/slot_hover", kOpenFxOrder, kGold);
   for (const auto& [name, color, count] : {std::tuple{"Gold", kGold, 18}, std::tuple{"Teal", kTeal, 12}}) {
     GameObject& sparks = Child(root, name);
     auto& burst = sparks.AddComponent<engine::ParticleBurst>();
@@ -337,7 +217,7 @@ const engine::Template kSlotUnlockBurst{"SlotUnlockBurst", [](GameObject& root) 
     burst.startColor = color;
     burst.endColor = Color(color.r, color.g, color.b, 0);
   }
-  root.AddComponent<DestroyAfter>().seconds = 1.0f;
+  root.AddComponent<engine::DestroyAfter>().seconds = 1.0f;
 }};
 
 // A tag on a cover plate's lower edge, under the padlock: a pill (with its icon drawn in) and a text
@@ -512,7 +392,7 @@ LastChipChange& BuildNewChipWindow(GameObject& canvas, UIAssistant& ui) {
   glow.AddComponent<engine::CanvasGroup>();
   GameObject& rays = Child(glow, "Rays");
   RectTransform::Of(rays).Place({0.5f, 0.5f}, {0, 0});
-  rays.AddComponent<Spin>().degreesPerSecond = 18;
+  rays.AddComponent<engine::Spin>().degreesPerSecond = 18;
   for (int i = 0; i < 12; ++i) {
     GameObject& ray = Child(rays, "Ray" + std::to_string(i));
     RectTransform::Of(ray).Place({0.5f, 0.5f}, {26, 430});

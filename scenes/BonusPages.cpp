@@ -83,6 +83,7 @@ const Template kCarrierBurst{"CarrierBurst", [](GameObject& root) {
   }
   auto& burst = root.AddComponent<chipmerge::BurstEffect>();
   burst.distance = 130;
+  burst.glow = true;
 }};
 
 // One reward face of the carrier's sign: an icon and a text.

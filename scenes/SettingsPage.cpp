@@ -15,9 +15,11 @@
 #include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
 #include "ui/LanguageSelector.h"
+#include "ui/LanguageValue.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/SetSoundBtn.h"
 #include "ui/ShowPageBtn.h"
+#include "ui/SoundSwitchLook.h"
 
 namespace scenes {
 
@@ -46,51 +48,6 @@ constexpr float kCardHeight = 700;
 constexpr float kRowWidth = 536;
 constexpr float kRowHeight = 88;
 
-
-// The language in use, written in that language: the same in every phrase table, so no phrase.
-class LanguageValue : public Component {
- protected:
-  void OnEnable() override {
-    Refresh();
-    changed_ = Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
-  }
-  void OnDisable() override { changed_.Reset(); }
-
- private:
-  void Refresh() {
-    Label* label = GetComponent<Label>();
-    if (!label) return;
-    const LocalizationAssistant* localization = LocalizationAssistant::main;
-    const Language language = localization ? localization->current_language : Language::English;
-    label->text = language == Language::Korean ? "한국어" : chipmerge::LanguageName(language);
-  }
-  Subscription changed_;
-};
-
-// Shows a sound switch's state: the track lit or dark, the knob at the right or the left end.
-class SwitchLook : public Component {
- public:
-  SwitchLook(chipmerge::SetSoundBtn& sound, Image& track, RectTransform& knob)
-      : sound_(&sound), track_(&track), knob_(&knob) {}
-
- protected:
-  void OnEnable() override { Show(); }
-  void LateUpdate() override { Show(); }
-
- private:
-  void Show() {
-    if (!sound_ || !track_ || !knob_) return;
-    const bool on = sound_->IsOn();
-    track_->color = on ? kOn : kOff;
-    knob_->SetAnchoredPosition({on ? 22.f : -22.f, 0});
-  }
-  Ref<chipmerge::SetSoundBtn> sound_;
-  Ref<Image> track_;
-  Ref<RectTransform> knob_;
-};
-
-
-// Lays an element out by its top-left corner inside its parent, y downwards.
 
 Image& Picture(GameObject& object, Color color, const char* sprite) {
   Image& image = object.AddComponent<Image>();
@@ -135,7 +92,9 @@ chipmerge::SetSoundBtn& SoundSwitch(GameObject& row, bool isMusic) {
 
   auto& sound = hit.AddComponent<chipmerge::SetSoundBtn>();
   sound.isMusic = isMusic;
-  hit.AddComponent<SwitchLook>(sound, track, knob);
+  auto& look = hit.AddComponent<chipmerge::SoundSwitchLook>(sound, track, knob);
+  look.onColor = kOn;
+  look.offColor = kOff;
   return sound;
 }
 
@@ -176,7 +135,7 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
   Button& previous = SmallButton(languageRow, "Previous", "<", kRowWidth - 28 - 256);
   kit::TextAt(languageRow, "Value", kRowWidth - 28 - 192, 0, 128, kRowHeight, 30, TextAnchor::MiddleCenter)
       .gameObject()
-      .AddComponent<LanguageValue>();
+      .AddComponent<chipmerge::LanguageValue>();
   Button& next = SmallButton(languageRow, "Next", ">", kRowWidth - 28 - 60);
   built.language = &languageRow.AddComponent<chipmerge::LanguageSelector>();
   built.language->previous = &previous;

@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/Sprite.h"
@@ -56,24 +57,9 @@ constexpr float kActionHeight = 48;
 constexpr int kActionColumns = 3;
 constexpr size_t kMaxPendingLines = 1000;  // lines from other threads while nobody drains them
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-  return parent.engine().CreateObject(name, &parent.transform());
-}
-
-// Places an element by its top-left corner inside its parent, y downwards, on whole pixels (sliced
-// images show seams at fractional edges).
-RectTransform& At(GameObject& object, float x, float y, float w, float h) {
-  x = std::round(x);
-  y = std::round(y);
-  w = std::round(w);
-  h = std::round(h);
-  RectTransform& rt = RectTransform::Of(object);
-  rt.SetAnchors({0, 1}, {0, 1});
-  rt.SetPivot({0, 1});
-  rt.SetSizeDelta({w, h});
-  rt.SetAnchoredPosition({x, -y});
-  return rt;
-}
+using engine::layout::Child;
+// Sliced panels show seams at fractional edges.
+using engine::layout::AtWholePixels;
 
 Image& Panel(GameObject& object, Color color, const char* sprite) {
   Image& image = object.AddComponent<Image>();
@@ -166,12 +152,12 @@ void DebugPanel::Awake() {
 void DebugPanel::BuildLayout() {
   GameObject& root = gameObject();
   GameObject& group = Child(root, "Console");
-  At(group, (720 - kConsoleWidth) / 2, kConsoleTop, kConsoleWidth, kConsoleHeight);
+  AtWholePixels(group, (720 - kConsoleWidth) / 2, kConsoleTop, kConsoleWidth, kConsoleHeight);
   Panel(group, kGlass, "ui/panel");
   consoleGroup = &group;
 
   GameObject& control = Child(group, "ControlPanel");
-  At(control, kMargin, kMargin, kConsoleWidth - 2 * kMargin, kControlHeight);
+  AtWholePixels(control, kMargin, kMargin, kConsoleWidth - 2 * kMargin, kControlHeight);
   controlPanel = &control;
   struct Named {
     const char* name;
@@ -185,16 +171,16 @@ void DebugPanel::BuildLayout() {
   const float width = (kConsoleWidth - 2 * kMargin - gap * (std::size(bar) - 1)) / std::size(bar);
   for (size_t i = 0; i < std::size(bar); ++i) {
     engine::Button& button = MakeFace(control, bar[i].name, bar[i].caption, kButton);
-    At(button.gameObject(), i * (width + gap), 0, width, kControlHeight);
+    AtWholePixels(button.gameObject(), i * (width + gap), 0, width, kControlHeight);
     *bar[i].slot = &button;
   }
 
   GameObject& list = Child(group, "Categories");
-  At(list, kMargin, kMargin + kControlHeight + 6, kConsoleWidth - 2 * kMargin, kCategoryRow);
+  AtWholePixels(list, kMargin, kMargin + kControlHeight + 6, kConsoleWidth - 2 * kMargin, kCategoryRow);
   categoryContainer = &list.transform();
 
   GameObject& viewport = Child(group, "Viewport");
-  At(viewport, kMargin, kMargin + kControlHeight + 6 + kCategoryRow + 6, kConsoleWidth - 2 * kMargin, 100);
+  AtWholePixels(viewport, kMargin, kMargin + kControlHeight + 6 + kCategoryRow + 6, kConsoleWidth - 2 * kMargin, 100);
   Panel(viewport, kWell, "ui/panel");  // also what the finger drags the list by
   viewport.AddComponent<engine::RectMask2D>();
   GameObject& content = Child(viewport, "Lines");
@@ -210,7 +196,7 @@ void DebugPanel::BuildLayout() {
 
   // Outside the group, so it takes the finger while the locked console lets touches through.
   GameObject& unlock = Child(root, "UnlockPanel");
-  At(unlock, 720 - (720 - kConsoleWidth) / 2 - 120, kConsoleTop - 42, 120, 36);
+  AtWholePixels(unlock, 720 - (720 - kConsoleWidth) / 2 - 120, kConsoleTop - 42, 120, 36);
   engine::Button& unlockFace = MakeFace(unlock, "Unlock", "Console", kBar);
   RectTransform::Of(unlockFace.gameObject()).Stretch();
   unlockButton = &unlockFace;
@@ -313,14 +299,14 @@ DebugPanel::Category& DebugPanel::EnsureCategory(const std::string& name) {
 void DebugPanel::MakeToggle(Category& category) {
   if (category.toggle || !categoryContainer) return;
   GameObject& root = Child(categoryContainer->gameObject(), category.name);
-  At(root, 0, 0, 120, kCategoryRow - 6);
+  AtWholePixels(root, 0, 0, 120, kCategoryRow - 6);
   Image& hit = Panel(root, kBar, "ui/button");
   GameObject& markObject = Child(root, "Mark");
-  At(markObject, 8, 9, 16, 16);
+  AtWholePixels(markObject, 8, 9, 16, 16);
   Image& mark = Panel(markObject, kOn, nullptr);
   mark.raycastTarget = false;
   GameObject& text = Child(root, "Label");
-  At(text, 30, 0, 200, kCategoryRow - 6);
+  AtWholePixels(text, 30, 0, 200, kCategoryRow - 6);
   Label& label = Text(text, category.name, 18, ColorOf(category.name), TextAnchor::MiddleLeft);
   label.wrap = false;
   auto& toggle = root.AddComponent<engine::Toggle>();
@@ -336,7 +322,7 @@ void DebugPanel::MakeToggle(Category& category) {
 void DebugPanel::MakeLine(Message& message) {
   if (message.line || !lineContainer) return;
   GameObject& object = Child(lineContainer->gameObject(), message.name);
-  At(object, 0, 0, 10, 10);
+  AtWholePixels(object, 0, 0, 10, 10);
   Label& label = Text(object, message.text, kLineFont, ColorOf(message.category), TextAnchor::UpperLeft);
   label.outlineColor = Color::Black();
   label.outlineWidth = 1;
@@ -365,7 +351,7 @@ void DebugPanel::ShowLine(Message& message) {
 void DebugPanel::MakeButton(Action& action) {
   if (action.button || !lineContainer) return;
   engine::Button& button = MakeFace(lineContainer->gameObject(), action.name, action.name, kAction);
-  At(button.gameObject(), 0, 0, 100, kActionHeight);
+  AtWholePixels(button.gameObject(), 0, 0, 100, kActionHeight);
   const std::string name = action.name;
   button.onClick.Subscribe([name] { Run(name); });
   action.button = &button;
@@ -515,12 +501,12 @@ void DebugPanel::Layout() {
           x = 0;
           y += kCategoryRow;
         }
-        At(toggle, x, y, w, kCategoryRow - 6);
-        if (label) At(label->gameObject(), 30, 0, w - 34, kCategoryRow - 6);
+        AtWholePixels(toggle, x, y, w, kCategoryRow - 6);
+        if (label) AtWholePixels(label->gameObject(), 30, 0, w - 34, kCategoryRow - 6);
         x += w + 6;
       }
       const float rows = y / kCategoryRow + 1;
-      At(categoryContainer->gameObject(), kMargin, top, inner, rows * kCategoryRow);
+      AtWholePixels(categoryContainer->gameObject(), kMargin, top, inner, rows * kCategoryRow);
       top += rows * kCategoryRow;
     }
   }
@@ -539,7 +525,7 @@ void DebugPanel::Layout() {
       Label* label = object.GetComponent<Label>();
       if (!label) continue;
       const float h = Measure(*label, width);
-      At(object, 6, y, width, h);
+      AtWholePixels(object, 6, y, width, h);
       y += h + 2;
       // Remember the height, so an update of the same size leaves the layout alone.
       if (auto found = byLine.find(label); found != byLine.end()) found->second->height = h;
@@ -551,7 +537,7 @@ void DebugPanel::Layout() {
     for (engine::Transform* child : lineContainer->children()) {
       GameObject& object = child->gameObject();
       if (object.IsDestroyed() || !object.activeSelf() || !object.GetComponent<engine::Button>()) continue;
-      At(object, 6 + column * (bw + gap), y, bw, kActionHeight);
+      AtWholePixels(object, 6 + column * (bw + gap), y, bw, kActionHeight);
       if (++column == kActionColumns) {
         column = 0;
         y += kActionHeight + gap;
@@ -567,7 +553,7 @@ void DebugPanel::Layout() {
       groupRect->SetSizeDelta({groupRect->size().x, consoleHeight});
     }
     if (engine::Transform* viewport = lineContainer->parent())
-      At(viewport->gameObject(), kMargin, top, inner, std::max(40.f, consoleHeight - top - kMargin));
+      AtWholePixels(viewport->gameObject(), kMargin, top, inner, std::max(40.f, consoleHeight - top - kMargin));
     if (auto* content = lineContainer->gameObject().GetComponent<RectTransform>())
       content->SetSizeDelta({0, contentHeight});
   }
