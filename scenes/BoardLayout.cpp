@@ -57,15 +57,7 @@ namespace scenes {
 
 namespace {
 
-// The shared palette.
-using kit::kTeal;
-using kit::kGold;
-using kit::kRose;
-using kit::kCream;
-using kit::kDim;
-using kit::kCard;
-using kit::kDiamondText;
-using kit::kMuted;
+using namespace palette;
 
 using kit::Centered;
 using kit::PhraseCaption;
@@ -98,8 +90,6 @@ constexpr float kSlotArtScale = 0.97f * kArtFit;  // the socket leaves a thin ga
 constexpr float kChipArtScale = 0.9f * kArtFit;   // chips sit inside the socket's rim
 constexpr float kSpawnHeight = 7.4f;    // dropped chips fall from just above the screen
 
-constexpr Color kInk = Color::Hex(0x10131F);
-constexpr Color kBubble = Color::Hex(0x1B2140, 0.94f);
 
 // The hidden cells of the bottom row: bought with diamonds (requireLevel 0) or opened by level.
 struct HiddenCell {
@@ -137,9 +127,6 @@ ContentSound& Sounds(GameObject& object, std::initializer_list<std::pair<const c
   for (const auto& [name, effect] : sounds) player.clips.push_back({name, effect});
   return player;
 }
-
-
-
 
 
 // ------------------------------------------------------------------ templates
@@ -232,7 +219,7 @@ void CoverTag(GameObject& cover, const char* sprite, const std::string& caption,
   text.text = caption;
   text.fontSize = 0.2f;
   text.color = color;
-  text.outlineColor = kInk;
+  text.outlineColor = kOutline;
   text.outlineWidth = 2;
   text.sortingOrder = kMarkOrder + 2;
 }

@@ -100,7 +100,7 @@ Popup BuildPopup(GameObject& canvas, const std::string& name, const char* titleK
 
   GameObject& close = Child(card, "Close");
   Centered(close, kCardW - 44, 44, 64, 64);
-  Picture(close, "circle", Color::Hex(0x3A4366), true);
+  Picture(close, "circle", kCloseButton, true);
   GameObject& cross = Child(close, "Glyph");
   RectTransform::Of(cross).Stretch();
   Text(cross, 34, kCream).text = "\u2715";

@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneryBonus.h"
 
 namespace scenes {
@@ -139,9 +140,9 @@ const Manifest& TheManifest() {
 // The light of a later round of the sceneries: a tint over every sprite.
 Color RoundTint(int round) {
   switch (round % 4) {
-    case 1: return Color::Hex(0xFFD9B8);  // dusk
-    case 2: return Color::Hex(0xAFC0FF);  // night
-    case 3: return Color::Hex(0xE6B8FF);  // neon
+    case 1: return palette::kDuskTint;
+    case 2: return palette::kNightTint;
+    case 3: return palette::kNeonTint;
     default: return Color::White();
   }
 }

@@ -25,10 +25,7 @@ namespace scenes {
 
 namespace {
 
-// The shared palette.
-using kit::kTeal;
-using kit::kGold;
-using kit::kPowerText;
+using namespace palette;
 
 using namespace chipmerge;
 using engine::Color;
@@ -40,9 +37,6 @@ using engine::SpriteRenderer;
 using engine::Vec3;
 using engine::layout::Child;
 
-constexpr Color kTurboText = Color::Hex(0xFF6F91);
-constexpr Color kInk = Color::Hex(0x10131F);
-constexpr Color kAsleep(0.6f, 0.6f, 0.7f, 1);  // the cell's tint while it sleeps (see bonus.json)
 
 constexpr int kGlowOrder = 20;  // in front of the scenery's workers
 constexpr int kCellOrder = 21;
@@ -86,7 +80,7 @@ const engine::Template kTurboTouchEffect{"TurboTouchEffect", [](GameObject& root
   RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
   auto& effect = root.AddComponent<TurboTouchEffect>();
   effect.normalColor = kPowerText;
-  effect.turboColor = kTurboText;
+  effect.turboColor = kRose;
   effect.ease = engine::Ease::InCubic;
 
   GameObject& amount = Child(root, "Amount");
@@ -101,7 +95,7 @@ const engine::Template kTurboTouchEffect{"TurboTouchEffect", [](GameObject& root
   label.alignment = engine::TextAnchor::MiddleLeft;
   label.wrap = false;
   label.outlineWidth = 3;
-  label.outlineColor = kInk;
+  label.outlineColor = kOutline;
   label.raycastTarget = false;
   effect.lbl = &label;
 
@@ -153,7 +147,7 @@ AddPowerClickSlot& AddBonusObject(GameObject& parent, Vec3 localPosition) {
   auto& body = cell.AddComponent<SpriteRenderer>();
   body.sprite = engine::Sprites::Get("bonus/energy_cell");
   body.sortingOrder = kCellOrder;
-  body.color = kAsleep;
+  body.color = kAsleepTint;
 
   GameObject& popAt = Part(root, "PopPoint");
   popAt.transform().SetLocalPosition({0, kCellMiddle, 0});

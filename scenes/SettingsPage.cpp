@@ -25,11 +25,7 @@ namespace scenes {
 
 namespace {
 
-// The shared palette.
-using kit::kCard;
-using kit::kRow;
-using kit::kText;
-using kit::kInk;
+using namespace palette;
 
 using engine::layout::Child;
 using engine::layout::At;
@@ -38,10 +34,6 @@ using namespace engine;
 using chipmerge::Language;
 using chipmerge::LocalizationAssistant;
 
-constexpr Color kDim = Color::Hex(0x0A0D1A, 0.6f);
-constexpr Color kOn = Color::Hex(0x33D1A0);
-constexpr Color kOff = Color::Hex(0x4A5373);
-constexpr Color kAccent = Color::Hex(0xFFB547);
 
 constexpr float kCardWidth = 600;
 constexpr float kCardHeight = 700;
@@ -82,7 +74,7 @@ chipmerge::SetSoundBtn& SoundSwitch(GameObject& row, bool isMusic) {
 
   GameObject& trackObject = Child(hit, "Track");
   RectTransform::Of(trackObject).Stretch();
-  Image& track = Picture(trackObject, kOff, "ui/button");
+  Image& track = Picture(trackObject, kMuted, "ui/button");
   track.raycastTarget = false;
 
   GameObject& knobObject = Child(hit, "Knob");
@@ -93,15 +85,15 @@ chipmerge::SetSoundBtn& SoundSwitch(GameObject& row, bool isMusic) {
   auto& sound = hit.AddComponent<chipmerge::SetSoundBtn>();
   sound.isMusic = isMusic;
   auto& look = hit.AddComponent<chipmerge::SoundSwitchLook>(sound, track, knob);
-  look.onColor = kOn;
-  look.offColor = kOff;
+  look.onColor = kSwitchOn;
+  look.offColor = kMuted;
   return sound;
 }
 
 Button& SmallButton(GameObject& row, const std::string& name, const char* glyph, float x) {
   GameObject& object = Child(row, name);
   At(object, x, 14, 60, 60);
-  Picture(object, kAccent, "ui/button");
+  Picture(object, kAmber, "ui/button");
   kit::TextAt(object, "Glyph", 0, 0, 60, 60, 34, TextAnchor::MiddleCenter, kInk).text = glyph;
   return object.AddComponent<Button>();
 }
@@ -118,7 +110,7 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
 
   GameObject& dim = Child(panelObject, "Dim");
   RectTransform::Of(dim).Stretch();
-  Picture(dim, kDim, nullptr);  // takes the touches meant for the board behind the card
+  Picture(dim, kShade, nullptr);  // takes the touches meant for the board behind the card
 
   GameObject& card = Child(panelObject, "Card");
   RectTransform::Of(card).Place({0.5f, 0.5f}, {kCardWidth, kCardHeight});
@@ -149,7 +141,7 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
 
   GameObject& closeObject = Child(card, "Close");
   At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 28 - 88, 260, 88);
-  Picture(closeObject, kAccent, "ui/button");
+  Picture(closeObject, kAmber, "ui/button");
   Caption(closeObject, "Caption", chipmerge::PhraseKey("Common/Close"), 0, 0, 260, 84, 34,
           TextAnchor::MiddleCenter)
       .color = kInk;
