@@ -253,14 +253,8 @@ BonusOffers BuildBonusOffers(GameObject& canvas, chipmerge::UIAssistant& ui) {
   back.isShowPreviousPage = true;
   closeObject.AddComponent<chipmerge::AndroidBackButton>();
 
-  chipmerge::UIAssistant::Page page;
-  page.name = kPowerOffersPage;
-  page.panels = {built.panel};
-  built.page = &ui.AddPage(std::move(page));
   // The board stays in view under the card.
-  if (Transform* field = canvas.transform().Find("FieldPanel"))
-    if (auto* fieldPanel = field->gameObject().GetComponent<chipmerge::CPanel>())
-      built.page->ignoring_panels.emplace_back(fieldPanel);
+  built.page = &kit::AddPageOverField(ui, canvas, kPowerOffersPage, *built.panel);
 
   built.openButton = OpenButton(canvas);
   return built;

@@ -3,12 +3,14 @@
 // that follow the language, and the standard buttons. Sizes are in points of the 720 x 1280 screen.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/Math.h"
 #include "engine/render/Label.h"
 #include "scenes/Palette.h"
+#include "ui/UIAssistant.h"
 
 namespace engine {
 class Button;
@@ -65,5 +67,10 @@ chipmerge::AndroidBackButton& BackKeyOnly(engine::GameObject& parent, const std:
 // A rounded button with a centred caption label (returned through `caption` when asked).
 engine::Button& CaptionButton(engine::GameObject& parent, const std::string& name, float x, float y, float w,
                               float h, engine::Color face, const char* key, engine::Label** caption = nullptr);
+// Adds the page `name` that shows `panel` over the field, whose panel ("FieldPanel" under the canvas)
+// stays in view beneath it.
+chipmerge::UIAssistant::Page& AddPageOverField(chipmerge::UIAssistant& ui, engine::GameObject& canvas,
+                                               const std::string& name, chipmerge::CPanel& panel,
+                                               std::vector<std::string> tags = {});
 
 }  // namespace scenes::kit
