@@ -21,9 +21,7 @@ namespace scenes {
 
 namespace {
 
-// The shared palette.
-using kit::kCream;
-using kit::kAmber;
+using namespace palette;
 
 using engine::layout::Child;
 using engine::layout::At;
@@ -32,15 +30,9 @@ using namespace engine;
 using chipmerge::Language;
 using chipmerge::LocalizationAssistant;
 
-constexpr Color kInk = Color::Hex(0x1B2140);
-constexpr Color kOutline = Color::Hex(0x10142B);
-constexpr Color kGlass = Color::Hex(0x0A0D1A, 0.6f);
-constexpr Color kTagline = Color::Hex(0xDDE2F5);
-constexpr Color kGardenInk = Color::Hex(0x0F3B2E);
 
 // The board of the creative, in screen points from the top-left: cell (row, column).
 constexpr float kCellLeft = 108, kCellTop = 520, kCellStep = 128;
-
 
 
 // Lays an element out by its top-left corner inside its parent, y downwards.
@@ -72,7 +64,7 @@ Button& TopButton(GameObject& bar, const std::string& name, const char* sprite, 
                   const char* key, const char* glyph) {
   GameObject& object = Child(bar, name);
   At(object, x, (120 - h) / 2, w, h);
-  Picture(object, sprite, kGlass, true);
+  Picture(object, sprite, kShade, true);
   GameObject& caption = Child(object, "Caption");
   RectTransform::Of(caption).Stretch();
   Label& label = Text(caption, glyph ? 36 : 28, kCream);
@@ -93,7 +85,7 @@ void BuildCreative(GameObject& page, chipmerge::SandboxAdPage& ads) {
   Picture(icon, "ads/bloom_icon", Color::White()).preserveAspect = true;
 
   Label& title = Caption(page, "AdTitle", chipmerge::PhraseKey("Ads/Title"), 40, 256, 640, 84, 64, kCream);
-  title.outlineColor = kOutline;
+  title.outlineColor = kAdOutline;
   title.outlineWidth = 3;
   Label& tagline = Caption(page, "AdTagline", chipmerge::PhraseKey("Ads/Tagline"), 70, 340, 580, 100, 30, kTagline);
   tagline.wrap = true;
@@ -120,7 +112,7 @@ void BuildCreative(GameObject& page, chipmerge::SandboxAdPage& ads) {
   Picture(call, "ui/button", kAmber);
   GameObject& callCaption = Child(call, "Caption");
   At(callCaption, 16, 0, 388, 78);
-  Text(callCaption, 30, kInk);
+  Text(callCaption, 30, kAdInk);
   callCaption.AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Ads/CallToAction"));
 
   Caption(page, "AdStudio", chipmerge::PhraseKey("Ads/Studio"), 40, 1190, 640, 48, 26, kGardenInk);
@@ -135,13 +127,13 @@ void BuildTopBar(GameObject& page, chipmerge::SandboxAdPage& ads) {
   Picture(badge, "ui/button", kAmber);
   GameObject& badgeCaption = Child(badge, "Caption");
   At(badgeCaption, 0, 0, 84, 42);
-  Text(badgeCaption, 24, kInk);
+  Text(badgeCaption, 24, kAdInk);
   badgeCaption.AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Ads/Badge"));
 
   GameObject& countdown = Child(bar, "AdCountdown");
   At(countdown, 124, 28, 380, 64);
   Label& label = Text(countdown, 32, kCream, TextAnchor::MiddleLeft);
-  label.outlineColor = kOutline;
+  label.outlineColor = kAdOutline;
   label.outlineWidth = 2;
   ads.countdown = &label;
 

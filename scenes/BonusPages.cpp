@@ -28,14 +28,7 @@ namespace scenes {
 
 namespace {
 
-// The shared palette.
-using kit::kCard;
-using kit::kRow;
-using kit::kWell;
-using kit::kText;
-using kit::kSoftText;
-using kit::kInk;
-using kit::kPowerText;
+using namespace palette;
 
 using engine::layout::At;
 using engine::layout::Child;
@@ -44,9 +37,6 @@ using namespace engine;
 using chipmerge::Language;
 using chipmerge::LocalizationAssistant;
 
-constexpr Color kDim = Color::Hex(0x0A0D1A, 0.6f);
-constexpr Color kAccent = Color::Hex(0xFFB547);
-constexpr Color kBarButton = Color::Hex(0x8E6BE0);
 
 // The carrier's band: under the top bar, over the scenery's view, above the board.
 constexpr float kCarrierY = 122;  // top edge, screen points from the top
@@ -57,7 +47,6 @@ constexpr float kCardWidth = 640;
 constexpr float kCardHeight = 830;
 constexpr float kOfferWidth = 584;
 constexpr float kOfferHeight = 270;
-
 
 
 Image& Decoration(GameObject& parent, const std::string& name, const char* sprite, float x, float y, float w,
@@ -83,6 +72,7 @@ const Template kCarrierBurst{"CarrierBurst", [](GameObject& root) {
   }
   auto& burst = root.AddComponent<chipmerge::BurstEffect>();
   burst.distance = 130;
+  burst.glow = true;
 }};
 
 // One reward face of the carrier's sign: an icon and a text.
@@ -106,7 +96,7 @@ GameObject* OpenButton(GameObject& canvas) {
   Decoration(button, "Icon", "bonus2/timewarp", 47, 2, 56, 56);
   Label& caption = kit::TextAt(button, "Caption", 8, 52, 134, 30, 24, TextAnchor::MiddleCenter, kText);
   caption.outlineWidth = 2;
-  caption.outlineColor = Color::Hex(0x4B3390);
+  caption.outlineColor = kBarButtonOutline;
   caption.gameObject().AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Store/PowerOffers/button"));
   button.AddComponent<Button>();
   button.AddComponent<chipmerge::ShowPageBtn>().page = kPowerOffersPage;
@@ -143,7 +133,7 @@ OfferRow Offer(GameObject& card, const std::string& name, const char* icon, floa
 
   GameObject& buy = Child(row, "Buy");
   At(buy, kOfferWidth - 20 - 228, 178, 228, 72);
-  kit::Picture(buy, "ui/button", kAccent, true);
+  kit::Picture(buy, "ui/button", kAmber, true);
   Decoration(buy, "Icon", "icons/diamond", 22, 10, 52, 52);
   built.price = &kit::TextAt(buy, "Price", 80, 0, 120, 68, 36, TextAnchor::MiddleCenter, kInk);
   built.buy = &buy.AddComponent<Button>();
@@ -222,7 +212,7 @@ BonusOffers BuildBonusOffers(GameObject& canvas, chipmerge::UIAssistant& ui) {
 
   GameObject& dim = Child(panelObject, "Dim");
   RectTransform::Of(dim).Stretch();
-  kit::Picture(dim, nullptr, kDim, true);  // takes the touches meant for the board behind the card
+  kit::Picture(dim, nullptr, kShade, true);  // takes the touches meant for the board behind the card
 
   GameObject& card = Child(panelObject, "Card");
   RectTransform::Of(card).Place({0.5f, 0.5f}, {kCardWidth, kCardHeight});
@@ -255,7 +245,7 @@ BonusOffers BuildBonusOffers(GameObject& canvas, chipmerge::UIAssistant& ui) {
 
   GameObject& closeObject = Child(card, "Close");
   At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 28 - 88, 260, 88);
-  kit::Picture(closeObject, "ui/button", kAccent, true);
+  kit::Picture(closeObject, "ui/button", kAmber, true);
   Label& close = kit::TextAt(closeObject, "Caption", 0, 0, 260, 84, 34, TextAnchor::MiddleCenter, kInk);
   close.gameObject().AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Common/Close"));
   closeObject.AddComponent<Button>();
@@ -263,14 +253,8 @@ BonusOffers BuildBonusOffers(GameObject& canvas, chipmerge::UIAssistant& ui) {
   back.isShowPreviousPage = true;
   closeObject.AddComponent<chipmerge::AndroidBackButton>();
 
-  chipmerge::UIAssistant::Page page;
-  page.name = kPowerOffersPage;
-  page.panels = {built.panel};
-  built.page = &ui.AddPage(std::move(page));
   // The board stays in view under the card.
-  if (Transform* field = canvas.transform().Find("FieldPanel"))
-    if (auto* fieldPanel = field->gameObject().GetComponent<chipmerge::CPanel>())
-      built.page->ignoring_panels.emplace_back(fieldPanel);
+  built.page = &kit::AddPageOverField(ui, canvas, kPowerOffersPage, *built.panel);
 
   built.openButton = OpenButton(canvas);
   return built;

@@ -62,10 +62,7 @@ namespace scenes {
 
 namespace {
 
-// The shared palette.
-using kit::kWell;
-using kit::kPowerText;
-using kit::kDiamondText;
+using namespace palette;
 
 using engine::layout::Child;
 using engine::layout::At;
@@ -79,9 +76,6 @@ using engine::RectTransform;
 using engine::TextAnchor;
 
 // The shell's palette: a deep night-blue field, glassy bars, warm power and cool diamonds.
-constexpr Color kField = Color::Hex(0x1A2036);
-constexpr Color kBar = Color::Hex(0x252D4D, 0.96f);
-
 
 
 // The same rectangle with its pivot in its middle: what flying icons aim at.
@@ -102,7 +96,7 @@ const engine::Template kCollectionEffect{"CollectionEffect", [](GameObject& root
   Label& label = count.AddComponent<Label>();
   label.fontSize = 26;
   label.outlineWidth = 2;
-  label.outlineColor = Color::Hex(0x10131F);
+  label.outlineColor = kOutline;
   label.wrap = false;
   label.raycastTarget = false;
   auto& effect = root.AddComponent<MyCollectionEffect>();
@@ -128,7 +122,7 @@ const engine::Template kPowerTextEffect{"PowerText", [](GameObject& root) {
   label.shrinkToFit = true;
   label.color = kPowerText;
   label.outlineWidth = 3;
-  label.outlineColor = Color::Hex(0x10131F);
+  label.outlineColor = kOutline;
   label.alignment = TextAnchor::MiddleLeft;
   label.wrap = false;
   label.raycastTarget = false;
@@ -207,7 +201,7 @@ void BuildField(GameObject& canvas) {
   Label& icon = gear.AddComponent<Label>();
   icon.text = "\u2699";  // a gear
   icon.fontSize = 40;
-  icon.color = Color::Hex(0xC9D1EC);
+  icon.color = kIconTint;
   icon.wrap = false;
   icon.raycastTarget = false;
   settings.AddComponent<engine::Button>();

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "ui/AndroidBackButton.h"
+#include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
 
 namespace scenes::kit {
@@ -103,6 +104,19 @@ chipmerge::AndroidBackButton& BackKeyOnly(GameObject& parent, const std::string&
   RectTransform::Of(object).Place({0, 0}, {0, 0});
   object.AddComponent<engine::Button>();
   return object.AddComponent<chipmerge::AndroidBackButton>();
+}
+
+chipmerge::UIAssistant::Page& AddPageOverField(chipmerge::UIAssistant& ui, engine::GameObject& canvas,
+                                               const std::string& name, chipmerge::CPanel& panel,
+                                               std::vector<std::string> tags) {
+  chipmerge::UIAssistant::Page page;
+  page.name = name;
+  page.panels.emplace_back(&panel);
+  page.tags = std::move(tags);
+  if (engine::Transform* field = canvas.transform().Find("FieldPanel"))
+    if (auto* fieldPanel = field->gameObject().GetComponent<chipmerge::CPanel>())
+      page.ignoring_panels.emplace_back(fieldPanel);
+  return ui.AddPage(std::move(page));
 }
 
 }  // namespace scenes::kit

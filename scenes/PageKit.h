@@ -3,11 +3,14 @@
 // that follow the language, and the standard buttons. Sizes are in points of the 720 x 1280 screen.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/Math.h"
 #include "engine/render/Label.h"
+#include "scenes/Palette.h"
+#include "ui/UIAssistant.h"
 
 namespace engine {
 class Button;
@@ -21,24 +24,7 @@ class AndroidBackButton;
 
 namespace scenes::kit {
 
-// The shell's palette: night-blue cards and wells, warm power, cool diamonds, teal and rose accents.
-inline constexpr engine::Color kCard = engine::Color::Hex(0x222941);
-inline constexpr engine::Color kRow = engine::Color::Hex(0x2B3350);
-inline constexpr engine::Color kWell = engine::Color::Hex(0x151A2E);
-inline constexpr engine::Color kText = engine::Color::Hex(0xF3F5FA);
-inline constexpr engine::Color kCream = engine::Color::Hex(0xF4F1E8);
-inline constexpr engine::Color kSoftText = engine::Color::Hex(0xB9C1DC);
-inline constexpr engine::Color kMuted = engine::Color::Hex(0x4A5373);
-inline constexpr engine::Color kInk = engine::Color::Hex(0x161B2F);
-inline constexpr engine::Color kOutline = engine::Color::Hex(0x10131F);
-inline constexpr engine::Color kGold = engine::Color::Hex(0xFFC24D);
-inline constexpr engine::Color kAmber = engine::Color::Hex(0xFFB547);
-inline constexpr engine::Color kTeal = engine::Color::Hex(0x3DDBA4);
-inline constexpr engine::Color kRose = engine::Color::Hex(0xFF6F91);
-inline constexpr engine::Color kBlue = engine::Color::Hex(0x5AA9FF);
-inline constexpr engine::Color kPowerText = engine::Color::Hex(0xFFC24B);
-inline constexpr engine::Color kDiamondText = engine::Color::Hex(0x7CC8FF);
-inline constexpr engine::Color kDim = engine::Color::Hex(0x070914, 0.78f);
+using namespace palette;  // the pages draw with the shared palette
 
 // Places an element by its centre, in points from the top left of its parent.
 engine::RectTransform& Centered(engine::GameObject& object, float x, float y, float w, float h);
@@ -81,5 +67,10 @@ chipmerge::AndroidBackButton& BackKeyOnly(engine::GameObject& parent, const std:
 // A rounded button with a centred caption label (returned through `caption` when asked).
 engine::Button& CaptionButton(engine::GameObject& parent, const std::string& name, float x, float y, float w,
                               float h, engine::Color face, const char* key, engine::Label** caption = nullptr);
+// Adds the page `name` that shows `panel` over the field, whose panel ("FieldPanel" under the canvas)
+// stays in view beneath it.
+chipmerge::UIAssistant::Page& AddPageOverField(chipmerge::UIAssistant& ui, engine::GameObject& canvas,
+                                               const std::string& name, chipmerge::CPanel& panel,
+                                               std::vector<std::string> tags = {});
 
 }  // namespace scenes::kit

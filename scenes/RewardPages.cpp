@@ -100,23 +100,13 @@ Popup BuildPopup(GameObject& canvas, const std::string& name, const char* titleK
 
   GameObject& close = Child(card, "Close");
   Centered(close, kCardW - 44, 44, 64, 64);
-  Picture(close, "circle", Color::Hex(0x3A4366), true);
+  Picture(close, "circle", kCloseButton, true);
   GameObject& cross = Child(close, "Glyph");
   RectTransform::Of(cross).Stretch();
   Text(cross, 34, kCream).text = "\u2715";
   p.close = &close.AddComponent<engine::Button>();
   close.AddComponent<chipmerge::AndroidBackButton>();
   return p;
-}
-
-void AddPage(chipmerge::UIAssistant& ui, GameObject& canvas, const char* name, chipmerge::CPanel& panel) {
-  chipmerge::UIAssistant::Page page;
-  page.name = name;
-  page.panels.emplace_back(&panel);
-  // No "POPUP" tag: nothing else opens over an offer (another offer would take its place unseen).
-  if (engine::Transform* field = canvas.transform().Find("FieldPanel"))
-    if (auto* fieldPanel = field->gameObject().GetComponent<chipmerge::CPanel>()) page.ignoring_panels.emplace_back(fieldPanel);
-  ui.AddPage(std::move(page));
 }
 
 }  // namespace
@@ -141,7 +131,9 @@ RewardPages BuildRewardPages(GameObject& canvas, chipmerge::UIAssistant& ui) {
   popup.addRewardCountLbl = offline.extra;
   popup.multiplyLbl = offline.multiply;
   popup.messageLbl = &messageLbl;
-  AddPage(ui, canvas, chipmerge::OfflineEarningPopup::kPage, *offline.panel);
+  // No "POPUP" tag on either page: nothing else opens over an offer (another offer would take its
+  // place unseen).
+  AddPageOverField(ui, canvas, chipmerge::OfflineEarningPopup::kPage, *offline.panel);
   out.offline = &popup;
 
   Popup reward = BuildPopup(canvas, chipmerge::RewardMultiplyer::kPage, PhraseKey("RewardMultiplyer/Title"),
@@ -155,7 +147,7 @@ RewardPages BuildRewardPages(GameObject& canvas, chipmerge::UIAssistant& ui) {
   multiplyer.rewardCount = reward.amount;
   multiplyer.addRewardCountLbl = reward.extra;
   multiplyer.multiplyLbl = reward.multiply;
-  AddPage(ui, canvas, chipmerge::RewardMultiplyer::kPage, *reward.panel);
+  AddPageOverField(ui, canvas, chipmerge::RewardMultiplyer::kPage, *reward.panel);
   out.multiplyer = &multiplyer;
   return out;
 }

@@ -13,6 +13,7 @@
 #include "board/LevelManager.h"
 #include "board/LevelPlayer.h"
 #include "board/LevelRoot.h"
+#include "board/PropMotion.h"
 #include "core/MySpawnPool.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneryBonus.h"
 
 namespace scenes {
@@ -45,15 +47,12 @@ constexpr float kBonusReach = 3.2f;     // how far from the middle a bonus cell 
 // that many seconds of income at its end.
 const std::vector<float> kAnimTimes{2.0f, 1.0f, 1.5f};
 
-struct Motion {
-  std::string kind;
-  float angle = 0, period = 1, speed = 0, amplitude = 0, fade = 0, min = 1, dx = 0;
-};
+using chipmerge::PropMotion;
 struct Prop {
   std::string sprite;
   float x = 0, y = 0;
   int order = 1;
-  Motion motion;
+  PropMotion::Motion motion;
 };
 struct Figure {
   std::string body, head, arm;
@@ -141,57 +140,12 @@ const Manifest& TheManifest() {
 // The light of a later round of the sceneries: a tint over every sprite.
 Color RoundTint(int round) {
   switch (round % 4) {
-    case 1: return Color::Hex(0xFFD9B8);  // dusk
-    case 2: return Color::Hex(0xAFC0FF);  // night
-    case 3: return Color::Hex(0xE6B8FF);  // neon
+    case 1: return palette::kDuskTint;
+    case 2: return palette::kNightTint;
+    case 3: return palette::kNeonTint;
     default: return Color::White();
   }
 }
-
-// A prop that moves on its own: swings, spins, bobs, blinks or scrolls and wraps.
-class PropMotion : public engine::Component {
- public:
-  explicit PropMotion(Motion motion) : motion_(std::move(motion)) {}  // NOLINT: a copy per prop
-
- protected:
-  void Start() override {
-    renderer_ = GetComponent<SpriteRenderer>();
-    home_ = transform().localPosition();
-    if (renderer_) baseAlpha_ = renderer_->color.a;
-  }
-  void Update() override {
-    time_ += gameObject().engine().time().deltaTime;
-    constexpr float kTau = 6.2831853f;
-    const float phase = motion_.period > 0 ? std::sin(time_ / motion_.period * kTau) : 0.f;
-    if (motion_.kind == "swing") {
-      transform().SetLocalRotation(motion_.angle * phase);
-    } else if (motion_.kind == "spin") {
-      transform().SetLocalRotation(std::fmod(motion_.speed * time_, 360.f));
-    } else if (motion_.kind == "bob") {
-      transform().SetLocalPosition({home_.x, home_.y + motion_.amplitude * phase, home_.z});
-      Alpha(1.f - motion_.fade * (0.5f + 0.5f * phase));
-    } else if (motion_.kind == "blink") {
-      Alpha(motion_.min + (1.f - motion_.min) * (0.5f + 0.5f * phase));
-    } else if (motion_.kind == "scroll" && motion_.dx != 0 && motion_.speed > 0) {
-      const float span = std::fabs(motion_.dx);
-      const float along = std::fmod(motion_.speed * time_, span);
-      transform().SetLocalPosition({home_.x + (motion_.dx < 0 ? -along : along), home_.y, home_.z});
-    }
-  }
-
- private:
-  void Alpha(float a) {
-    if (!renderer_) return;
-    Color c = renderer_->color;
-    c.a = baseAlpha_ * a;
-    renderer_->color = c;
-  }
-  Motion motion_;
-  SpriteRenderer* renderer_ = nullptr;
-  Vec3 home_{};
-  float baseAlpha_ = 1;
-  float time_ = 0;
-};
 
 GameObject& Part(GameObject& parent, const std::string& name, float x, float y) {
   GameObject& object = parent.engine().CreateObject(name, &parent.transform());

@@ -8,6 +8,7 @@
 
 #include "board/AddPowerClickSlot.h"
 #include "board/TurboTouchEffect.h"
+#include "effects/BurstEffect.h"
 #include "core/MySpawnPool.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Tween.h"
@@ -24,10 +25,7 @@ namespace scenes {
 
 namespace {
 
-// The shared palette.
-using kit::kTeal;
-using kit::kGold;
-using kit::kPowerText;
+using namespace palette;
 
 using namespace chipmerge;
 using engine::Color;
@@ -39,9 +37,6 @@ using engine::SpriteRenderer;
 using engine::Vec3;
 using engine::layout::Child;
 
-constexpr Color kTurboText = Color::Hex(0xFF6F91);
-constexpr Color kInk = Color::Hex(0x10131F);
-constexpr Color kAsleep(0.6f, 0.6f, 0.7f, 1);  // the cell's tint while it sleeps (see bonus.json)
 
 constexpr int kGlowOrder = 20;  // in front of the scenery's workers
 constexpr int kCellOrder = 21;
@@ -56,53 +51,28 @@ Image& Picture(GameObject& object, const char* sprite, Color color) {
   return image;
 }
 
-// The pop where a bonus cell was tapped: a ring of light and sparks flying apart; back to the pool
-// when done.
-class BonusPopEffect : public SpawnPoolItem {
- public:
-  Image* ring = nullptr;
-  std::vector<engine::Transform*> sparks;
-  float seconds = 0.7f;
-
- protected:
-  void Awake() override { SpawnPoolItem::Awake(); }
-  void OnEnable() override {
-    engine::Tweens::Kill(gameObject());
-    if (ring) {
-      engine::Transform& t = ring->transform();
-      t.SetLocalScale(Vec3(0.4f, 0.4f, 1));
-      ring->color.a = 0.5f;
-      engine::Tweens::Scale(t, 2.6f, seconds * 0.7f).SetEase(engine::Ease::OutCubic).SetTarget(gameObject());
-      engine::Tweens::Fade(*ring, 0, seconds * 0.7f).SetEase(engine::Ease::InQuad).SetTarget(gameObject());
-    }
-    for (size_t i = 0; i < sparks.size(); ++i) {
-      engine::Transform& t = *sparks[i];
-      const float angle = (static_cast<float>(i) / static_cast<float>(sparks.size())) * 2 * engine::kPi + 0.2f;
-      const float reach = i % 2 ? 95.f : 140.f;
-      t.SetLocalPosition(Vec3::Zero());
-      t.SetLocalScale(Vec3::One());
-      engine::Tweens::LocalMove(t, {std::cos(angle) * reach, std::sin(angle) * reach, 0}, seconds)
-          .SetEase(engine::Ease::OutCubic)
-          .SetTarget(gameObject());
-      engine::Tweens::Scale(t, 0.1f, seconds).SetEase(engine::Ease::InQuad).SetTarget(gameObject());
-    }
-    engine::Tweens::Delay(seconds, [this] { DespawnItem(); }).SetTarget(gameObject());
-  }
-  void OnDisable() override { engine::Tweens::Kill(gameObject()); }
-};
-
+// The pop where a bonus cell was tapped: a ring of light that swells and fades, and sparks flying
+// apart as they shrink.
 const engine::Template kBonusPop{"BonusPop", [](GameObject& root) {
   RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
-  auto& effect = root.AddComponent<BonusPopEffect>();
   GameObject& ring = Child(root, "Ring");
   RectTransform::Of(ring).Place({0.5f, 0.5f}, {80, 80});
-  effect.ring = &Picture(ring, "circle", Color(kTeal.r, kTeal.g, kTeal.b, 0.5f));
+  Picture(ring, "circle", Color(kTeal.r, kTeal.g, kTeal.b, 0.5f));
   for (int i = 0; i < 10; ++i) {
     GameObject& spark = Child(root, "Spark" + std::to_string(i));
     RectTransform::Of(spark).Place({0.5f, 0.5f}, {i % 2 ? 26.f : 38.f, i % 2 ? 26.f : 38.f});
     Picture(spark, "star", i % 3 ? kGold : kTeal);
-    effect.sparks.push_back(&spark.transform());
   }
+  auto& burst = root.AddComponent<BurstEffect>();
+  burst.distance = 140;
+  burst.oddDistance = 95;
+  burst.startAngle = 0.2f;
+  burst.turn = 0;
+  burst.pieces = {1, 0.1f, engine::Ease::InQuad};
+  burst.glow = true;
+  burst.glowScaling = {0.4f, 2.6f, engine::Ease::OutCubic};
+  burst.glowShare = 0.7f;
+  burst.fadeGlow = true;
 }};
 
 // The flying power label: the power icon at the flying point, the amount to its right.
@@ -110,7 +80,7 @@ const engine::Template kTurboTouchEffect{"TurboTouchEffect", [](GameObject& root
   RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
   auto& effect = root.AddComponent<TurboTouchEffect>();
   effect.normalColor = kPowerText;
-  effect.turboColor = kTurboText;
+  effect.turboColor = kRose;
   effect.ease = engine::Ease::InCubic;
 
   GameObject& amount = Child(root, "Amount");
@@ -125,7 +95,7 @@ const engine::Template kTurboTouchEffect{"TurboTouchEffect", [](GameObject& root
   label.alignment = engine::TextAnchor::MiddleLeft;
   label.wrap = false;
   label.outlineWidth = 3;
-  label.outlineColor = kInk;
+  label.outlineColor = kOutline;
   label.raycastTarget = false;
   effect.lbl = &label;
 
@@ -177,7 +147,7 @@ AddPowerClickSlot& AddBonusObject(GameObject& parent, Vec3 localPosition) {
   auto& body = cell.AddComponent<SpriteRenderer>();
   body.sprite = engine::Sprites::Get("bonus/energy_cell");
   body.sortingOrder = kCellOrder;
-  body.color = kAsleep;
+  body.color = kAsleepTint;
 
   GameObject& popAt = Part(root, "PopPoint");
   popAt.transform().SetLocalPosition({0, kCellMiddle, 0});

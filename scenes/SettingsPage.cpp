@@ -15,19 +15,17 @@
 #include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
 #include "ui/LanguageSelector.h"
+#include "ui/LanguageValue.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/SetSoundBtn.h"
 #include "ui/ShowPageBtn.h"
+#include "ui/SoundSwitchLook.h"
 
 namespace scenes {
 
 namespace {
 
-// The shared palette.
-using kit::kCard;
-using kit::kRow;
-using kit::kText;
-using kit::kInk;
+using namespace palette;
 
 using engine::layout::Child;
 using engine::layout::At;
@@ -36,61 +34,12 @@ using namespace engine;
 using chipmerge::Language;
 using chipmerge::LocalizationAssistant;
 
-constexpr Color kDim = Color::Hex(0x0A0D1A, 0.6f);
-constexpr Color kOn = Color::Hex(0x33D1A0);
-constexpr Color kOff = Color::Hex(0x4A5373);
-constexpr Color kAccent = Color::Hex(0xFFB547);
 
 constexpr float kCardWidth = 600;
 constexpr float kCardHeight = 700;
 constexpr float kRowWidth = 536;
 constexpr float kRowHeight = 88;
 
-
-// The language in use, written in that language: the same in every phrase table, so no phrase.
-class LanguageValue : public Component {
- protected:
-  void OnEnable() override {
-    Refresh();
-    changed_ = Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
-  }
-  void OnDisable() override { changed_.Reset(); }
-
- private:
-  void Refresh() {
-    Label* label = GetComponent<Label>();
-    if (!label) return;
-    const LocalizationAssistant* localization = LocalizationAssistant::main;
-    const Language language = localization ? localization->current_language : Language::English;
-    label->text = language == Language::Korean ? "한국어" : chipmerge::LanguageName(language);
-  }
-  Subscription changed_;
-};
-
-// Shows a sound switch's state: the track lit or dark, the knob at the right or the left end.
-class SwitchLook : public Component {
- public:
-  SwitchLook(chipmerge::SetSoundBtn& sound, Image& track, RectTransform& knob)
-      : sound_(&sound), track_(&track), knob_(&knob) {}
-
- protected:
-  void OnEnable() override { Show(); }
-  void LateUpdate() override { Show(); }
-
- private:
-  void Show() {
-    if (!sound_ || !track_ || !knob_) return;
-    const bool on = sound_->IsOn();
-    track_->color = on ? kOn : kOff;
-    knob_->SetAnchoredPosition({on ? 22.f : -22.f, 0});
-  }
-  Ref<chipmerge::SetSoundBtn> sound_;
-  Ref<Image> track_;
-  Ref<RectTransform> knob_;
-};
-
-
-// Lays an element out by its top-left corner inside its parent, y downwards.
 
 Image& Picture(GameObject& object, Color color, const char* sprite) {
   Image& image = object.AddComponent<Image>();
@@ -125,7 +74,7 @@ chipmerge::SetSoundBtn& SoundSwitch(GameObject& row, bool isMusic) {
 
   GameObject& trackObject = Child(hit, "Track");
   RectTransform::Of(trackObject).Stretch();
-  Image& track = Picture(trackObject, kOff, "ui/button");
+  Image& track = Picture(trackObject, kMuted, "ui/button");
   track.raycastTarget = false;
 
   GameObject& knobObject = Child(hit, "Knob");
@@ -135,14 +84,16 @@ chipmerge::SetSoundBtn& SoundSwitch(GameObject& row, bool isMusic) {
 
   auto& sound = hit.AddComponent<chipmerge::SetSoundBtn>();
   sound.isMusic = isMusic;
-  hit.AddComponent<SwitchLook>(sound, track, knob);
+  auto& look = hit.AddComponent<chipmerge::SoundSwitchLook>(sound, track, knob);
+  look.onColor = kSwitchOn;
+  look.offColor = kMuted;
   return sound;
 }
 
 Button& SmallButton(GameObject& row, const std::string& name, const char* glyph, float x) {
   GameObject& object = Child(row, name);
   At(object, x, 14, 60, 60);
-  Picture(object, kAccent, "ui/button");
+  Picture(object, kAmber, "ui/button");
   kit::TextAt(object, "Glyph", 0, 0, 60, 60, 34, TextAnchor::MiddleCenter, kInk).text = glyph;
   return object.AddComponent<Button>();
 }
@@ -159,7 +110,7 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
 
   GameObject& dim = Child(panelObject, "Dim");
   RectTransform::Of(dim).Stretch();
-  Picture(dim, kDim, nullptr);  // takes the touches meant for the board behind the card
+  Picture(dim, kShade, nullptr);  // takes the touches meant for the board behind the card
 
   GameObject& card = Child(panelObject, "Card");
   RectTransform::Of(card).Place({0.5f, 0.5f}, {kCardWidth, kCardHeight});
@@ -176,7 +127,7 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
   Button& previous = SmallButton(languageRow, "Previous", "<", kRowWidth - 28 - 256);
   kit::TextAt(languageRow, "Value", kRowWidth - 28 - 192, 0, 128, kRowHeight, 30, TextAnchor::MiddleCenter)
       .gameObject()
-      .AddComponent<LanguageValue>();
+      .AddComponent<chipmerge::LanguageValue>();
   Button& next = SmallButton(languageRow, "Next", ">", kRowWidth - 28 - 60);
   built.language = &languageRow.AddComponent<chipmerge::LanguageSelector>();
   built.language->previous = &previous;
@@ -190,7 +141,7 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
 
   GameObject& closeObject = Child(card, "Close");
   At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 28 - 88, 260, 88);
-  Picture(closeObject, kAccent, "ui/button");
+  Picture(closeObject, kAmber, "ui/button");
   Caption(closeObject, "Caption", chipmerge::PhraseKey("Common/Close"), 0, 0, 260, 84, 34,
           TextAnchor::MiddleCenter)
       .color = kInk;

@@ -35,18 +35,7 @@ namespace scenes {
 
 namespace {
 
-// The shared palette.
-using kit::kCard;
-using kit::kRow;
-using kit::kWell;
-using kit::kText;
-using kit::kInk;
-using kit::kOutline;
-using kit::kAmber;
-using kit::kGold;
-using kit::kBlue;
-using kit::kTeal;
-using kit::kRose;
+using namespace palette;
 
 using kit::Picture;
 
@@ -62,10 +51,6 @@ using engine::RectTransform;
 using engine::TextAnchor;
 
 // The shell's palette: night-blue cards and wells, amber power, blue diamonds, teal advertisements.
-constexpr Color kDim = Color::Hex(0x0A0D1A, 0.66f);
-constexpr Color kMuted = Color::Hex(0x9AA3C4);
-constexpr Color kSilhouette = Color::Hex(0x0B0E1C, 0.85f);
-constexpr Color kPlain = Color::Hex(0x4A5373);
 
 constexpr float kTopBarBottom = 112;  // the field's top bar stays in view above the store
 constexpr float kStoreCardWidth = 688;
@@ -73,7 +58,6 @@ constexpr float kStoreCardHeight = 1144;
 constexpr float kListWidth = 656;
 constexpr float kRowWidth = 624;  // a row's plate inside the list's content
 constexpr float kRowPlateHeight = 138;
-
 
 
 Image& PictureAt(GameObject& parent, const std::string& name, const char* sprite, float x, float y, float w, float h,
@@ -107,7 +91,7 @@ engine::Button& PillButton(GameObject& parent, const std::string& name, float x,
 Image& Shade(GameObject& panel, float top = 0) {
   GameObject& dim = Child(panel, "Dim");
   At(dim, 0, top, 720, 1280 - top);
-  return Picture(dim, nullptr, kDim, true);
+  return Picture(dim, nullptr, kDeepShade, true);
 }
 
 GameObject& Panel(GameObject& canvas, const std::string& name, const char* show = "PanelShow",
@@ -170,7 +154,7 @@ const engine::Template kStoreRow{"ChipStoreItem", [](GameObject& root) {
   At(locked, 392, 17, 224, 104);
   Picture(locked, "ui/panel", kWell);
   PictureAt(locked, "Lock", "store/lock", 10, 22, 56, 56);
-  Caption(locked, "Unlock", PhraseKey("ChipStore/UnlockAt"), 72, 8, 144, 34, 22, kMuted, TextAnchor::MiddleLeft);
+  Caption(locked, "Unlock", PhraseKey("ChipStore/UnlockAt"), 72, 8, 144, 34, 22, kGreyText, TextAnchor::MiddleLeft);
   item.unlockLevelIcon = &PictureAt(locked, "UnlockChip", "chips/chip_05", 72, 46, 48, 48, kSilhouette);
   item.unLockLevel = &Text(locked, "UnlockLevel", 126, 42, 90, 56, 40, kText, TextAnchor::MiddleLeft);
   item.lockedGo = &locked;
@@ -253,7 +237,7 @@ Built BuildOffer(GameObject& canvas, StorePages& out) {
   burst.transform().SetLocalRotation(-12);
   Label& multiply = Text(burst, "Multiply", 16, 34, 128, 84, 54, Color::White());
   multiply.outlineWidth = 3;
-  multiply.outlineColor = Color::Hex(0xB0620F);
+  multiply.outlineColor = kAmberOutline;
   offer.multiplyLbl = &multiply;
 
   // What the extra chips are worth in diamonds, struck through: they come for the advertisement.
@@ -261,7 +245,7 @@ Built BuildOffer(GameObject& canvas, StorePages& out) {
   At(worth, (w - 240) / 2, 372, 240, 56);
   Picture(worth, "ui/button", kWell);
   PictureAt(worth, "Diamond", "icons/diamond", 16, 6, 44, 44);
-  offer.diamondCostLbl = &Text(worth, "DiamondCost", 62, 0, 52, 56, 30, kMuted);
+  offer.diamondCostLbl = &Text(worth, "DiamondCost", 62, 0, 52, 56, 30, kGreyText);
   PictureAt(worth, "Strike", "square", 60, 26, 50, 4, kRose).preserveAspect = false;
   Caption(worth, "Free", PhraseKey("Common/Free"), 120, 0, 108, 56, 30, kTeal);
 
@@ -277,7 +261,7 @@ Built BuildOffer(GameObject& canvas, StorePages& out) {
   rewarded.isDeactiveOnBtn = true;
   offer.showAdsBtn = &rewarded;
 
-  engine::Button& decline = PillButton(card, "Close", (w - 400) / 2, 700, 400, 72, kPlain);
+  engine::Button& decline = PillButton(card, "Close", (w - 400) / 2, 700, 400, 72, kMuted);
   Caption(decline.gameObject(), "Caption", PhraseKey("SuggestionChipBigSale/Decline"), 20, 2, 360, 62, 28, kText);
   // The back key declines without buying: back to the store, nothing charged.
   kit::BackKeyOnly(panel, "BackToStore").isShowPreviousPage = true;
@@ -363,7 +347,7 @@ StoreButtons BuildStoreButtons(GameObject& bottomBar) {
   Picture(quick, "ui/button", kTeal, true);
   GameObject& well = Child(quick, "ChipWell");
   At(well, 8, 6, 88, 84);
-  Picture(well, "ui/panel", Color::Hex(0x1E8C69, 0.55f));
+  Picture(well, "ui/panel", kOfferWell);
   auto& buy = quick.AddComponent<CurChipBuyBtn>();
   buy.chipIcon = &PictureAt(quick, "Chip", "chips/chip_01", 12, 8, 80, 80);
   Caption(quick, "Caption", PhraseKey("Common/Buy"), 104, 6, 136, 34, 26, kInk);

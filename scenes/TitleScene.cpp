@@ -24,14 +24,7 @@ namespace scenes {
 
 namespace {
 
-// The shared palette.
-using kit::kCard;
-using kit::kCream;
-using kit::kInk;
-using kit::kTeal;
-using kit::kBlue;
-using kit::kMuted;
-using kit::kAmber;
+using namespace palette;
 
 using engine::layout::Child;
 using engine::layout::At;
@@ -43,13 +36,6 @@ using engine::Image;
 using engine::Label;
 using engine::RectTransform;
 using engine::TextAnchor;
-
-constexpr Color kNight = Color::Hex(0x141833);
-constexpr Color kDim = Color::Hex(0x080B18, 0.78f);
-constexpr Color kWell = Color::Hex(0x171C33);
-constexpr Color kSoft = Color::Hex(0xB9C1DB);
-
-
 
 
 Label& Text(GameObject& object, float size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
@@ -84,7 +70,7 @@ Label& PillButton(GameObject& parent, const std::string& name, float x, float y,
 GameObject& Card(GameObject& root, float w, float h, float drop = 0, const char* background = nullptr) {
   RectTransform::Of(root).Stretch();
   // The layer takes the taps meant for what lies under it.
-  Image& layer = kit::Picture(root, background, background ? Color::White() : kDim, true);
+  Image& layer = kit::Picture(root, background, background ? Color::White() : kTitleDim, true);
   layer.preserveAspect = false;
   GameObject& card = Child(root, "Card");
   RectTransform::Of(card).Place({0.5f, 0.5f}, {w, h}, {0, -drop});
@@ -136,19 +122,19 @@ const engine::Template kTermsOfUse{"TermsOfUse", [](GameObject& root) {
 
   GameObject& well = Child(card, "Content");
   At(well, 32, 124, 576, 564);
-  kit::Picture(well, "ui/panel", kWell);
+  kit::Picture(well, "ui/panel", kTitleWell);
   GameObject& body = Child(well, "Text");
   RectTransform& bodyRect = RectTransform::Of(body);
   bodyRect.Stretch();
   bodyRect.SetOffsetMin({28, 28});
   bodyRect.SetOffsetMax({-28, -28});
-  Label& contentLbl = Text(body, 27, kSoft, TextAnchor::UpperLeft);
+  Label& contentLbl = Text(body, 27, kSoftText, TextAnchor::UpperLeft);
   contentLbl.shrinkToFit = true;
   contentLbl.minFontSize = 18;
   contentLbl.lineSpacing = 1.12f;
 
   engine::Button* policy = nullptr;
-  Label& detailViewLbl = PillButton(card, "PolicyButton", 70, 712, 500, 72, Color::Hex(0x2B3350), kBlue, 28, &policy);
+  Label& detailViewLbl = PillButton(card, "PolicyButton", 70, 712, 500, 72, kRow, kBlue, 28, &policy);
   engine::Button* agree = nullptr;
   Label& agreeLbl = PillButton(card, "AgreeButton", 70, 810, 500, 100, kTeal, kInk, 38, &agree);
 
@@ -188,7 +174,7 @@ const engine::Template kUpdateQuestion{"UpdateQuestion", [](GameObject& root) {
   titlelbl.shrinkToFit = true;
   GameObject& message = Child(card, "Message");
   At(message, 48, 250, 504, 160);
-  Label& msglbl = Text(message, 28, kSoft);
+  Label& msglbl = Text(message, 28, kSoftText);
   msglbl.shrinkToFit = true;
   msglbl.minFontSize = 18;
   msglbl.lineSpacing = 1.1f;
@@ -273,7 +259,7 @@ void BuildTitleScene(engine::Engine& engine, const TitleSceneSettings& settings)
 
   GameObject& cameraObject = engine.CreateObject("TitleCamera");
   auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.backgroundColor = kNight;
+  camera.backgroundColor = kTitleNight;
   camera.cullingMask = 0;  // only clears the frame: the canvas draws everything
 
   GameObject& canvas = engine.CreateObject("TitleUI");
@@ -292,7 +278,7 @@ void BuildTitleScene(engine::Engine& engine, const TitleSceneSettings& settings)
 
   GameObject& version = Child(canvas, "Version");
   At(version, 420, 1220, 280, 40);
-  Label& versionLbl = Text(version, 22, Color::Hex(0x8A93B5), TextAnchor::MiddleRight);
+  Label& versionLbl = Text(version, 22, kVersionText, TextAnchor::MiddleRight);
   versionLbl.text = "v" + engine::Application::version();
   versionLbl.wrap = false;
 

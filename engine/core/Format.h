@@ -1,19 +1,18 @@
 #pragma once
-// Composite formatting with .NET's String.Format rules and the invariant culture, so the
-// game's patterns ("{0:n0}", "{0:f1}", "{0}/sec", "{0,-8}", "{0:#,##0}" …) print exactly as
-// they do in the C# game.
+// Composite formatting with .NET's String.Format rules and the invariant culture, for the forms
+// the game's texts use:
 //
-//   Format("{0:n0} coins", 1234567)          → "1,234,567 coins"
-//   Format("{0:f1}/sec", 2.25)               → "2.3/sec"     (exact value, half away from zero)
-//   Format("{1}-{0:d2}", 7, "Lv")             → "Lv-07"
+//   Format("{0:n0} coins", 1234567)          → "1,234,567 coins"   N: thousands grouped
+//   Format("{0:f1}%", 2.25)                  → "2.3%"              F: fixed decimals (exact value,
+//                                                                   half away from zero)
+//   Format("{0:d2}:{1:00}", 7, 5)            → "07:05"             D (integers) and 0s: at least
+//                                                                   that many digits
+//   Format("{0}/sec", 12.5)                  → "12.5/sec"          the default text
 //
-// Numbers: standard formats C, D, E, F, G, N, P, R, X (and B for integers), a letter plus an
-// optional precision; custom formats with 0 # . , % ‰ E0 ; 'quoted' "quoted" \escaped text.
 // Integers print exactly (no trip through double). double and float print from their own value:
-// the default is the shortest text that reads back to the same value.
-// Text, bool ("True"/"False") and char ignore the format string. A type with a member
-// `std::string ToString(std::string_view format) const` receives the format string; one with
-// only `std::string ToString() const` ignores it.
+// the default is the shortest text that reads back to the same value. Text, bool ("True"/"False"),
+// char and types with `std::string ToString() const` ignore the format string. "{{" and "}}" are
+// braces. Any other format is refused with a FormatError.
 #include <concepts>
 #include <cstdint>
 #include <span>
@@ -28,11 +27,6 @@ namespace engine {
 class FormatError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-template <class T>
-concept HasFormattedToString = requires(const T& value, std::string_view format) {
-  { value.ToString(format) } -> std::convertible_to<std::string>;
 };
 
 template <class T>
@@ -56,7 +50,7 @@ class FormatArg {
   template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
              !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>)
-  FormatArg(T value) : bits_(static_cast<int>(sizeof(T) * 8)) {
+  FormatArg(T value) {
     if constexpr (std::is_signed_v<T>) {
       kind_ = Kind::Signed;
       i_ = value;
@@ -67,23 +61,14 @@ class FormatArg {
   }
 
   template <class T>
-    requires(!std::same_as<T, FormatArg> && !std::is_arithmetic_v<T> &&
-             (HasFormattedToString<T> || HasPlainToString<T>) &&
+    requires(!std::same_as<T, FormatArg> && !std::is_arithmetic_v<T> && HasPlainToString<T> &&
              !std::is_convertible_v<const T&, std::string_view>)
   FormatArg(const T& value) : kind_(Kind::Object), object_(&value) {
-    if constexpr (HasFormattedToString<T>) {
-      toString_ = [](const void* p, std::string_view format) -> std::string {
-        return static_cast<const T*>(p)->ToString(format);
-      };
-    } else {
-      toString_ = [](const void* p, std::string_view) -> std::string {
-        return static_cast<const T*>(p)->ToString();
-      };
-    }
+    toString_ = [](const void* p) -> std::string { return static_cast<const T*>(p)->ToString(); };
   }
 
   // The value's text under a format string (empty = the default). Throws FormatError when the
-  // format does not apply to a number (e.g. "D2" on a double, an unknown letter).
+  // format does not apply to a number (e.g. "D2" on a double, an unknown one).
   std::string ToString(std::string_view format = {}) const;
 
  private:
@@ -95,10 +80,9 @@ class FormatArg {
     double d_;
     float f_;
   };
-  int bits_ = 64;  // width of an integer argument, for hexadecimal and binary of negatives
   std::string_view text_;
   const void* object_ = nullptr;
-  std::string (*toString_)(const void*, std::string_view) = nullptr;
+  std::string (*toString_)(const void*) = nullptr;
 };
 
 // The pattern with its items replaced; throws FormatError on a malformed pattern or an index
@@ -114,8 +98,5 @@ std::string Format(std::string_view pattern, const Args&... args) {
     return FormatWith(pattern, std::span<const FormatArg>(list, sizeof...(Args)));
   }
 }
-
-// One value under one format string, as "{0:format}" would print it: FormatNumber(0.5, "P0") → "50 %".
-inline std::string FormatNumber(const FormatArg& value, std::string_view format) { return value.ToString(format); }
 
 }  // namespace engine

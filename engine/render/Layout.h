@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for building interface trees in code, the way screens are drawn up: each element placed
 // by its top-left corner inside its parent, with y growing downwards as on a screenshot.
+#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -21,6 +22,11 @@ inline RectTransform& At(GameObject& object, float x, float y, float w, float h)
   rt.SetSizeDelta({w, h});
   rt.SetAnchoredPosition({x, -y});
   return rt;
+}
+
+// The same on whole pixels: sliced images show seams at fractional edges.
+inline RectTransform& AtWholePixels(GameObject& object, float x, float y, float w, float h) {
+  return At(object, std::round(x), std::round(y), std::round(w), std::round(h));
 }
 
 }  // namespace engine::layout

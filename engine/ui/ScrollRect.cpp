@@ -4,25 +4,10 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SmoothDamp.h"
 #include "engine/render/RectTransform.h"
 
 namespace engine {
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.f / smoothTime;
-  const float x = omega * dt;
-  const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * decay;
-  float out = target + (change + temp) * decay;
-  if ((target - current > 0) == (out > target)) {  // never overshoot
-    out = target;
-    velocity = dt > 0 ? (out - target) / dt : 0;
-  }
-  return out;
-}
 
 namespace {
 // How much of a pull past the edge shows: the further, the stiffer.

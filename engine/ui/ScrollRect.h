@@ -76,7 +76,4 @@ class ScrollRect : public Component,
   Vec2 lastNotified_{-1e30f, -1e30f};
 };
 
-// Unity-style critically damped spring towards a target; velocity is kept between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-
 }  // namespace engine

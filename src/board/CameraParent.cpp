@@ -6,32 +6,11 @@
 #include "board/ControlAssistant.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SmoothDamp.h"
 
 namespace chipmerge {
 
 using engine::Vec3;
-
-namespace {
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-}  // namespace
-
-Vec3 CameraParent::SmoothDamp(Vec3 current, Vec3 goal, Vec3& velocity, float smoothTime, float deltaTime) {
-  if (deltaTime <= 0) return current;
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.f / smoothTime;
-  const float x = omega * deltaTime;
-  // A close fit of exp(-x) that stays stable for large steps.
-  const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const Vec3 change = current - goal;
-  const Vec3 temp = (velocity + change * omega) * deltaTime;
-  velocity = (velocity - temp * omega) * decay;
-  Vec3 out = goal + (change + temp) * decay;
-  if (Dot(goal - current, out - goal) > 0) {  // went past the goal: stop there
-    out = goal;
-    velocity = {};
-  }
-  return out;
-}
 
 void CameraParent::Awake() { mTrans = &transform(); }
 
@@ -64,7 +43,7 @@ void CameraParent::Follow(float dt) {
   }
   const Vec3 t = target->position();
   const Vec3 goal{t.x, t.y + LensOffset(), t.z};
-  mTrans->SetPosition(SmoothDamp(mTrans->position(), goal, velocity, smoothTime * dt, dt));
+  mTrans->SetPosition(engine::SmoothDamp(mTrans->position(), goal, velocity, smoothTime * dt, dt));
 }
 
 void CameraParent::Turn(float dt) {

@@ -33,11 +33,6 @@ class CameraParent : public engine::Component {
   float targetSpeedX = 0;    // kept for the scene; not read
   engine::Transform* mTrans = nullptr;
 
-  // One step of a critically damped spring from current towards goal; velocity is updated.
-  // Never overshoots the goal; a zero step changes nothing.
-  static engine::Vec3 SmoothDamp(engine::Vec3 current, engine::Vec3 goal, engine::Vec3& velocity, float smoothTime,
-                                 float deltaTime);
-
  protected:
   void Awake() override;
   void Start() override;

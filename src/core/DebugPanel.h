@@ -131,18 +131,20 @@ class DebugPanel : public engine::Component {
     std::string text;
   };
 
+  // The views (DebugPanelLayout.cpp).
   void BuildLayout();
-  void WireButtons();
   void PaintToggleLogButton();
-  Category& EnsureCategory(const std::string& name);
   void MakeToggle(Category& category);
   void MakeLine(Message& message);
   void MakeButton(Action& action);
   void ShowLine(Message& message);
-  void OnEngineLog(engine::LogLevel level, const std::string& text);
-  void DrainLog();
   void Layout();
   float Measure(const engine::Label& label, float width) const;
+
+  void WireButtons();
+  Category& EnsureCategory(const std::string& name);
+  void OnEngineLog(engine::LogLevel level, const std::string& text);
+  void DrainLog();
   static engine::Color ColorOf(std::string_view category);
   static void Forget();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "board/ChipManager.h"
@@ -15,6 +14,7 @@
 #include "core/TrueTime.h"
 #include "core/UserUtils.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "lifecycle/MyGameManager.h"
@@ -91,11 +91,7 @@ BigInteger ProfileAssistant::OfflineEarnings(engine::TimeSpan away, const BigInt
   if (away.TotalSeconds() < kMinAwaySeconds) return BigInteger(0);
   const engine::TimeSpan cap = engine::TimeSpan::FromHours(maxHours);
   if (away > cap) away = cap;
-  if (timeText) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", away.Hours(), away.Minutes(), away.Seconds());
-    *timeText = text;
-  }
+  if (timeText) *timeText = engine::Format("{0:d2}:{1:d2}:{2:d2}", away.Hours(), away.Minutes(), away.Seconds());
   const double paidSeconds = std::trunc(away.TotalSeconds() * (1.0 + static_cast<double>(offlineRate)));
   return totalPower * BigInteger(static_cast<long long>(paidSeconds));
 }

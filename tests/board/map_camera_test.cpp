@@ -204,25 +204,6 @@ TEST_F(MapTest, AFingerOnTheInterfaceScrollsTheMapAndATapClicksItsButtons) {
   EXPECT_EQ(button.clicks, 1);
 }
 
-TEST(SmoothDampTest, GlidesToTheGoalWithoutOvershooting) {
-  for (float smoothTime : {0.005f, 0.3f, 2.f}) {
-    Vec3 at{}, velocity{};
-    const Vec3 goal{10, -4, 2};
-    float lastGap = Vec3::Distance(at, goal);
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-      at = CameraParent::SmoothDamp(at, goal, velocity, smoothTime, 1.f / 60);
-      const float gap = Vec3::Distance(at, goal);
-      ASSERT_LE(gap, lastGap) << smoothTime;
-      ASSERT_LE(at.x, goal.x);
-      lastGap = gap;
-    }
-    EXPECT_LT(lastGap, 1e-3f) << smoothTime;
-  }
-  Vec3 velocity{1, 1, 1};
-  EXPECT_EQ(CameraParent::SmoothDamp({1, 2, 3}, {5, 5, 5}, velocity, 0.3f, 0), Vec3(1, 2, 3));
-  EXPECT_EQ(velocity, Vec3(1, 1, 1));
-}
-
 class RigTest : public ::testing::Test {
  protected:
   RigTest() {

@@ -10,7 +10,6 @@
 using engine::Format;
 using engine::FormatArg;
 using engine::FormatError;
-using engine::FormatNumber;
 
 namespace {
 
@@ -22,7 +21,7 @@ struct Case {
 
 void ExpectAll(std::initializer_list<Case> cases) {
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatNumber(c.value, c.format), c.expected) << "format \"" << c.format << "\"";
+    EXPECT_EQ(c.value.ToString(c.format), c.expected) << "format \"" << c.format << "\"";
   }
 }
 
@@ -53,9 +52,6 @@ TEST(FormatTest, DefaultIsTheShortestRoundTripText) {
       {"", -std::numeric_limits<float>::infinity(), "-Infinity"},
       {"", std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
       {"", std::numeric_limits<double>::denorm_min(), "5E-324"},
-      {"R", 0.1, "0.1"},
-      {"G", 1e21, "1E+21"},
-      {"g", 1e21, "1e+21"},
   });
 }
 
@@ -95,7 +91,7 @@ TEST(FormatTest, FixedPointRoundsTheExactValueHalfAwayFromZero) {
   });
 }
 
-TEST(FormatTest, NumberPercentScientificAndGeneral) {
+TEST(FormatTest, GroupedNumbers) {
   ExpectAll({
       {"n0", 1234567, "1,234,567"},
       {"N", 1234.5, "1,234.50"},
@@ -103,65 +99,20 @@ TEST(FormatTest, NumberPercentScientificAndGeneral) {
       {"n0", 999.5, "1,000"},
       {"n0", 123, "123"},
       {"n1", 0.05, "0.1"},
-      {"P", 0.125, "12.50 %"},
-      {"P0", 0.5, "50 %"},
-      {"p1", -0.1234, "-12.3 %"},
-      {"P0", 12345, "1,234,500 %"},
-      {"E2", 12345.678, "1.23E+004"},
-      {"e", 0.0001234, "1.234000e-004"},
-      {"E0", 0, "0E+000"},
-      {"G3", 12345, "1.23E+04"},
-      {"G5", 12345, "12345"},
-      {"G3", 0.00012345, "0.000123"},
-      {"G17", 0.1, "0.10000000000000001"},
   });
 }
 
-TEST(FormatTest, IntegerOnlyFormats) {
+TEST(FormatTest, AtLeastSoManyDigits) {
   ExpectAll({
       {"d2", 5, "05"},
       {"D3", -5, "-005"},
       {"d2", 123, "123"},
-      {"X", 255, "FF"},
-      {"x4", 255, "00ff"},
-      {"X", -1, "FFFFFFFF"},
-      {"X", static_cast<int8_t>(-1), "FF"},
-      {"X", int64_t{-1}, "FFFFFFFFFFFFFFFF"},
-      {"B", 5, "101"},
-  });
-}
-
-TEST(FormatTest, CustomFormats) {
-  ExpectAll({
       {"00", 5, "05"},
       {"00", -5, "-05"},
+      {"00", 123, "123"},
       {"00", 5.7, "06"},
-      {"0.0", 5, "5.0"},
-      {"0.0", 2.25, "2.3"},
-      {"#,##0", 1234567, "1,234,567"},
-      {"#,##0", 0, "0"},
-      {"#,##0.00", 1234.5, "1,234.50"},
-      {"00.00", 3.14159, "03.14"},
-      {"0.##", 2.5, "2.5"},
-      {"0.##", 2.0, "2"},
-      {"#.##", 0, ""},
-      {"#.00", 0.5, ".50"},
-      {"0.00", 2.675, "2.68"},  // custom formats first round to 15 significant digits
-      {"0.00", -0.001, "0.00"},
-      {"0%", 0.25, "25%"},
-      {"0,", 1234567, "1235"},
-      {"#,##0,K", 1234567, "1,235K"},
-      {"0;(0);zero", -5, "(5)"},
-      {"0;(0);zero", 0, "zero"},
-      {"0;(0);zero", 5, "5"},
-      {"0.0;(0.0);zero", -0.04, "zero"},
-      {"(###) ###-####", 5551234567LL, "(555) 123-4567"},
-      {"0.0E+00", 12345, "1.2E+04"},
-      {"0.###E0", 0.00012345, "1.235E-4"},
-      {"x0x", 7, "x7x"},
-      {"'#'0", 5, "#5"},
-      {"\\#0", 5, "#5"},
-      {"Value: 0", -3, "-Value: 3"},
+      {"00", -0.4, "00"},  // zero shows no sign
+      {"000", 2.0f, "002"},
   });
 }
 
@@ -174,11 +125,8 @@ TEST(FormatTest, CompositePatterns) {
   EXPECT_EQ(Format("{{{0}}}", 5), "{5}");
   EXPECT_EQ(Format("}}{{"), "}{");
   EXPECT_EQ(Format("no items"), "no items");
-  EXPECT_EQ(Format("[{0,5}]", 42), "[   42]");
-  EXPECT_EQ(Format("[{0,-5}]", 42), "[42   ]");
-  EXPECT_EQ(Format("[{0,3}]", "abcdef"), "[abcdef]");
-  EXPECT_EQ(Format("[{0 , 6 :f1}]", 2.25), "[   2.3]");
-  EXPECT_EQ(Format("[{0,4}]", "\xC3\xA9t\xC3\xA9"), "[ \xC3\xA9t\xC3\xA9]");  // width counts characters
+  EXPECT_EQ(Format("{0:d2}:{1:d2}:{2:d2}", 5, 0, 59), "05:00:59");
+  EXPECT_EQ(Format("{0:00}:{1:00}:{2:00}", 31, 7, 3), "31:07:03");
   std::string name = "Chip";
   std::string_view view = "view";
   EXPECT_EQ(Format("{0:f2} {1:n0} {2}", name, view, std::string("temp")), "Chip view temp");
@@ -190,13 +138,8 @@ struct Suffixed {
   std::string ToString() const { return "1.5K"; }
 };
 
-struct FormatAware {
-  std::string ToString(std::string_view format) const { return "<" + std::string(format) + ">"; }
-};
-
 TEST(FormatTest, TypesWithToString) {
   EXPECT_EQ(Format("{0:n0} coins", Suffixed{}), "1.5K coins");
-  EXPECT_EQ(Format("{0:n0}|{0}", FormatAware{}), "<n0>|<>");
 }
 
 TEST(FormatTest, BadPatternsThrowNamingThePattern) {
@@ -212,20 +155,24 @@ TEST(FormatTest, BadPatternsThrowNamingThePattern) {
       {"{ 0}", "argument index"},
       {"{-1}", "argument index"},
       {"a } b", "closes nothing"},
-      {"{0,}", "after ','"},
+      {"{0,5}", "not closed"},  // no widths
       {"{0:x{}", "inside the format"},
       {"{0:Q}", "{0:Q}"},
       {"{0:Q3}", "{0:Q3}"},
       {"{0:D2} {1:D2}", "floating-point"},
-      {"{0:R}", "integer"},
       {"{0:F1234567890}", "precision"},
+      // Forms no text of the game uses are refused rather than half supported.
+      {"{0:P}", "is not one of the formats"},
+      {"{0:X}", "is not one of the formats"},
+      {"{0:E2}", "is not one of the formats"},
+      {"{0:G}", "is not one of the formats"},
+      {"{0:#,##0}", "is not one of the formats"},
+      {"{0:0.0}", "is not one of the formats"},
   };
   for (const Bad& c : cases) {
     try {
       if (std::string_view(c.pattern).find("{1:D2}") != std::string_view::npos) {
         Format(c.pattern, 1, 2.5);
-      } else if (std::string_view(c.pattern) == "{0:R}") {
-        Format(c.pattern, 1);
       } else {
         Format(c.pattern, 2.5);
       }
@@ -236,7 +183,7 @@ TEST(FormatTest, BadPatternsThrowNamingThePattern) {
       EXPECT_NE(message.find(c.hint), std::string::npos) << message;
     }
   }
-  EXPECT_THROW(FormatNumber(2.5, "X"), FormatError);
+  EXPECT_THROW(FormatArg(2.5).ToString("X"), FormatError);
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+// The board's templates: a chip, the no-free-slot message, the trash's sparks, an opening cell's flash.
+#include "scenes/BoardParts.h"
+
+#include <string>
+#include <tuple>
+
+#include "board/Chip.h"
+#include "effects/BurstEffect.h"
+#include "effects/RisingTextEffect.h"
+#include "engine/core/DestroyAfter.h"
+#include "engine/render/FlashOut.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/Layout.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "scenes/PageKit.h"
+#include "ui/LocalizationAssistant.h"
+
+namespace scenes::boardkit {
+
+// A chip: its picture and box under Root (the shake moves both), the opening glow beside them.
+const engine::Template kChipTemplate{"Chip", [](GameObject& root) {
+  auto& chip = root.AddComponent<Chip>();
+  chip.cAni = &Clips(root, {{"Merge", "ChipMerge"}, {"Shake", "ChipShake"}, {"open", "ChipOpen"}});
+  chip.sound = &Sounds(root, {{"open", "pop"}});
+
+  GameObject& picture = Child(root, "Root");
+  chip.root = &picture.transform();
+  GameObject& image = Child(picture, "Image");
+  Scale(image, kChipArtScale);
+  chip.chipImage = &Sprite(image, "chips/chip_01", kChipOrder);
+
+  GameObject& box = Child(picture, "Packing");
+  box.transform().SetLocalPosition({0, 0, -0.01f});  // over its own chip, under a dragged one
+  Scale(box, kChipArtScale);
+  chip.packingImage = &Sprite(box, "board/box", kChipOrder);
+  chip.packingGo = &box;
+  box.SetActive(false);
+
+  GameObject& glow = Child(root, "OpenEffect");
+  Sprite(glow, "board/slot_hover", kOpenFxOrder, kGold);
+  chip.openEffectGo = &glow;
+  glow.SetActive(false);
+}};
+
+// The no-free-slot message, shown at the centre of the screen.
+const engine::Template kNoEmptySlotEffect{"NoEmptySlotEffect", [](GameObject& root) {
+  RectTransform::Of(root).Place({0.5f, 0.5f}, {520, 80});
+  auto& effect = root.AddComponent<RisingTextEffect>();
+  GameObject& text = Child(root, "Text");
+  RectTransform::Of(text).Stretch();
+  Label& label = Text(text, 40, kRose);
+  label.outlineWidth = 3;
+  text.AddComponent<PhraseCaption>(PhraseKey("Board/NoEmptySlot"));
+  effect.text = &label;
+  effect.seconds = 1.1f;
+}};
+
+// Sparks where a chip went into the trash.
+const engine::Template kTrashBurst{"TrashBurst", [](GameObject& root) {
+  RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
+  for (int i = 0; i < 7; ++i) {
+    GameObject& spark = Child(root, "Spark" + std::to_string(i));
+    RectTransform::Of(spark).Place({0.5f, 0.5f}, {34, 34});
+    Picture(spark, "star", i % 2 ? kRose : kGold);
+  }
+  auto& burst = root.AddComponent<BurstEffect>();
+  burst.duration = 0.55f;
+  burst.startAngle = 0.3f;
+  burst.turn = 0;
+  burst.pieces = {1, 0.2f, engine::Ease::InQuad};
+}};
+
+// Where a hidden cell opens: a flash of light and gold and teal sparks flying out of the cell.
+const engine::Template kSlotUnlockBurst{"SlotUnlockBurst", [](GameObject& root) {
+  GameObject& flash = Child(root, "Flash");
+  Scale(flash, kSlotArtScale);
+  flash.AddComponent<engine::FlashOut>().renderer = &Sprite(flash, "board/slot_hover", kOpenFxOrder, kGold);
+  for (const auto& [name, color, count] : {std::tuple{"Gold", kGold, 18}, std::tuple{"Teal", kTeal, 12}}) {
+    GameObject& sparks = Child(root, name);
+    auto& burst = sparks.AddComponent<engine::ParticleBurst>();
+    burst.sprite = engine::Sprites::Get("star");
+    burst.sortingOrder = kOpenFxOrder + 1;
+    burst.burstCount = count;
+    burst.duration = 0.1f;
+    burst.lifetime = {0.45f, 0.8f};
+    burst.speed = {1.6f, 3.4f};
+    burst.startSize = {0.14f, 0.3f};
+    burst.drag = 2.5f;
+    burst.angularSpeed = {-240, 240};
+    burst.startColor = color;
+    burst.endColor = Color(color.r, color.g, color.b, 0);
+  }
+  root.AddComponent<engine::DestroyAfter>().seconds = 1.0f;
+}};
+
+}  // namespace scenes::boardkit
