@@ -269,6 +269,25 @@ TEST_F(TitleSceneTest, AKoreanDeviceGetsTheKoreanTexts) {
   EXPECT_EQ(opened, std::vector<std::string>{"https://velmora.games/policy/privacy-korea.html"});
 }
 
+// Every device language the title screens serve by itself reaches its own policy page.
+TEST(TitleTexts, EveryTitleLanguageOfTheDeviceGetsItsOwnPolicyPage) {
+  const std::pair<const char*, const char*> devices[] = {
+      {"fr_FR.UTF-8", "policy/privacy-france.html"},    {"de_DE.UTF-8", "policy/privacy-deutsch.html"},
+      {"it_IT.UTF-8", "policy/privacy-italiano.html"},  {"ja_JP.UTF-8", "policy/privacy-japan.html"},
+      {"ko_KR.UTF-8", "policy/privacy-korea.html"},     {"pt_BR.UTF-8", "policy/privacy-portugues.html"},
+      {"ru_RU.UTF-8", "policy/privacy-pyccknn.html"},   {"es_ES.UTF-8", "policy/privacy-spanish.html"},
+      {"tr_TR.UTF-8", "policy/privacy-turkce.html"},    {"nl_NL.UTF-8", "policy/index.html"}};
+  for (const auto& [locale, page] : devices) {
+    DeviceLocale device(locale);
+    EXPECT_STREQ(PolicyPagePath(DeviceLanguage()), page) << locale;
+  }
+  for (int number = 0; number <= static_cast<int>(Language::Unknown); ++number) {
+    const auto language = static_cast<Language>(number);
+    if (TitleLanguage(language) != language) continue;
+    EXPECT_EQ(FromSystemLanguage(ToSystemLanguage(language)), language) << LanguageName(language);
+  }
+}
+
 // --- the version check and the update question
 
 struct UpdateCase {
