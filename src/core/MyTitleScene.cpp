@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/web/WebRequest.h"
 #include "ui/AudioAssistant.h"
+#include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
 
@@ -138,7 +139,7 @@ std::string MyTitleScene::LoadingText(float progress) {
   // Cut down to the whole percent, but not below what the float only nearly holds: 0.899 shows 89,
   // while 0.54f (53.99999... percent in float arithmetic) shows 54.
   const double percent = std::floor(static_cast<double>(progress) * 100.0 + 1e-3);
-  return engine::Format(kLoadingPattern, static_cast<int>(percent));
+  return Phrase("Title/Loading", static_cast<int>(percent));
 }
 
 void MyTitleScene::SetStatus(const std::string& text) {
@@ -163,7 +164,7 @@ engine::Routine MyTitleScene::Loading() {
 engine::Routine MyTitleScene::VersionCheck() {
   co_await VersionFetch();
   if (!isUpdateVersion) co_return;
-  SetStatus(kNewVersionText);
+  SetStatus(Phrase("Title/NewVersion"));
   co_await AskUpdate();
 }
 
@@ -171,7 +172,7 @@ engine::Routine MyTitleScene::VersionFetch() {
   const std::string version = engine::Application::version();
   const std::optional<float> local = VersionFile::ReadLocalVersion(version);
   localVersion = local.value_or(0.f);
-  SetStatus(kCheckVersionText);
+  SetStatus(Phrase("Title/CheckVersion"));
   if (!local) {
     Log::Warning("the application's version '" + version + "' is not a number: no version check");
     co_return;

@@ -44,9 +44,6 @@ class MyTitleScene : public engine::Component {
   // The studio's published version file and policy site; the command line may point elsewhere.
   static constexpr const char* kDefaultGameVersionUrl = "https://velmora.games/chipmerge/version.txt";
   static constexpr const char* kDefaultPolicySiteUrl = "https://velmora.games/";
-  static constexpr const char* kCheckVersionText = "Check Version...";
-  static constexpr const char* kNewVersionText = "new version";
-  static constexpr const char* kLoadingPattern = "Loading {0}%";
 
   engine::Ref<engine::Slider> processBar;  // may be absent
   engine::Ref<engine::Label> processLbl;
@@ -77,7 +74,7 @@ class MyTitleScene : public engine::Component {
   // The update question's answer.
   void SetUpdateQuestionResult(int r);
 
-  // "Loading N%" with N the progress (0..1) times 100, cut to a whole number.
+  // The phrase "Title/Loading" ("Loading {0}%") with the progress (0..1) times 100, cut to a whole number.
   static std::string LoadingText(float progress);
   // The policy page for a language (mapped onto the supported ones) under policySiteUrl.
   std::string PolicyUrl(Language language) const;
