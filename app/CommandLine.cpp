@@ -47,11 +47,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--scene", options.scene, "The scene to start with: title (the default) or main (the board at once, for tests and tools)")
       ->check(CLI::IsMember({"main", "title"}));
   cli.add_option("--version-url", options.versionUrl,
-                 "Address of the published version file the title scene checks (empty: no check)");
+                 "Address of the published version file the title scene checks, instead of the studio's (empty: no check)");
   cli.add_option("--ads", options.ads, "What the sandbox advertising network does: fill (default), skip, fail or none")
       ->check(CLI::IsMember({"fill", "skip", "fail", "none"}, CLI::ignore_case));
   cli.add_option("--ads-check", options.adsCheck,
-                 "Address the advertising's connection check fetches before it starts (off: no check)");
+                 "Address the advertising's connection check fetches before it starts, instead of the studio's "
+                 "(empty: no connection; off: no check, the sandbox network is reachable)");
   cli.add_option("--demo", options.demo,
                  "Show an engine showcase instead of the game: widgets (the default) or motion")
       ->expected(0, 1)

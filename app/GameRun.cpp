@@ -80,8 +80,7 @@ int RunGame(const Options& options) {
   engine.applicationQuit.Subscribe([] { engine::Preferences::Instance().Save(); });
 
   chipmerge::SandboxAdProvider::SetFill(chipmerge::ParseAdFill(options.ads).value_or(chipmerge::AdFill::Fill));
-  if (options.adsCheck)
-    chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck == "off" ? "" : *options.adsCheck);
+  if (options.adsCheck) chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck);
   scenes::TitleSceneSettings title;
   if (options.versionUrl) title.versionUrl = *options.versionUrl;
   scenes::RegisterTitleScene(engine, title);

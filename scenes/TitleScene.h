@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/MyTitleScene.h"
+#include "core/StudioConfig.h"
 #include "engine/core/Engine.h"
 #include "scenes/Scenes.h"
 
@@ -16,10 +17,10 @@ namespace scenes {
 inline constexpr const char* kTitleScene = "title";
 
 struct TitleSceneSettings {
-  // The published version file; empty: no version check (offline runs, tests).
-  std::string versionUrl = chipmerge::MyTitleScene::kDefaultGameVersionUrl;
-  // The base address of the policy pages.
-  std::string policySiteUrl = chipmerge::MyTitleScene::kDefaultPolicySiteUrl;
+  // The published version file; empty: no version check.
+  std::string versionUrl = chipmerge::StudioConfig::Current().versionFileUrl;
+  // The base address of the policy pages; empty: none.
+  std::string policySiteUrl = chipmerge::StudioConfig::Current().policySiteUrl;
   // The scene loaded once the title is done.
   std::string loadSceneName = kMainScene;
 };

@@ -20,7 +20,8 @@ class CheckInternetConnection {
   static constexpr int kMaxPolls = 100;         // 10 s of polling, then the request counts as failed
 
   // Fetches checkUrl and calls onFinish(true) when the server answered without an error status,
-  // onFinish(false) on a network error, an error status, or no answer within 10 s of polling.
+  // onFinish(false) on a network error, an error status, or no answer within 10 s of polling; an
+  // empty address fetches nothing and calls onFinish(false).
   static engine::Routine CheckConnection(std::string checkUrl, std::function<void(bool)> onFinish);
 
   // Waits for a request started by the caller: done at once, or looked at every kPollInterval

@@ -121,6 +121,10 @@ void MyTitleScene::DetailViewBtn() { TestDetailViewBtn(DeviceLanguage()); }
 
 void MyTitleScene::TestDetailViewBtn(Language language) {
   if (isConfirmed) return;
+  if (policySiteUrl.empty()) {
+    Log::Warning("no policy site address: no policy page to open");
+    return;
+  }
   engine::Application::OpenURL(PolicyUrl(language));
 }
 
@@ -238,7 +242,11 @@ engine::Routine MyTitleScene::AskUpdate() {
 
 void MyTitleScene::OpenStorePage() {
   if (Project* project = Project::main) {
-    engine::Application::OpenURL(project->internalAppLink());
+    const std::string link = project->internalAppLink();
+    if (link.empty())
+      Log::Warning("no store link for this platform: the store page cannot be opened");
+    else
+      engine::Application::OpenURL(link);
     return;
   }
   Log::Warning("no Project in the title scene: the store page cannot be opened");

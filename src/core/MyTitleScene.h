@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "core/StudioConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -41,9 +42,6 @@ class TitleMusic : public engine::Component {
 
 class MyTitleScene : public engine::Component {
  public:
-  // The studio's published version file and policy site; the command line may point elsewhere.
-  static constexpr const char* kDefaultGameVersionUrl = "https://velmora.games/chipmerge/version.txt";
-  static constexpr const char* kDefaultPolicySiteUrl = "https://velmora.games/";
 
   engine::Ref<engine::Slider> processBar;  // may be absent
   engine::Ref<engine::Label> processLbl;
@@ -58,9 +56,9 @@ class MyTitleScene : public engine::Component {
   bool isWaitQuestion = false;
   int qestionResult = 0;                         // 0: update now, 1: later
   // Where the version file is; empty: no version check.
-  std::string _gameVersionUrl = kDefaultGameVersionUrl;
+  std::string _gameVersionUrl = StudioConfig::Current().versionFileUrl;  // empty: no version check
   // Base address the policy pages are under.
-  std::string policySiteUrl = kDefaultPolicySiteUrl;
+  std::string policySiteUrl = StudioConfig::Current().policySiteUrl;  // empty: no policy page
   bool isUpdateVersion = false;
   float serverVersion = -1;
   bool mustUpdate = false;

@@ -31,7 +31,7 @@ class PopupScene {
     SandboxAdProvider::SetFill(AdFill::Fill);
     scene.extend = [this, withShell](engine::Engine& e, engine::GameObject& canvas) {
       e.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
-      scenes::BuildAdsLayout(e).advertising->connectionCheckUrl = "";
+      scenes::BuildAdsLayout(e).advertising->connectionCheckUrl = MyAdvertising::kNoCheck;
       pages = scenes::BuildRewardPages(canvas, *scene.ui);
       if (withShell) e.CreateObject("MyGameManager").AddComponent<MyGameManager>();
     };

@@ -88,7 +88,7 @@ class StoreScene {
     scene.extend = [this](engine::Engine& e, engine::GameObject& canvas) {
       e.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
       auto& advertising = e.CreateObject("MyAdvertising").AddComponent<MyAdvertising>();
-      advertising.connectionCheckUrl = "";
+      advertising.connectionCheckUrl = MyAdvertising::kNoCheck;
       advertising.obtainClient = [script = ads] { return std::make_unique<InstantClient>(script); };
       pages = scenes::BuildStorePages(canvas, *scene.ui);
       engine::GameObject& bar = e.CreateObject("BottomBar", &canvas.transform());
