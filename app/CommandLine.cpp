@@ -42,7 +42,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       ->check(CLI::ExistingFile);
   cli.add_flag("--autoplay", options.autoplay,
                "The game plays itself through the real input, like a player (after --script, if given)");
-  cli.add_flag("--verbose", options.verbose, "Print debug lines too, such as every autoplay action");
+  cli.add_flag("--verbose", options.verbose,
+               "Print info and debug lines too (connection checks, analytics, every autoplay action); by default "
+               "only warnings and errors");
   cli.add_flag("--dev", options.dev, "Show the developer console and test shortcuts (always on in debug builds)");
   cli.add_option("--scene", options.scene, "The scene to start with: title (the default) or main (the board at once, for tests and tools)")
       ->check(CLI::IsMember({"main", "title"}));

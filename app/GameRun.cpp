@@ -116,6 +116,12 @@ int RunGame(const Options& options) {
   }
   if (options.headless && !frames && (options.script.empty() || options.autoplay))
     frames = static_cast<long long>(10 / kFrameStep);  // a short look by default
+  if (autoplay && options.headless && frames) {
+    chipmerge::ReportAutoPlayProgress(engine, autoplay, *frames, [](const std::string& line) {
+      std::fputs(line.c_str(), stdout);
+      std::fflush(stdout);
+    });
+  }
   engine.Run(frames.value_or(-1));
   if (autoplay) std::fputs(autoplay->Report().c_str(), stdout);
 
