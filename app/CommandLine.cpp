@@ -42,19 +42,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       ->check(CLI::ExistingFile);
   cli.add_flag("--autoplay", options.autoplay,
                "The game plays itself through the real input, like a player (after --script, if given)");
-  cli.add_flag("--verbose", options.verbose, "Print debug lines too, such as every autoplay action");
+  cli.add_flag("--verbose", options.verbose,
+               "Print info and debug lines too (connection checks, analytics, every autoplay action); by default "
+               "only warnings and errors");
   cli.add_flag("--dev", options.dev, "Show the developer console and test shortcuts (always on in debug builds)");
   cli.add_option("--scene", options.scene, "The scene to start with: title (the default) or main (the board at once, for tests and tools)")
       ->check(CLI::IsMember({"main", "title"}));
   cli.add_option("--version-url", options.versionUrl,
-                 "Address of the published version file the title scene checks (empty: no check)");
+                 "Address of the published version file the title scene checks, instead of the studio's (empty: no check)");
   cli.add_option("--version-wait", options.versionWait,
                  "Seconds the version file may take to come before the game goes on (default 10)")
       ->check(CLI::PositiveNumber);
   cli.add_option("--ads", options.ads, "What the sandbox advertising network does: fill (default), skip, fail or none")
       ->check(CLI::IsMember({"fill", "skip", "fail", "none"}, CLI::ignore_case));
   cli.add_option("--ads-check", options.adsCheck,
-                 "Address the advertising's connection check fetches before it starts (off: no check)");
+                 "Address the advertising's connection check fetches before it starts, instead of the studio's "
+                 "(empty: no connection; off: no check, the sandbox network is reachable)");
   cli.add_option("--demo", options.demo,
                  "Show an engine showcase instead of the game: widgets (the default) or motion")
       ->expected(0, 1)

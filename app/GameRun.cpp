@@ -80,8 +80,7 @@ int RunGame(const Options& options) {
   engine.applicationQuit.Subscribe([] { engine::Preferences::Instance().Save(); });
 
   chipmerge::SandboxAdProvider::SetFill(chipmerge::ParseAdFill(options.ads).value_or(chipmerge::AdFill::Fill));
-  if (options.adsCheck)
-    chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck == "off" ? "" : *options.adsCheck);
+  if (options.adsCheck) chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck);
   scenes::TitleSceneSettings title;
   if (options.versionUrl) title.versionUrl = *options.versionUrl;
   if (options.versionWait) title.versionAnswerSeconds = *options.versionWait;
@@ -118,6 +117,12 @@ int RunGame(const Options& options) {
   }
   if (options.headless && !frames && (options.script.empty() || options.autoplay))
     frames = static_cast<long long>(10 / kFrameStep);  // a short look by default
+  if (autoplay && options.headless && frames) {
+    chipmerge::ReportAutoPlayProgress(engine, autoplay, *frames, [](const std::string& line) {
+      std::fputs(line.c_str(), stdout);
+      std::fflush(stdout);
+    });
+  }
   engine.Run(frames.value_or(-1));
   if (autoplay) std::fputs(autoplay->Report().c_str(), stdout);
 

@@ -60,7 +60,8 @@ constexpr int kTrashColumn = kBoardColumns - 1;
 
 // A tag on a cover plate's lower edge, under the padlock: a pill (with its icon drawn in) and a text
 // right of the icon.
-void CoverTag(GameObject& cover, const char* sprite, const std::string& caption, Color color) {
+// The tag under a cover; returns the object of its text.
+GameObject& CoverTag(GameObject& cover, const char* sprite, const std::string& caption, Color color) {
   GameObject& tag = Child(cover, "Tag");
   tag.transform().SetLocalPosition({0, -0.53f, -0.01f});
   Sprite(tag, sprite, kMarkOrder + 1);
@@ -73,6 +74,7 @@ void CoverTag(GameObject& cover, const char* sprite, const std::string& caption,
   text.outlineColor = kOutline;
   text.outlineWidth = 2;
   text.sortingOrder = kMarkOrder + 2;
+  return amount;
 }
 
 Slot& BuildSlot(GameObject& parent, int identity, Vec3 position) {
@@ -220,7 +222,8 @@ BoardLayout BuildBoard(engine::Engine& engine) {
         byLevel.targetSlot = &slot.gameObject();
         byLevel.effectGo = &kSlotUnlockBurst;
         byLevel.requireLevel = hidden->requireLevel;
-        CoverTag(cover, "board/level_tag", "Lv." + std::to_string(hidden->requireLevel), kGold);
+        CoverTag(cover, "board/level_tag", "", kGold)
+            .AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Board/LevelTag"), hidden->requireLevel);
         cell.byLevel = &byLevel;
       } else {
         // A tap on the lock reaches it through the board's input, as a tap on a slot does.

@@ -180,7 +180,6 @@ BonusCarrier BuildBonusCarrier(GameObject& fieldPanel) {
   Label* count = nullptr;
   GameObject& power = SignFace(sign, "Power", "icons/power", amount);
   GameObject& chips = SignFace(sign, "Chips", "bonus2/giftbox", count);
-  count->text = "X 3";
   count->color = kText;
 
   GameObject& managerObject = fieldPanel.engine().CreateObject("RealTimeBonusManager");

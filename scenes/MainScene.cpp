@@ -227,6 +227,7 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   field.panels.emplace_back(fieldPanel);
   field.tags = {"POPUP", "SAVE"};  // the board allows popups, and coming back to it keeps the progress
   field.default_page = true;
+  field.soundtrack = AudioAssistant::kBoardTrack;  // pages over the board keep it playing
   ui.AddPage(std::move(field));
 
   // The settings card opens over the board, which stays in view under it.

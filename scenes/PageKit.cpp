@@ -5,6 +5,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/render/TextRenderer.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
@@ -67,7 +68,9 @@ void PhraseCaption::OnEnable() {
 void PhraseCaption::OnDisable() { changed_.Reset(); }
 
 void PhraseCaption::Show() {
-  if (Label* label = GetComponent<Label>()) label->text = arg_ ? chipmerge::Phrase(key_, *arg_) : chipmerge::Phrase(key_);
+  const std::string text = arg_ ? chipmerge::Phrase(key_, *arg_) : chipmerge::Phrase(key_);
+  if (Label* label = GetComponent<Label>()) label->text = text;
+  if (auto* world = GetComponent<engine::TextRenderer>()) world->text = text;
 }
 
 Label& Caption(GameObject& parent, const std::string& name, const char* key, float x, float y, float w, float h,

@@ -38,8 +38,8 @@ engine::Label& Text(engine::GameObject& object, float size, engine::Color color,
 engine::Label& TextAt(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
                       float size, engine::TextAnchor alignment, engine::Color color = kText);
 
-// A caption that shows its phrase (with {0} filled in by `arg` when given), again after every
-// change of language.
+// A caption that shows its phrase (with {0} filled in by `arg` when given) in the object's label or
+// world text, again after every change of language.
 class PhraseCaption : public engine::Component {
  public:
   explicit PhraseCaption(const char* key) : key_(key) {}

@@ -19,6 +19,7 @@
 #include "shell/MyTitleScene.h"
 #include "shell/UpdateQestion.h"
 #include "ui/AndroidBackButton.h"
+#include "ui/LocalizationAssistant.h"
 
 namespace scenes {
 
@@ -256,6 +257,8 @@ void BuildLoadingBar(GameObject& canvas, MyTitleScene& title) {
 void BuildTitleScene(engine::Engine& engine, const TitleSceneSettings& settings) {
   // The store link of the update question comes from the project's settings.
   engine.CreateObject("Project").AddComponent<Project>();
+  // The status line's texts are phrases in the player's language.
+  engine.CreateObject("LocalizationAssistant").AddComponent<chipmerge::LocalizationAssistant>();
 
   GameObject& cameraObject = engine.CreateObject("TitleCamera");
   auto& camera = cameraObject.AddComponent<engine::Camera>();

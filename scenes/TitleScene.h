@@ -7,6 +7,7 @@
 // UpdateQuestion (the update question) with UpdateButton and LaterButton.
 #include <string>
 
+#include "core/StudioConfig.h"
 #include "engine/core/Engine.h"
 #include "scenes/Scenes.h"
 #include "shell/MyTitleScene.h"
@@ -17,9 +18,9 @@ inline constexpr const char* kTitleScene = "title";
 
 struct TitleSceneSettings {
   // The published version file; empty: no version check (offline runs, tests).
-  std::string versionUrl = chipmerge::MyTitleScene::kDefaultGameVersionUrl;
-  // The base address of the policy pages.
-  std::string policySiteUrl = chipmerge::MyTitleScene::kDefaultPolicySiteUrl;
+  std::string versionUrl = chipmerge::StudioConfig::Current().versionFileUrl;
+  // The base address of the policy pages; empty: none.
+  std::string policySiteUrl = chipmerge::StudioConfig::Current().policySiteUrl;
   // How long the version file may take to come (real time), in seconds.
   double versionAnswerSeconds = 10;
   // The scene loaded once the title is done.

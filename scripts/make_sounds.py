@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Synthesizes Chip Merge's sound effects and music loop as 16-bit WAV files.
+"""Synthesizes Chip Merge's sound effects and music loops as 16-bit WAV files.
 
 Everything is made from sines, FM voices, filtered noise and envelopes, with fixed seeds, so every
 build writes the very same bytes. Each effect is normalized to its own peak level (all below -1 dBFS)
-and starts and ends with a short fade so it never clicks. The music loop is rendered on a circular
-buffer: note tails and echoes that run past the end wrap around to the start, so the loop is seamless.
+and starts and ends with a short fade so it never clicks. The music loops (the title's "theme" and the
+board's "board") are rendered on a circular buffer: note tails and echoes that run past the end wrap
+around to the start, so each loop is seamless.
 
 usage: make_sounds.py OUTPUT_DIR [--list] [--only NAME]
 
@@ -526,7 +527,101 @@ def make_music():
     return [v * g for v in loop.left], [v * g for v in loop.right]
 
 
-MUSIC = {"theme": make_music}
+# ---------------------------------------------------------------- the board's loop
+
+# A light, unhurried groove in F major under the board: a soft kick and shaker, a round plucked bass,
+# off-beat electric-piano chords over a quiet pad, and a kalimba melody through an echo. Sixteen bars
+# (an eight-bar phrase and its answer), so it can run for a long while before it feels repeated.
+BOARD_BPM = 100.0
+BOARD_BEAT = 60.0 / BOARD_BPM
+BOARD_BAR = 4 * BOARD_BEAT
+# (bass root, chord voicing)
+BOARD_CHORDS = [
+    ("F2", ["A3", "C4", "F4"]), ("C2", ["G3", "C4", "E4"]), ("D2", ["A3", "D4", "F4"]), ("Bb1", ["Bb3", "D4", "F4"]),
+    ("F2", ["A3", "C4", "F4"]), ("C2", ["G3", "C4", "E4"]), ("Bb1", ["Bb3", "D4", "F4"]), ("C2", ["G3", "C4", "E4"]),
+    ("D2", ["A3", "D4", "F4"]), ("Bb1", ["Bb3", "D4", "F4"]), ("F2", ["A3", "C4", "F4"]), ("C2", ["G3", "C4", "E4"]),
+    ("G2", ["Bb3", "D4", "G4"]), ("A2", ["A3", "C4", "E4"]), ("Bb1", ["Bb3", "D4", "F4"]), ("C2", ["Bb3", "C4", "E4"]),
+]
+# One bar each: (beat, note, beats held).
+BOARD_MELODY = [
+    [(0, "A4", 1), (1, "C5", 0.5), (1.5, "F5", 1.5), (3, "E5", 1)],
+    [(0, "E5", 1), (1, "D5", 0.5), (1.5, "C5", 1.5), (3, "G4", 1)],
+    [(0, "F4", 0.5), (0.5, "A4", 0.5), (1, "D5", 1), (2, "F5", 1), (3, "E5", 1)],
+    [(0, "D5", 1.5), (1.5, "C5", 0.5), (2, "Bb4", 2)],
+    [(0, "A4", 1), (1, "C5", 0.5), (1.5, "F5", 1), (2.5, "G5", 0.5), (3, "A5", 1)],
+    [(0, "G5", 1), (1, "E5", 1), (2, "C5", 1), (3, "E5", 1)],
+    [(0, "F5", 1), (1, "D5", 1), (2, "Bb4", 0.5), (2.5, "C5", 0.5), (3, "D5", 1)],
+    [(0, "C5", 1.5), (2, "E5", 0.5), (2.5, "D5", 0.5), (3, "C5", 1)],
+    [(0, "D5", 2), (2, "F5", 1), (3, "A5", 1)],
+    [(0, "G5", 1.5), (1.5, "F5", 0.5), (2, "D5", 2)],
+    [(0, "C5", 1), (1, "F5", 1), (2, "A5", 1.5), (3.5, "G5", 0.5)],
+    [(0, "G5", 1), (1, "E5", 1), (2, "C5", 2)],
+    [(0, "Bb4", 1), (1, "D5", 1), (2, "G5", 1), (3, "F5", 1)],
+    [(0, "E5", 1.5), (1.5, "C5", 0.5), (2, "A4", 2)],
+    [(0, "D5", 1), (1, "F5", 0.5), (1.5, "Bb5", 1.5), (3, "A5", 1)],
+    [(0, "G5", 2), (2, "E5", 1), (3, "C5", 1)],
+]
+
+
+def kalimba(freq, seconds):
+    """A plucked metal tine: an inharmonic FM partial that fades fast over a rounder body."""
+    n = int(round(seconds * RATE))
+    tine = fm(freq, seconds, ratio=5.4, index=0.9, index_decay=18.0)
+    body = tone(freq, seconds, WARM)
+    return shaped([0.55 * a + 0.45 * b for a, b in zip(tine, body)], env_perc(n, 0.002, 0.35))
+
+
+def make_board_music():
+    rng = random.Random(7)
+    beat, bar = BOARD_BEAT, BOARD_BAR
+    loop = Loop(len(BOARD_CHORDS) * bar)
+
+    kick_len = 0.3
+    kick = shaped(tone(110, kick_len, glide_to=45), env_perc(int(kick_len * RATE), 0.002, 0.07))
+    shaker_len = 0.07
+    for bar_index, (root, voicing) in enumerate(BOARD_CHORDS):
+        at = bar_index * bar
+        # The kick on 1 and 3; the shaker on every eighth, leaning on the off-beats.
+        for b in (0, 2):
+            loop.add(kick, at + b * beat, 0.18)
+        for step in range(8):
+            shake = bandpass(noise(shaker_len, seed=900 + bar_index * 8 + step), 6500, 9000, q=3.0)
+            shake = shaped(shake, env_perc(len(shake), 0.003, 0.014))
+            loop.add(shake, at + step * beat / 2, 0.05 if step % 2 else 0.028, pan=0.35)
+        # Bass: root, fifth, root, octave, round and short.
+        f = note_hz(root)
+        for b, mult, held in ((0, 1.0, 0.9), (1.5, 1.5, 0.45), (2, 1.0, 0.9), (3.5, 2.0, 0.45)):
+            length = held * beat + 0.25
+            voice = shaped(tone(f * mult, length, WARM), env_adsr(int(round(length * RATE)), 0.008, 0.25, 0.5, 0.22))
+            loop.add(lowpass(voice, 900), at + b * beat, 0.2)
+        # Off-beat piano chords on 2 and 4, spread a little; a quiet pad holds the bar.
+        for b in (1, 3):
+            for k, name in enumerate(voicing):
+                voice = fm(note_hz(name), 0.55, ratio=1.0, index=1.1, index_decay=9.0)
+                voice = shaped(voice, env_adsr(len(voice), 0.004, 0.12, 0.35, 0.3))
+                loop.add(lowpass(voice, 2600), at + b * beat + 0.006 * k, 0.05, pan=-0.4 + 0.4 * k)
+        pad_len = bar + 1.2
+        env = env_adsr(int(round(pad_len * RATE)), 0.8, 0.5, 0.75, 1.3)
+        for k, name in enumerate(voicing):
+            for side, det in ((-0.5, -0.0015), (0.5, 0.0015)):
+                loop.add(shaped(pad_voice(note_hz(name), pad_len, det), env), at, 0.018, pan=side)
+
+    # The melody, slightly humanized, through a dotted-eighth echo on the loop.
+    melody = [0.0] * loop.n
+    for bar_index, notes in enumerate(BOARD_MELODY):
+        for b, name, held in notes:
+            at = bar_index * bar + b * beat + rng.uniform(-0.006, 0.006)
+            voice = kalimba(note_hz(name), held * beat + 0.9)
+            add_wrapped(melody, voice, int(round(at * RATE)) % loop.n, 0.9 if b == int(b) else 0.7)
+    melody = circular_echo(melody, 0.75 * beat, 0.3, 0.3)
+    loop.add(melody, 0.0, 0.16, pan=0.1)
+
+    peak = max(max(abs(v) for v in loop.left), max(abs(v) for v in loop.right)) or 1.0
+    g = 10.0 ** (-6.0 / 20.0) / peak
+    return [v * g for v in loop.left], [v * g for v in loop.right]
+
+
+MUSIC = {"theme": make_music, "board": make_board_music}
 
 
 # ---------------------------------------------------------------- output

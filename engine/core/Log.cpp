@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace {
-LogLevel g_printLevel = LogLevel::Info;
+LogLevel g_printLevel = LogLevel::Warning;  // quiet unless asked: warnings and errors
 }
 
 Notification<LogLevel, const std::string&>& Log::messages() {

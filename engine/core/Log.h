@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Debug lines (what a tool does step by step) are printed and delivered only while the print level
-// is Debug; by default they cost nothing.
+// Only warnings and errors are printed by default; info lines still reach the subscribers. Debug lines
+// (what a tool does step by step) are printed and delivered only while the print level is Debug; by
+// default they cost nothing.
 enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {

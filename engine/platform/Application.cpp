@@ -120,13 +120,17 @@ SystemLanguage Application::LanguageOfLocale(std::string_view locale) {
   // language[_territory][.codeset][@modifier]
   std::string language = Lower(locale.substr(0, locale.find_first_of("_.@-")));
   if (language.empty() || language == "c" || language == "posix" || language == "en") return SystemLanguage::English;
-  static const std::array<std::pair<const char*, SystemLanguage>, 6> known{{
+  static const std::array<std::pair<const char*, SystemLanguage>, 10> known{{
       {"ko", SystemLanguage::Korean},
       {"ja", SystemLanguage::Japanese},
       {"zh", SystemLanguage::Chinese},
       {"de", SystemLanguage::German},
       {"fr", SystemLanguage::French},
       {"es", SystemLanguage::Spanish},
+      {"it", SystemLanguage::Italian},
+      {"pt", SystemLanguage::Portuguese},
+      {"ru", SystemLanguage::Russian},
+      {"tr", SystemLanguage::Turkish},
   }};
   for (const auto& [code, value] : known)
     if (language == code) return value;
@@ -150,6 +154,10 @@ const char* Application::LanguageName(SystemLanguage language) {
     case SystemLanguage::German: return "German";
     case SystemLanguage::French: return "French";
     case SystemLanguage::Spanish: return "Spanish";
+    case SystemLanguage::Italian: return "Italian";
+    case SystemLanguage::Portuguese: return "Portuguese";
+    case SystemLanguage::Russian: return "Russian";
+    case SystemLanguage::Turkish: return "Turkish";
     case SystemLanguage::Unknown: return "Unknown";
   }
   return "Unknown";

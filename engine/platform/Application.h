@@ -9,7 +9,9 @@
 
 namespace engine {
 
-enum class SystemLanguage { English, Korean, Japanese, Chinese, German, French, Spanish, Unknown };
+enum class SystemLanguage {
+  English, Korean, Japanese, Chinese, German, French, Spanish, Italian, Portuguese, Russian, Turkish, Unknown
+};
 
 class Application {
  public:

@@ -347,6 +347,47 @@ std::string GameClockText(double seconds) {
   return text;
 }
 
+std::string AutoPlayRecord::ProgressLine(int percent) const {
+  std::string power = "?";
+  if (CurrentUser* user = CurrentUser::main.get()) power = BInterger::FormattedValue(user->power(), 3);
+  char line[160];
+  std::snprintf(line, sizeof line, "autoplay %3d%%: %s game time, level %d, power %s\n", percent,
+                GameClockText(engine_.time().unscaledTime).c_str(), std::max(highest_, startLevel_), power.c_str());
+  return line;
+}
+
+namespace {
+
+// Looks at the frame count after every frame and speaks up at each tenth of the run.
+class AutoPlayProgress final : public engine::EngineSystem {
+ public:
+  AutoPlayProgress(engine::Engine& engine, std::shared_ptr<const AutoPlayRecord> record, long long frames,
+                   std::function<void(const std::string&)> print)
+      : engine_(engine), record_(std::move(record)), frames_(std::max(1LL, frames)), print_(std::move(print)) {}
+
+  void EndFrame() override {
+    const long long done = engine_.time().frameCount;
+    while (next_ <= 10 && done * 10 >= frames_ * next_) {
+      print_(record_->ProgressLine(next_ * 10));
+      ++next_;
+    }
+  }
+
+ private:
+  engine::Engine& engine_;
+  std::shared_ptr<const AutoPlayRecord> record_;
+  long long frames_;
+  std::function<void(const std::string&)> print_;
+  int next_ = 1;  // the next tenth to report
+};
+
+}  // namespace
+
+void ReportAutoPlayProgress(engine::Engine& engine, std::shared_ptr<const AutoPlayRecord> record, long long frames,
+                            std::function<void(const std::string&)> print) {
+  engine.AddSystem<AutoPlayProgress>(engine, std::move(record), frames, std::move(print));
+}
+
 std::string AutoPlayRecord::Report() const {
   std::string out;
   char line[160];

@@ -10,6 +10,7 @@
 //   std::cout << record->Report();             // the levels reached and where the run ended
 //
 // Every action is logged at debug level.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ class AutoPlayRecord {
   // One line per level reached ("level  2 reached at   0:00:07 game time") and a summary line of
   // the highest level, the power and the diamonds.
   std::string Report() const;
+  // A short line of how far a run is: "autoplay  30%:   0:00:36 game time, level 4, power 35.2K".
+  std::string ProgressLine(int percent) const;
 
  private:
   engine::Engine& engine_;
@@ -56,6 +59,10 @@ class AutoPlayRecord {
 
 // "  0:00:07" for 7 s: hours, minutes and seconds of game time, to the nearest second.
 std::string GameClockText(double seconds);
+
+// Hands `print` a progress line at every tenth of a run of `frames` frames.
+void ReportAutoPlayProgress(engine::Engine& engine, std::shared_ptr<const AutoPlayRecord> record, long long frames,
+                            std::function<void(const std::string&)> print);
 
 // The endless step; `record` (may be empty) counts its actions.
 std::unique_ptr<engine::ScriptStep> MakeAutoPlayStep(std::shared_ptr<AutoPlayRecord> record);

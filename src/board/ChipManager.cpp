@@ -130,16 +130,21 @@ void ChipManager::Start() {
     try {
       stored = CurrentUser::GetDataObject<SaveData>(saveKey);
     } catch (const std::exception& e) {
-      Log::Error(std::string("ChipManager: the board record is unreadable; it starts as a new one: ") + e.what());
+      const std::string kept = CurrentUser::main->KeepDamagedText(saveKey, CurrentUser::main->GetText(saveKey));
+      Log::Error(std::string("ChipManager: the board record is unreadable (") + e.what() + "); it is kept under \"" +
+                 kept + "\" and the board goes on from its chips");
     }
   } else {
     Log::Error("ChipManager: no profile is loaded; the board starts empty and keeps nothing");
   }
   if (!stored) {
-    isFirst = true;
+    // Without a record the chips the slots hold tell how far the player came; a board that holds
+    // chips is no first start, so the guided step (which locks the input to two slots) stays off.
+    const int highestChip = Slot::HighestStoredChipLevel();
+    isFirst = highestChip == 0;
     sData = SaveData{};
     sData.spawnTime = DateTime(ClockNow().AddSeconds(RandomInterval()).ticks, DateTimeKind::Utc).ToBinary();
-    sData.lastChipLevel = 1;
+    sData.lastChipLevel = std::clamp(highestChip, 1, std::max(1, static_cast<int>(lLevelInfo.size())));
     SaveRecord();
   } else {
     sData = std::move(*stored);

@@ -108,7 +108,7 @@ void ChipStoreItem::Refresh() {
     icon->sprite = ci->icon;
     icon->color = engine::Color::White();
   }
-  if (powerLbl) powerLbl->text = engine::Format("{0}/sec", BInterger::FormattedValue(ci->power, 3));
+  if (powerLbl) powerLbl->text = Phrase("Text/PerSec", BInterger::FormattedValue(ci->power, 3));
   if (levelLbl) levelLbl->text = Phrase("ChipStore/Level", i + 1);
   cost = ci->GetCurLevelCost();
   UpdateInteractable();

@@ -78,7 +78,7 @@ void LastChipChange::OnEnable() {
   if (levelLbl) levelLbl->text = Phrase("LastChipChange/Level", level + 1);
   if (powerLbl) {
     if (level >= 0 && level < static_cast<int>(manager->lChipInfos.size()))
-      powerLbl->text = engine::Format("{0}/sec", BInterger::FormattedValue(manager->lChipInfos[static_cast<size_t>(level)].power, 3));
+      powerLbl->text = Phrase("Text/PerSec", BInterger::FormattedValue(manager->lChipInfos[static_cast<size_t>(level)].power, 3));
     else
       powerLbl->text.clear();
   }

@@ -58,15 +58,16 @@ void Slot::Start() {
     hoverSource_ = input;
     hoverSubscription_ = input->OnHoverSlot.Subscribe([this](IHoverSlot* hSlot) { OnHover(hSlot); });
   }
-  saveKey = "Slot_" + std::to_string(slotIndex);
+  saveKey = kSaveKeyPrefix + std::to_string(slotIndex);
 
   std::optional<SlotData> stored;
   if (CurrentUser::main) {
     try {
       stored = CurrentUser::GetDataObject<SlotData>(saveKey);
     } catch (const std::exception& e) {
-      engine::Log::Error("Slot " + std::to_string(slotIndex) + ": its record is unreadable; the slot starts empty: " +
-                         e.what());
+      const std::string kept = CurrentUser::main->KeepDamagedText(saveKey, CurrentUser::main->GetText(saveKey));
+      engine::Log::Error("Slot " + std::to_string(slotIndex) + ": its record is unreadable; the slot starts empty and the " +
+                         "record is kept under \"" + kept + "\": " + e.what());
     }
   }
   if (!stored) {
@@ -84,6 +85,22 @@ void Slot::Start() {
     c->SetPacking(false);
     ShowOutline(false);
   }
+}
+
+int Slot::HighestStoredChipLevel() {
+  CurrentUser* user = CurrentUser::main.get();
+  if (!user) return 0;
+  int highest = 0;
+  for (const auto& [key, text] : user->myInventory) {
+    if (!key.starts_with(kSaveKeyPrefix) || key.find('.') != std::string::npos) continue;
+    try {
+      const std::optional<SlotData> record = FromDataJson<SlotData>(text, "\"" + key + "\"");
+      if (record && record->isChip) highest = std::max(highest, record->level);
+    } catch (const std::exception&) {
+      // An unreadable slot record holds no chip the board can show.
+    }
+  }
+  return highest;
 }
 
 void Slot::OnDestroy() {

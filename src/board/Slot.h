@@ -34,6 +34,11 @@ class Slot : public engine::Component, public IAnimated, public ISounded, public
   static inline std::vector<Slot*> all;
   // Local depth of a dragged chip: in front of the board.
   static inline float zDepth = -100;
+  static constexpr const char* kSaveKeyPrefix = "Slot_";
+
+  // The highest chip level any slot record in the profile holds (those of slots not created yet
+  // included); 0 when none holds a chip or there is no profile.
+  static int HighestStoredChipLevel();
 
   ContentSound* sound = nullptr;     // looked up on the slot at creation
   ContentAnimator* cAni = nullptr;   // looked up on the slot at creation

@@ -60,7 +60,7 @@ void SuggestionChipBigSale::OnEnable() {
   const int price = ChipInfo ? ChipInfo->diamondCost : 0;
   diamondCost = std::max(1, price / engine::Random::Range(1, 4));
   if (diamondCostLbl) diamondCostLbl->text = std::to_string(diamondCost);
-  if (multiplyLbl) multiplyLbl->text = engine::Format("X {0}", Multiplay);
+  if (multiplyLbl) multiplyLbl->text = Phrase("Text/Count", Multiplay);
   if (messageLbl) messageLbl->text = Phrase("SuggestionChipBigSale/Msg", Multiplay - 1);
 }
 

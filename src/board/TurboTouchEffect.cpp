@@ -8,6 +8,7 @@
 #include "engine/render/Label.h"
 #include "shell/MyGameAssistant.h"
 #include "ui/AudioAssistant.h"
+#include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
 
@@ -66,7 +67,7 @@ void TurboTouchEffect::SetData(bool isTurboMade, Vec3 start, Vec3 end, const Big
   if (isTurboMade) {
     power = amount * 15 / 10;
     if (lbl) {
-      lbl->text = "1.5 X " + BInterger::FormattedValue(amount, 0);
+      lbl->text = Phrase("Text/TurboBoosted", BInterger::FormattedValue(amount, 0));
       lbl->color = turboColor;
     }
   } else {

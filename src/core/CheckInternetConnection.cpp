@@ -25,6 +25,10 @@ engine::Routine CheckInternetConnection::AwaitRequest(std::shared_ptr<engine::We
 
 engine::Routine CheckInternetConnection::CheckConnection(std::string checkUrl, std::function<void(bool)> onFinish,
                                                          double answerSeconds) {
+  if (checkUrl.empty()) {  // no address, no request: as without a connection
+    if (onFinish) onFinish(false);
+    co_return;
+  }
   std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(checkUrl, Within(answerSeconds));
   co_await AwaitRequest(request, answerSeconds);
   bool reached = true;

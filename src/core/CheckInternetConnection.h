@@ -21,7 +21,8 @@ class CheckInternetConnection {
   static constexpr double kAnswerSeconds = 10;  // how long an answer is waited for, unless told otherwise
 
   // Fetches checkUrl and calls onFinish(true) when the server answered without an error status,
-  // onFinish(false) on a network error, an error status, or no answer within `answerSeconds`.
+  // onFinish(false) on a network error, an error status, or no answer within `answerSeconds`; an
+  // empty address fetches nothing and calls onFinish(false).
   static engine::Routine CheckConnection(std::string checkUrl, std::function<void(bool)> onFinish,
                                          double answerSeconds = kAnswerSeconds);
 

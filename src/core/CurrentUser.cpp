@@ -54,6 +54,15 @@ const std::string& CurrentUser::GetText(const std::string& key) { return myInven
 
 void CurrentUser::SetText(const std::string& key, std::string value) { myInventory.Set(key, std::move(value)); }
 
+std::string CurrentUser::KeepDamagedText(const std::string& key, const std::string& text) {
+  const std::string kept = DamagedTextKey(key + ".damaged", text, [this](const std::string& k) {
+    const std::string* there = myInventory.Find(k);
+    return there ? std::optional<std::string>(*there) : std::nullopt;
+  });
+  SetText(kept, text);
+  return kept;
+}
+
 int CurrentUser::GetIntValue(const std::string& key) {
   const std::string& text = myInventory.GetOrAdd(key, "0");
   int value = 0;

@@ -121,6 +121,9 @@ class CurrentUser : public User {
   }
   const std::string& GetText(const std::string& key);
   void SetText(const std::string& key, std::string value);
+  // Keeps the unreadable text of an entry beside it, under key + ".damaged" (numbered when that
+  // holds another text), before the entry is written anew; returns where it went.
+  std::string KeepDamagedText(const std::string& key, const std::string& text);
 
   // A missing entry is first stored as "0". Throws ProfileValueError when the text is not a decimal int.
   int GetIntValue(const std::string& key);

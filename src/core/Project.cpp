@@ -1,5 +1,6 @@
 #include "core/Project.h"
 
+#include "core/StudioConfig.h"
 #include "engine/platform/Application.h"
 
 #if defined(__APPLE__)
@@ -9,13 +10,18 @@
 namespace chipmerge {
 
 std::string Project::internalAppLink() const {
+  const StudioConfig& studio = StudioConfig::Current();
 #if defined(__ANDROID__)
-  return "market://details?id=" + engine::Application::identifier();
+  const std::string& prefix = studio.androidStoreLink;
+  const std::string id = engine::Application::identifier();
 #elif defined(__APPLE__) && TARGET_OS_IPHONE
-  return "itms-apps://itunes.apple.com/app/id" + iosAppID;
+  const std::string& prefix = studio.iosStoreLink;
+  const std::string& id = iosAppID;
 #else
-  return "https://play.google.com/store/apps/details?id=" + engine::Application::identifier();
+  const std::string& prefix = studio.otherStoreLink;
+  const std::string id = engine::Application::identifier();
 #endif
+  return prefix.empty() ? std::string() : prefix + id;
 }
 
 }  // namespace chipmerge

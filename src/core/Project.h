@@ -17,8 +17,8 @@ class Project : public ComponentAssistant<Project> {
   float music_volume_max = 1.0f;     // upper bound of the music volume
   std::string iosAppID;              // the app's numeric App Store id
 
-  // The store page of this app: the Play Store deep link on Android, the App Store link on iOS,
-  // else the Play Store's web page of the app.
+  // The store page of this app: the studio's store link for the platform (content/config/studio.json)
+  // followed by the app's id there (on iOS iosAppID); empty when the studio names no link.
   std::string internalAppLink() const;
 
   static constexpr const char* kDefaultInitialPower = "20000";

@@ -27,17 +27,22 @@ class StringWriter final : public pugi::xml_writer {
 
 void SetText(pugi::xml_attribute attribute, const std::string& text) { attribute.set_value(text.data(), text.size()); }
 
-// Reads a whole-number attribute where present; false (with the reason) when it is not one.
-bool ReadInt(const pugi::xml_node& node, const char* name, int& out, bool required, std::string& error) {
+// Reads a whole-number attribute where present (a required one must be); one that cannot be read
+// is 0 and is described in `unreadable`.
+void ReadInt(const pugi::xml_node& node, const char* name, int& out, bool required,
+             std::vector<std::string>& unreadable) {
   pugi::xml_attribute attribute = node.attribute(name);
   if (!attribute) {
-    if (!required) return true;
-    error = std::string("<") + node.name() + "> has no \"" + name + "\"";
-    return false;
+    if (required) {
+      out = 0;
+      unreadable.push_back(std::string("<") + node.name() + "> has no \"" + name + "\"");
+    }
+    return;
   }
-  if (TryParseDecimalInt(attribute.value(), out)) return true;
-  error = std::string("<") + node.name() + "> \"" + name + "\" = \"" + attribute.value() + "\" is not a whole number";
-  return false;
+  if (TryParseDecimalInt(attribute.value(), out)) return;
+  out = 0;
+  unreadable.push_back(std::string("<") + node.name() + "> \"" + name + "\" = \"" + attribute.value() +
+                       "\" is not a whole number in the int range");
 }
 
 int FromHexDigit(char c) {
@@ -95,14 +100,24 @@ bool ReadBackupProfile(std::string& text, std::string& why) {
 // Keeps a damaged profile text under a key of its own, never over another damaged text.
 std::string KeepDamaged(const std::string& text) {
   Preferences& prefs = Preferences::Instance();
-  std::string key(UserUtils::damagedSaveKey);
-  for (int n = 2; prefs.HasKey(key) && prefs.GetString(key) != text; ++n)
-    key = std::string(UserUtils::damagedSaveKey) + "." + std::to_string(n);
+  const std::string key = DamagedTextKey(UserUtils::damagedSaveKey, text, [&prefs](const std::string& k) {
+    return prefs.HasKey(k) ? std::optional<std::string>(prefs.GetString(k)) : std::nullopt;
+  });
   prefs.SetString(key, text);
   return key;
 }
 
 }  // namespace
+
+std::string DamagedTextKey(std::string_view base, const std::string& text,
+                           const std::function<std::optional<std::string>(const std::string&)>& stored) {
+  std::string key(base);
+  for (int n = 2;; ++n) {
+    const std::optional<std::string> there = stored(key);
+    if (!there || *there == text) return key;
+    key = std::string(base) + "." + std::to_string(n);
+  }
+}
 
 bool TryParseDecimalInt(std::string_view text, int& out) {
   auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
@@ -110,7 +125,7 @@ bool TryParseDecimalInt(std::string_view text, int& out) {
   while (begin < end && white(text[begin])) ++begin;
   while (end > begin && white(text[end - 1])) --end;
   const bool negative = begin < end && text[begin] == '-';
-  if (negative) ++begin;
+  if (begin < end && (text[begin] == '-' || text[begin] == '+')) ++begin;
   if (begin == end) return false;
   long long value = 0;
   for (size_t i = begin; i < end; ++i) {
@@ -168,7 +183,9 @@ std::string UserUtils::ProfileXml(const CurrentUser& user) {
   return out;
 }
 
-std::unique_ptr<CurrentUser> UserUtils::ParseProfile(std::string_view xml, std::string& error) {
+std::unique_ptr<CurrentUser> UserUtils::ParseProfile(std::string_view xml, std::string& error,
+                                                     std::vector<std::string>* unreadable) {
+  std::vector<std::string> faults;
   pugi::xml_document document;
   pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) {
@@ -184,13 +201,13 @@ std::unique_ptr<CurrentUser> UserUtils::ParseProfile(std::string_view xml, std::
   if (auto a = root.attribute("name")) user->name = a.value();
   if (auto a = root.attribute("id")) user->userID = a.value();
   if (auto a = root.attribute("device")) user->hardwareID = a.value();
-  if (!ReadInt(root, "score", user->score, false, error) ||
-      !ReadInt(root, "lastlevelIndex", user->lastlevelIndex, false, error))
-    return nullptr;
+  ReadInt(root, "score", user->score, false, faults);
+  ReadInt(root, "lastlevelIndex", user->lastlevelIndex, false, faults);
   for (pugi::xml_node node : root.child("inventory").children()) {
     if (node.type() != pugi::node_element) continue;
     int item = 0, count = 0;
-    if (!ReadInt(node, "item", item, true, error) || !ReadInt(node, "count", count, true, error)) return nullptr;
+    ReadInt(node, "item", item, true, faults);
+    ReadInt(node, "count", count, true, faults);
     user->inventory.Set(static_cast<ItemID>(item), count);
   }
   pugi::xml_node texts = root.child("myinventory");
@@ -199,6 +216,7 @@ std::unique_ptr<CurrentUser> UserUtils::ParseProfile(std::string_view xml, std::
     if (node.type() != pugi::node_element) continue;
     user->myInventory.Set(node.attribute("item").value(), node.attribute("count").value());
   }
+  if (unreadable) *unreadable = std::move(faults);
   return user;
 }
 
@@ -207,7 +225,16 @@ std::unique_ptr<CurrentUser> UserUtils::ReadProfileFromDevice() {
   if (!prefs.HasKey(userSaveKey)) return NewProfile();
   const std::string text = prefs.GetString(userSaveKey);
   std::string fault;
-  if (auto user = ParseProfile(text, fault)) return user;
+  std::vector<std::string> unreadable;
+  if (auto user = ParseProfile(text, fault, &unreadable)) {
+    if (!unreadable.empty()) {
+      std::string message = "Profile: ";
+      for (const std::string& what : unreadable) message += what + "; ";
+      Log::Error(message + "read as 0, the rest of the profile is kept; the stored text is kept under \"" +
+                 KeepDamaged(text) + "\"");
+    }
+    return user;
+  }
 
   // A profile we cannot read is somebody's progress: keep it, and carry on from the best we have.
   const std::string keptAs = KeepDamaged(text);

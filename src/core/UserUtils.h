@@ -1,8 +1,11 @@
 #pragma once
 // Reading the profile from the preferences and writing it back.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/CurrentUser.h"
 
@@ -25,12 +28,19 @@ class UserUtils {
   static std::unique_ptr<CurrentUser> NewProfile();
   // The profile's XML: <user id device name score lastlevelIndex><dailyReward/><inventory>…
   static std::string ProfileXml(const CurrentUser& user);
-  // The profile of an XML text; null with the reason in error when the text is not one.
-  static std::unique_ptr<CurrentUser> ParseProfile(std::string_view xml, std::string& error);
+  // The profile of an XML text; null with the reason in error when the text is not one. A number
+  // that cannot be read costs only its own entry: it reads as 0 and is described in `unreadable`.
+  static std::unique_ptr<CurrentUser> ParseProfile(std::string_view xml, std::string& error,
+                                                   std::vector<std::string>* unreadable = nullptr);
 };
 
-// Decimal int text as the profile stores it: optional surrounding white space, an optional "-",
-// digits, in the int range.
+// The key a damaged text is kept under: `base`, or "base.2", "base.3" … when that one already holds
+// another text. `stored` gives the text under a key, none when the key is free.
+std::string DamagedTextKey(std::string_view base, const std::string& text,
+                           const std::function<std::optional<std::string>(const std::string&)>& stored);
+
+// Decimal int text as ordinary int parsing reads it: optional surrounding white space, an optional
+// "+" or "-", digits, in the int range.
 bool TryParseDecimalInt(std::string_view text, int& out);
 
 }  // namespace chipmerge

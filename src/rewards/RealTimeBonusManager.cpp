@@ -18,6 +18,7 @@
 #include "shell/HelpManager.h"
 #include "shell/MyGameAssistant.h"
 #include "ui/AudioAssistant.h"
+#include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
 
@@ -85,7 +86,7 @@ void RealTimeBonusManager::Launch() {
     if (rewardCountLbl) rewardCountLbl->text = BInterger::FormattedValue(reward, 3);
   } else {
     rewardChipCount = engine::Random::Range(rewardChipMin, rewardChipMax);
-    if (rewardChipCountLbl) rewardChipCountLbl->text = "X " + std::to_string(rewardChipCount);
+    if (rewardChipCountLbl) rewardChipCountLbl->text = Phrase("Text/Count", rewardChipCount);
   }
   if (powerRoot) powerRoot->SetActive(isPowerReward);
   if (chipRoot) chipRoot->SetActive(!isPowerReward);

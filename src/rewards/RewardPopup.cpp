@@ -9,6 +9,7 @@
 #include "services/MyAdvertising.h"
 #include "services/RewardedAdBtn.h"
 #include "ui/CPanel.h"
+#include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
 
@@ -20,7 +21,7 @@ void RewardPopup::Start() {
 
 void RewardPopup::OnEnable() {
   paid_ = false;
-  if (multiplyLbl) multiplyLbl->text = "X " + std::to_string(Multiplier());
+  if (multiplyLbl) multiplyLbl->text = Phrase("Text/Multiplier", Multiplier());
   if (rewardCount) rewardCount->text = BInterger::FormattedValue(Reward(), 3);
   if (addRewardCountLbl) addRewardCountLbl->text = "+" + BInterger::FormattedValue(Extra(), 3);
   if (showAdsBtn) showAdsBtn->gameObject().SetActive(Multiplier() != 1);

@@ -6,6 +6,7 @@
 #include "core/DebugPanel.h"
 #include "core/Project.h"
 #include "core/Reference.h"
+#include "core/StudioConfig.h"
 #include "engine/core/Log.h"
 #include "engine/web/WebRequest.h"
 
@@ -14,7 +15,7 @@ namespace chipmerge {
 namespace {
 
 std::string& CheckUrlSetting() {
-  static std::string url = MyAdvertising::kDefaultConnectionCheckUrl;
+  static std::string url = StudioConfig::Current().connectionCheckUrl;
   return url;
 }
 
@@ -51,7 +52,7 @@ void MyAdvertising::OnDestroy() {
 
 engine::Routine MyAdvertising::CheckConnection(bool& online) {
   online = false;
-  if (connectionCheckUrl.empty()) {
+  if (connectionCheckUrl == kNoCheck) {
     online = true;
     co_return;
   }
@@ -75,6 +76,11 @@ engine::Routine MyAdvertising::AwaitAnswer(std::shared_ptr<Answer> answer) {
 }
 
 engine::Routine MyAdvertising::StartUp() {
+  if (connectionCheckUrl.empty()) {
+    // Nothing names a check, so nothing is fetched: as without a connection, no advertisement starts.
+    engine::Log::Info("MyAdvertising: no connection check address; advertising stays off");
+    co_return;
+  }
   bool online = false;
   while (true) {
     co_await CheckConnection(online);

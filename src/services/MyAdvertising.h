@@ -13,7 +13,8 @@
 // The first readiness query answers 0 and starts a load; OnLoadedAds says when to ask again.
 //
 // Start-up (a routine from Start): check the connection (a web GET of `connectionCheckUrl`; every
-// 20 s again until it answers), wait 2 s, obtain the client (`obtainClient`), initialize it until it
+// 20 s again until it answers; without an address nothing is fetched and advertising stays off;
+// kNoCheck skips the check, for the sandbox network on this machine), wait 2 s, obtain the client (`obtainClient`), initialize it until it
 // succeeds, load an interstitial until one loads, then add the console action "Show Video Ads" and
 // start the interstitial rule. Until the client exists every query answers 0 and every show
 // answers false at once. All waits are game time.
@@ -40,10 +41,10 @@ class MyAdvertising : public ComponentAssistant<MyAdvertising> {
   static constexpr double kAnswerCheckSeconds = 2;    // how often start-up looks for an answer
   static constexpr double kConnectionPollSeconds = 0.1;
   static constexpr int kConnectionTimeoutSeconds = 10;  // counted by the request itself, in real time
-  static constexpr const char* kDefaultConnectionCheckUrl = "https://www.google.com/generate_204";
+  static constexpr const char* kNoCheck = "off";  // no check: the device counts as online
 
-  // The address new instances check; "" skips the check (the device counts as online). Runs
-  // without a network (tests, sandboxed CI) set it before the scene is built.
+  // The address new instances check: the studio's (content/config/studio.json) unless set before the
+  // scene is built; "" means no connection, kNoCheck none needed.
   static void SetConnectionCheckUrl(std::string url);
   static const std::string& ConnectionCheckUrl();
 

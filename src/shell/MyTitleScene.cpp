@@ -20,6 +20,7 @@
 #include "shell/MyTermsOfUse.h"
 #include "shell/UpdateQestion.h"
 #include "ui/AudioAssistant.h"
+#include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
 
@@ -118,6 +119,10 @@ void MyTitleScene::DetailViewBtn() { TestDetailViewBtn(DeviceLanguage()); }
 
 void MyTitleScene::TestDetailViewBtn(Language language) {
   if (isConfirmed) return;
+  if (policySiteUrl.empty()) {
+    Log::Warning("no policy site address: no policy page to open");
+    return;
+  }
   engine::Application::OpenURL(PolicyUrl(language));
 }
 
@@ -136,7 +141,7 @@ std::string MyTitleScene::LoadingText(float progress) {
   // Cut down to the whole percent, but not below what the float only nearly holds: 0.899 shows 89,
   // while 0.54f (53.99999... percent in float arithmetic) shows 54.
   const double percent = std::floor(static_cast<double>(progress) * 100.0 + 1e-3);
-  return engine::Format(kLoadingPattern, static_cast<int>(percent));
+  return Phrase("Title/Loading", static_cast<int>(percent));
 }
 
 void MyTitleScene::SetStatus(const std::string& text) {
@@ -161,7 +166,7 @@ engine::Routine MyTitleScene::Loading() {
 engine::Routine MyTitleScene::VersionCheck() {
   co_await VersionFetch();
   if (!isUpdateVersion) co_return;
-  SetStatus(kNewVersionText);
+  SetStatus(Phrase("Title/NewVersion"));
   co_await AskUpdate();
 }
 
@@ -169,7 +174,7 @@ engine::Routine MyTitleScene::VersionFetch() {
   const std::string version = engine::Application::version();
   const std::optional<float> local = VersionFile::ReadLocalVersion(version);
   localVersion = local.value_or(0.f);
-  SetStatus(kCheckVersionText);
+  SetStatus(Phrase("Title/CheckVersion"));
   if (!local) {
     Log::Warning("the application's version '" + version + "' is not a number: no version check");
     co_return;
@@ -236,7 +241,11 @@ engine::Routine MyTitleScene::AskUpdate() {
 
 void MyTitleScene::OpenStorePage() {
   if (Project* project = Project::main) {
-    engine::Application::OpenURL(project->internalAppLink());
+    const std::string link = project->internalAppLink();
+    if (link.empty())
+      Log::Warning("no store link for this platform: the store page cannot be opened");
+    else
+      engine::Application::OpenURL(link);
     return;
   }
   Log::Warning("no Project in the title scene: the store page cannot be opened");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "core/StudioConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -41,12 +42,6 @@ class TitleMusic : public engine::Component {
 
 class MyTitleScene : public engine::Component {
  public:
-  // The studio's published version file and policy site; the command line may point elsewhere.
-  static constexpr const char* kDefaultGameVersionUrl = "https://velmora.games/chipmerge/version.txt";
-  static constexpr const char* kDefaultPolicySiteUrl = "https://velmora.games/";
-  static constexpr const char* kCheckVersionText = "Check Version...";
-  static constexpr const char* kNewVersionText = "new version";
-  static constexpr const char* kLoadingPattern = "Loading {0}%";
 
   engine::Ref<engine::Slider> processBar;  // may be absent
   engine::Ref<engine::Label> processLbl;
@@ -61,10 +56,10 @@ class MyTitleScene : public engine::Component {
   bool isWaitQuestion = false;
   int qestionResult = 0;                         // 0: update now, 1: later
   // Where the version file is; empty: no version check.
-  std::string _gameVersionUrl = kDefaultGameVersionUrl;
+  std::string _gameVersionUrl = StudioConfig::Current().versionFileUrl;  // empty: no version check
   double versionAnswerSeconds = 10;  // real time the version file may take; then the game goes on
   // Base address the policy pages are under.
-  std::string policySiteUrl = kDefaultPolicySiteUrl;
+  std::string policySiteUrl = StudioConfig::Current().policySiteUrl;  // empty: no policy page
   bool isUpdateVersion = false;
   float serverVersion = -1;
   bool mustUpdate = false;
@@ -78,7 +73,7 @@ class MyTitleScene : public engine::Component {
   // The update question's answer.
   void SetUpdateQuestionResult(int r);
 
-  // "Loading N%" with N the progress (0..1) times 100, cut to a whole number.
+  // The phrase "Title/Loading" ("Loading {0}%") with the progress (0..1) times 100, cut to a whole number.
   static std::string LoadingText(float progress);
   // The policy page for a language (mapped onto the supported ones) under policySiteUrl.
   std::string PolicyUrl(Language language) const;

@@ -60,7 +60,7 @@ const std::vector<std::string>& AudioAssistant::DefaultSoundNames() {
 }
 
 const std::vector<std::string>& AudioAssistant::DefaultTrackNames() {
-  static const std::vector<std::string> names = {"theme"};
+  static const std::vector<std::string> names = {kTitleTrack, kBoardTrack};
   return names;
 }
 

@@ -5,10 +5,10 @@
 //
 // The scene declares its tracks and effects (AddTrack / AddSound) before the assistant wakes; a table
 // the scene leaves empty gets the default one: every effect the game plays by name and the track
-// "theme", all from the sound folder under their own names.
+// "theme" (the title) and "board" (the board), all from the sound folder under their own names.
 //
 //   AudioAssistant::Shot("coin");                 // one effect; silent while muted
-//   AudioAssistant::main->PlayMusic("theme", 0.1f);
+//   AudioAssistant::main->PlayMusic("board", 0.1f);
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +39,8 @@ class AudioAssistant : public ComponentAssistant<AudioAssistant> {
   };
 
   static constexpr const char* kMusicVolumeKey = "Music Volume";
+  static constexpr const char* kTitleTrack = "theme";  // the title scene's music
+  static constexpr const char* kBoardTrack = "board";  // the board's music, asked for by the "Field" page
   static constexpr const char* kSFXVolumeKey = "SFX Volume";
   static constexpr const char* kSFXMuteKey = "isSFXMute";
   static constexpr float kMusicFadeIn = 0.3f;  // seconds the new track takes to reach its volume

@@ -97,6 +97,10 @@ Language FromSystemLanguage(engine::SystemLanguage language) {
     case SystemLanguage::German: return Language::German;
     case SystemLanguage::French: return Language::French;
     case SystemLanguage::Spanish: return Language::Spanish;
+    case SystemLanguage::Italian: return Language::Italian;
+    case SystemLanguage::Portuguese: return Language::Portuguese;
+    case SystemLanguage::Russian: return Language::Russian;
+    case SystemLanguage::Turkish: return Language::Turkish;
     case SystemLanguage::Unknown: return Language::Unknown;
   }
   return Language::Unknown;
@@ -114,6 +118,10 @@ engine::SystemLanguage ToSystemLanguage(Language language) {
     case Language::German: return SystemLanguage::German;
     case Language::French: return SystemLanguage::French;
     case Language::Spanish: return SystemLanguage::Spanish;
+    case Language::Italian: return SystemLanguage::Italian;
+    case Language::Portuguese: return SystemLanguage::Portuguese;
+    case Language::Russian: return SystemLanguage::Russian;
+    case Language::Turkish: return SystemLanguage::Turkish;
     default: return SystemLanguage::Unknown;
   }
 }

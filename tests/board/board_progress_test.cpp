@@ -86,6 +86,41 @@ TEST(NewProfile, TheGuidedMergeOpensTheNewChipWindowAndRaisesTheLevelWhenItClose
   EXPECT_EQ(HelpManager::main->curHelp ? HelpManager::main->curHelp->key : "", "Turbo");
 }
 
+// A board record that is damaged, or gone while the slots still hold chips, is no first start:
+// the level comes back from the chips, the damaged text is kept, no guided step locks the input
+// and the timed drops go on.
+TEST(LostBoardRecord, TheLevelComesBackFromTheChipsAndTheBoardPlaysOn) {
+  const char* damaged = R"({"purchasedItem":[3,)";
+  for (const char* record : {damaged, static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(record ? "damaged record" : "no record");
+    BoardScene scene;
+    if (record) scene.StoredText(ChipManager::kSaveKey, record);
+    scene.StoredChip(5, 4);
+    scene.StoredChip(6, 7);
+    scene.StoredChip(2, 9);
+    scene.Stored("Slot_4", SlotData{false, 12});  // an emptied slot's level is no chip
+    scene.Start();
+    ChipManager& manager = *scene.manager;
+    EXPECT_EQ(manager.lastLevel, 9);
+    EXPECT_FALSE(manager.isFirst);
+    ASSERT_TRUE(scene.BoardRecord());
+    EXPECT_EQ(scene.BoardRecord()->lastChipLevel, 9);
+    if (record) {
+      EXPECT_EQ(CurrentUser::main->GetText(std::string(ChipManager::kSaveKey) + ".damaged"), record);
+    }
+
+    manager.Initalize();
+    scene.Seconds(1.5);
+    EXPECT_FALSE(manager.isTurboHelp);
+    ASSERT_NE(scene.chip(5), nullptr);
+    EXPECT_EQ(scene.chip(5)->level(), 4);
+    EXPECT_EQ(scene.chip(6)->level(), 7);
+    const int before = scene.ChipCount();
+    scene.Seconds(21);
+    EXPECT_GT(scene.ChipCount(), before);  // a timed drop came
+  }
+}
+
 TEST(Packing, ABoxOpensByItselfAfterEightSecondsOrAtOnceWhenTapped) {
   BoardScene scene;
   scene.StoredBoard(3);

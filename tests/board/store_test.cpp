@@ -17,8 +17,10 @@
 #include "core/CurrentUser.h"
 #include "core/MySpawnPool.h"
 #include "core/UserUtils.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "scenes/StorePage.h"
@@ -86,7 +88,7 @@ class StoreScene {
     scene.extend = [this](engine::Engine& e, engine::GameObject& canvas) {
       e.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
       auto& advertising = e.CreateObject("MyAdvertising").AddComponent<MyAdvertising>();
-      advertising.connectionCheckUrl = "";
+      advertising.connectionCheckUrl = MyAdvertising::kNoCheck;
       advertising.obtainClient = [script = ads] { return std::make_unique<InstantClient>(script); };
       pages = scenes::BuildStorePages(canvas, *scene.ui);
       engine::GameObject& bar = e.CreateObject("BottomBar", &canvas.transform());
@@ -486,6 +488,28 @@ TEST(OfferAnswer, EitherAnswerPaysOnePriceRaisesTheLevelOnceAndReturnsToTheBoard
     // Saved at once: a profile read back from the device holds the payment.
     EXPECT_EQ(UserUtils::ReadProfileFromDevice()->power(), CurrentUser::main->power());
   }
+}
+
+// In Korean the numbers carry Korean units: the rates, the offer's count and the level covers.
+TEST_F(Offer, InKoreanRatesAndTheOffersCountReadAsKorean) {
+  engine::Preferences::Instance().SetString(LocalizationAssistant::kLanguagePreference, "Korean");
+  OpenOffer();
+  EXPECT_EQ(pages.suggestion->multiplyLbl->text, "2개");
+  EXPECT_EQ(Row(0).powerLbl->text, "초당 " + BInterger::FormattedValue(Info(0).power, 3));
+}
+
+TEST_F(Store, InKoreanTheLevelCoversReadAsKorean) {
+  engine::Preferences::Instance().SetString(LocalizationAssistant::kLanguagePreference, "Korean");
+  Start(3, BigInteger(0));
+  int levelTags = 0;
+  for (const auto& hidden : scene.board.hiddenSlots) {
+    if (!hidden.byLevel) continue;
+    ++levelTags;
+    auto* tag = hidden.cover->GetComponentInChildren<engine::TextRenderer>();
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->text, "레벨" + std::to_string(hidden.requireLevel));
+  }
+  EXPECT_GT(levelTags, 0);
 }
 
 TEST_F(Offer, AFailedAdvertisementGrantsNothingAndTheOfferStays) {

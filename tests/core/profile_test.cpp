@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -211,6 +212,41 @@ TEST_F(Profile, DataObjectsAreCompactJsonInDeclarationOrder) {
   }
 }
 
+// Numbers are read the way ordinary decimal int parsing reads them; one that still cannot be read
+// costs only its own entry, which reads as 0, and the stored text is kept aside.
+TEST_F(Profile, AnUnreadableNumberCostsOnlyItsOwnEntry) {
+  struct Case {
+    const char* count;
+    int expected;
+    bool readable;
+  };
+  const Case cases[] = {
+      {"+5", 5, true},          {" -12 ", -12, true},    {"007", 7, true},
+      {"2147483647", INT_MAX, true}, {"-2147483648", INT_MIN, true},
+      {"2147483648", 0, false}, {"-2147483649", 0, false}, {"99999999999999999999", 0, false},
+      {"5x", 0, false},         {"+-5", 0, false},       {"", 0, false},
+  };
+  for (const Case& c : cases) {
+    testing::LogRecorder log;
+    const std::string text = std::string("<user score=\"+3\"><inventory><item item=\"3\" count=\"") + c.count +
+                             "\"/><item item=\"1\" count=\"9\"/></inventory><myinventory>"
+                             "<item item=\"power\" count=\"777\"/></myinventory></user>";
+    Preferences::Instance().SetString(UserUtils::userSaveKey, text);
+    Preferences::Instance().DeleteKey(std::string(UserUtils::damagedSaveKey));
+    auto user = UserUtils::ReadProfileFromDevice();
+    ASSERT_TRUE(user) << c.count;
+    EXPECT_EQ((*user)[ItemID::Spin], c.expected) << c.count;
+    EXPECT_EQ((*user)[ItemID::Diamond], 9) << c.count;
+    EXPECT_EQ(user->score, 3) << c.count;
+    EXPECT_EQ(user->power(), BigInteger(777)) << c.count;
+    EXPECT_EQ(log.errors.size(), c.readable ? 0u : 1u) << c.count;
+    if (!c.readable && !log.errors.empty()) {
+      EXPECT_NE(log.errors[0].find(std::string("\"") + c.count + "\""), std::string::npos) << log.errors[0];
+    }
+    EXPECT_EQ(Preferences::Instance().HasKey(std::string(UserUtils::damagedSaveKey)), !c.readable) << c.count;
+  }
+}
+
 // A damaged stored profile is kept aside; the backup's profile is used when it can be read.
 class DamagedProfile : public Profile {
  protected:
@@ -236,16 +272,16 @@ TEST_F(DamagedProfile, GarbageWithAGoodBackupRestoresTheBackup) {
   (*good)[ItemID::Spin] = 4;
   const std::string goodXml = UserUtils::ProfileXml(*good);
   StoreAndFlush(goodXml);
-  StoreAndFlush("<user score=\"12x\"/>");  // the previous file becomes prefs.json.bak
+  StoreAndFlush("<user score=\"12\"><inventory>");  // the previous file becomes prefs.json.bak
   folder.Reopen();
 
   auto user = UserUtils::ReadProfileFromDevice();
   EXPECT_EQ(user->power(), BigInteger(777));
   EXPECT_EQ((*user)[ItemID::Spin], 4);
-  EXPECT_EQ(Preferences::Instance().GetString(UserUtils::damagedSaveKey), "<user score=\"12x\"/>");
+  EXPECT_EQ(Preferences::Instance().GetString(UserUtils::damagedSaveKey), "<user score=\"12\"><inventory>");
   EXPECT_EQ(Stored(), goodXml);  // the next flush keeps the restored profile
   ASSERT_EQ(log.errors().size(), 1u);
-  EXPECT_NE(log.errors()[0].find("\"12x\" is not a whole number"), std::string::npos) << log.errors()[0];
+  EXPECT_NE(log.errors()[0].find("not XML"), std::string::npos) << log.errors()[0];
   EXPECT_NE(log.errors()[0].find("restored the profile from the preferences' backup"), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "ui/AudioAssistant.h"
+#include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
 namespace {
@@ -112,6 +114,7 @@ class TitleSceneTest : public ::testing::Test {
 
   void Build(engine::Engine& e) {
     e.CreateObject("Project").AddComponent<Project>();
+    e.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
     GameObject& ui = e.CreateObject("UI");
     engine::RectTransform::Of(ui);
     GameObject& bar = Child(ui, "Bar");
@@ -179,7 +182,7 @@ TEST_F(TitleSceneTest, FirstLaunchShowsTheTermsAndAcceptingThemLoadsTheMainScene
   EXPECT_TRUE(title->isConfirmed);
   EXPECT_FALSE(terms->gameObject().activeSelf());
   EXPECT_TRUE(title->processBar->gameObject().activeSelf());
-  EXPECT_EQ(Status(), MyTitleScene::kCheckVersionText);
+  EXPECT_EQ(Status(), "Check Version...");
   // The acceptance is on the disk at once, not only in memory.
   data.Reopen();
   EXPECT_EQ(engine::Preferences::Instance().GetInt("confirmKey"), 1);
@@ -258,6 +261,28 @@ TEST_F(TitleSceneTest, AKoreanDeviceGetsTheKoreanTexts) {
   EXPECT_EQ(Terms()->titleLbl->text, "이용약관");
   Terms()->detailViewBtn->Click();
   EXPECT_EQ(opened, std::vector<std::string>{"https://velmora.games/policy/privacy-korea.html"});
+  Terms()->confirmBtn->Click();
+  EXPECT_EQ(Status(), "버전 확인 중...");  // the status line speaks the player's language too
+  EXPECT_EQ(MyTitleScene::LoadingText(0.5f), "불러오는 중 50%");
+}
+
+// Every device language the title screens serve by itself reaches its own policy page.
+TEST(TitleTexts, EveryTitleLanguageOfTheDeviceGetsItsOwnPolicyPage) {
+  const std::pair<const char*, const char*> devices[] = {
+      {"fr_FR.UTF-8", "policy/privacy-france.html"},    {"de_DE.UTF-8", "policy/privacy-deutsch.html"},
+      {"it_IT.UTF-8", "policy/privacy-italiano.html"},  {"ja_JP.UTF-8", "policy/privacy-japan.html"},
+      {"ko_KR.UTF-8", "policy/privacy-korea.html"},     {"pt_BR.UTF-8", "policy/privacy-portugues.html"},
+      {"ru_RU.UTF-8", "policy/privacy-pyccknn.html"},   {"es_ES.UTF-8", "policy/privacy-spanish.html"},
+      {"tr_TR.UTF-8", "policy/privacy-turkce.html"},    {"nl_NL.UTF-8", "policy/index.html"}};
+  for (const auto& [locale, page] : devices) {
+    DeviceLocale device(locale);
+    EXPECT_STREQ(PolicyPagePath(DeviceLanguage()), page) << locale;
+  }
+  for (int number = 0; number <= static_cast<int>(Language::Unknown); ++number) {
+    const auto language = static_cast<Language>(number);
+    if (TitleLanguage(language) != language) continue;
+    EXPECT_EQ(FromSystemLanguage(ToSystemLanguage(language)), language) << LanguageName(language);
+  }
 }
 
 // --- the version check and the update question
@@ -285,7 +310,7 @@ TEST_P(UpdateQuestionFlow, AnswersLeadOnOrQuit) {
   UpdateQestion* question = Question();
   ASSERT_NE(question, nullptr);
   EXPECT_TRUE(title->isWaitQuestion);
-  EXPECT_EQ(Status(), MyTitleScene::kNewVersionText);
+  EXPECT_EQ(Status(), "new version");
   engine.RunFrame();  // the window binds its buttons and fills its labels when it starts
   EXPECT_EQ(question->msglbl->text, "A new version is out.");
   for (int i = 0; i < 60; ++i) engine.RunFrame();
@@ -327,6 +352,10 @@ TEST_F(TitleSceneTest, AnUnreachableServerAsksNothing) {
 // --- loading
 
 TEST(TitleLoading, TheProgressTextIsTheWholePercentCutDown) {
+  DeviceLocale english("C.UTF-8");
+  testing::TempDataFolder data;
+  engine::Engine engine;
+  engine.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
   const std::pair<float, const char*> cases[] = {
       {0.f, "Loading 0%"}, {0.225f, "Loading 22%"}, {0.5f, "Loading 50%"}, {0.54f, "Loading 54%"},
       {0.899f, "Loading 89%"}, {0.8999f, "Loading 89%"}, {0.9f, "Loading 90%"}, {1.f, "Loading 100%"}};
@@ -356,7 +385,7 @@ TEST_F(TitleSceneTest, TheBarAndTheLabelFollowTheLoad) {
   ASSERT_EQ(bar.size(), 4u);
   for (size_t i = 0; i < labels.size(); ++i) {
     EXPECT_NEAR(bar[i], 0.18f * static_cast<float>(i), 1e-5f);
-    EXPECT_EQ(labels[i], MyTitleScene::LoadingText(bar[i]));
+    EXPECT_EQ(labels[i], engine::Format("Loading {0}%", static_cast<int>(std::lround(bar[i] * 100))));
   }
 }
 

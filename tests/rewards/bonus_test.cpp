@@ -41,7 +41,7 @@ class BonusTest : public ::testing::Test {
     HelpManager::IsHelping = false;
     scene.extend = [this](engine::Engine& e, engine::GameObject& canvas) {
       ads = scenes::BuildAdsLayout(e);
-      ads.advertising->connectionCheckUrl = "";  // no network: the device counts as online
+      ads.advertising->connectionCheckUrl = MyAdvertising::kNoCheck;  // the device counts as online
       carrier = scenes::BuildBonusCarrier(canvas.transform().Find("FieldPanel")->gameObject());
       offers = scenes::BuildBonusOffers(canvas, *scene.ui);
       e.CreateObject("AdsBooster").AddComponent<AdsBooster>().moneyBusterRate = moneyRate;

@@ -18,6 +18,7 @@
 #include "services/MyAdvertising.h"
 #include "services/RewardedAdBtn.h"
 #include "services/SandboxAdProvider.h"
+#include "ui/LocalizationAssistant.h"
 
 namespace chipmerge::testing {
 namespace {
@@ -29,7 +30,8 @@ class PopupScene {
   explicit PopupScene(bool withShell) {
     SandboxAdProvider::SetFill(AdFill::Fill);
     scene.extend = [this, withShell](engine::Engine& e, engine::GameObject& canvas) {
-      scenes::BuildAdsLayout(e).advertising->connectionCheckUrl = "";
+      e.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
+      scenes::BuildAdsLayout(e).advertising->connectionCheckUrl = MyAdvertising::kNoCheck;
       pages = scenes::BuildRewardPages(canvas, *scene.ui);
       if (withShell) e.CreateObject("MyGameManager").AddComponent<MyGameManager>();
     };

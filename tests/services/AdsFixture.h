@@ -55,7 +55,7 @@ class AdsTest : public ::testing::Test {
   ~AdsTest() override { Reset(); }
 
   struct Scene {
-    std::string checkUrl{};  // "" skips the connection check
+    std::string checkUrl = MyAdvertising::kNoCheck;  // the sandbox needs no connection check
     bool console = false;
     bool pages = false;        // a page manager: Field (default), Shop (tag "Ads"), Plain
     bool localization = false;  // real phrases instead of their keys

@@ -46,6 +46,16 @@ TEST_F(AdsTest, WithoutAConnectionNothingIsReadyAndTheCheckIsRepeatedEvery20Seco
   EXPECT_FALSE(closed);
 }
 
+// The studio names no check address by default: nothing is fetched, as without a connection.
+TEST_F(AdsTest, WithoutACheckAddressNothingIsFetchedAndNoAdvertisementStarts) {
+  Build({.checkUrl = ""});
+  RunSeconds(MyAdvertising::kConnectionRetrySeconds * 2 + MyAdvertising::kClientDelaySeconds + 1);
+  EXPECT_EQ(ads->googleAds, nullptr);
+  EXPECT_FALSE(ads->IsReady());
+  EXPECT_EQ(ads->CountOfReadyAds(AdType::Rewarded), 0);
+  EXPECT_EQ(log.Count("no connection check address"), 1);
+}
+
 TEST_F(AdsTest, AnErrorStatusCountsAsOfflineAndTheFirstGoodAnswerStartsTheClient) {
   StatusServer server({503, 204});
   ASSERT_TRUE(server.ok());

@@ -208,5 +208,19 @@ TEST(PhraseKeys, BothFilesHoldTheSameKeysWithTheSamePlaceholders) {
     if (!english.count(key)) ADD_FAILURE() << "\"" << key << "\" is in Korean.xml but not in English.xml";
 }
 
+// A Korean player reads Korean: no Latin word is left in the Korean file but the names of the studio
+// and of its games (placeholders aside).
+TEST(PhraseKeys, TheKoreanFileIsWrittenInKorean) {
+  const std::regex placeholder(R"(\{[^}]*\})");
+  const std::regex names("Velmora|Bloom Blocks");
+  const std::regex latin("[A-Za-z]+");
+  for (const auto& [key, text] : Shipped(Language::Korean)) {
+    const std::string rest = std::regex_replace(std::regex_replace(text, placeholder, ""), names, "");
+    std::smatch word;
+    if (std::regex_search(rest, word, latin))
+      ADD_FAILURE() << "\"" << key << "\" keeps the Latin \"" << word.str() << "\" in Korean: " << text;
+  }
+}
+
 }  // namespace
 }  // namespace chipmerge

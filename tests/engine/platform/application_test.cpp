@@ -70,7 +70,11 @@ TEST(ApplicationTest, SystemLanguageComesFromTheFirstLocaleVariableSet) {
       {nullptr, nullptr, "de_AT@euro", SystemLanguage::German},
       {nullptr, nullptr, "fr", SystemLanguage::French},
       {nullptr, nullptr, "es_MX.UTF-8", SystemLanguage::Spanish},
-      {nullptr, nullptr, "pt_BR.UTF-8", SystemLanguage::Unknown},
+      {nullptr, nullptr, "pt_BR.UTF-8", SystemLanguage::Portuguese},
+      {nullptr, nullptr, "it_IT.UTF-8", SystemLanguage::Italian},
+      {nullptr, nullptr, "ru_RU.KOI8-R", SystemLanguage::Russian},
+      {nullptr, nullptr, "tr_TR.UTF-8", SystemLanguage::Turkish},
+      {nullptr, nullptr, "nl_NL.UTF-8", SystemLanguage::Unknown},
   };
   for (const auto& c : cases) {
     ScopedEnv all("LC_ALL", c.all), messages("LC_MESSAGES", c.messages), lang("LANG", c.lang);

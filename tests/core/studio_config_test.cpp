@@ -1,0 +1,71 @@
+// The studio's addresses come from one shipped file, and out of the box nothing is fetched.
+#include "core/StudioConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/MyTitleScene.h"
+#include "core/Project.h"
+#include "core/core_test_support.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "services/MyAdvertising.h"
+
+namespace chipmerge {
+namespace {
+
+// A start on the shipped configuration checks nothing: no version file, no connection check. The
+// links the player may open are there.
+TEST(StudioConfig, TheShippedDefaultsFetchNothingAndKeepThePlayersLinks) {
+  const StudioConfig& shipped = StudioConfig::Current();
+  EXPECT_EQ(shipped.versionFileUrl, "");
+  EXPECT_EQ(shipped.connectionCheckUrl, "");
+  EXPECT_EQ(shipped.policySiteUrl, "https://velmora.games/");
+  EXPECT_EQ(MyAdvertising::ConnectionCheckUrl(), "");
+  engine::Engine engine;
+  engine.BeginBuild();
+  auto& title = engine.CreateObject("Title").AddComponent<MyTitleScene>();
+  auto& project = engine.CreateObject("Project").AddComponent<Project>();
+  engine.EndBuild();
+  EXPECT_EQ(title._gameVersionUrl, "");
+  EXPECT_EQ(title.policySiteUrl, shipped.policySiteUrl);
+  EXPECT_EQ(project.internalAppLink(),
+            "https://play.google.com/store/apps/details?id=" + engine::Application::identifier());
+}
+
+TEST(StudioConfig, AFileReadsItsAddressesAndAnythingUnreadableCountsAsEmpty) {
+  testing::TempDataFolder folder;
+  struct Case {
+    const char* name;
+    const char* text;  // nullptr: no file
+    StudioConfig expected;
+  };
+  const Case cases[] = {
+      {"full",
+       R"({"versionFileUrl":"http://127.0.0.1:8/v.txt","connectionCheckUrl":"http://127.0.0.1:8/",
+           "policySiteUrl":"https://p.example/","storeLinks":{"android":"a:","ios":"i:","other":"o:"}})",
+       {"http://127.0.0.1:8/v.txt", "http://127.0.0.1:8/", "https://p.example/", "a:", "i:", "o:"}},
+      {"partial", R"({"policySiteUrl":"https://p.example/","extra":1})", {"", "", "https://p.example/", "", "", ""}},
+      {"wrong kinds", R"({"versionFileUrl":42,"storeLinks":["x"],"policySiteUrl":null})", {}},
+      {"not an object", R"(["http://127.0.0.1:8/"])", {}},
+      {"not JSON", "{\"versionFileUrl\":", {}},
+      {"no file", nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = folder.path() / (std::string(c.name) + ".json");
+    if (c.text) std::ofstream(file) << c.text;
+    const StudioConfig read = StudioConfig::Load(file);
+    EXPECT_EQ(read.versionFileUrl, c.expected.versionFileUrl);
+    EXPECT_EQ(read.connectionCheckUrl, c.expected.connectionCheckUrl);
+    EXPECT_EQ(read.policySiteUrl, c.expected.policySiteUrl);
+    EXPECT_EQ(read.androidStoreLink, c.expected.androidStoreLink);
+    EXPECT_EQ(read.iosStoreLink, c.expected.iosStoreLink);
+    EXPECT_EQ(read.otherStoreLink, c.expected.otherStoreLink);
+  }
+}
+
+}  // namespace
+}  // namespace chipmerge
