@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/MyTitleScene.h"
+#include "shell/MyTitleScene.h"
 #include "core/Project.h"
 #include "core/core_test_support.h"
 #include "engine/core/Engine.h"
