@@ -110,14 +110,16 @@ engine::Routine ProfileAssistant::OfflineEarningsRoutine() {
 void ProfileAssistant::OfferOfflineEarnings() {
   if (!CurrentUser::main) return;
   CurrentUser& user = *CurrentUser::main;
+  const int maxHours = Project::main ? Project::main->MaxOfflineEarnHour : 2;
+  const engine::TimeSpan cap = engine::TimeSpan::FromHours(maxHours);
   // An offer the last run showed and the player never collected comes back, with any time away since.
-  engine::TimeSpan away = OfferedAway(user.GetText(OfferedAwayTime));
+  engine::TimeSpan away = std::min(OfferedAway(user.GetText(OfferedAwayTime)), cap);
   bool leftUsed = false;
   if (const std::string stored = user.GetText(PausedTime); !stored.empty()) {
     if (const std::optional<engine::DateTime> left = engine::DateTime::FromTicksText(stored, engine::DateTimeKind::Utc)) {
       // Back within 50 s, the entry stays for the next pause.
       if (const engine::TimeSpan since = TrueTime::UtcNow() - *left; since.TotalSeconds() >= kMinAwaySeconds) {
-        away += since;
+        away += std::min(since, cap);
         leftUsed = true;
       }
     } else {
@@ -126,8 +128,7 @@ void ProfileAssistant::OfferOfflineEarnings() {
     }
   }
   if (away.TotalSeconds() < kMinAwaySeconds) return;  // first start, or already collected
-  const int maxHours = Project::main ? Project::main->MaxOfflineEarnHour : 2;
-  away = std::min(away, engine::TimeSpan::FromHours(maxHours));
+  away = std::min(away, cap);
   const float offlineRate = PermanentBooster::main ? PermanentBooster::main->CurRate(BoostType::PermanantOfflineEarnings) : 0.f;
   std::string timeText;
   const BigInteger amount = OfflineEarnings(away, ChipManager::main ? ChipManager::main->totalPower : BigInteger(0),
