@@ -6,6 +6,7 @@ namespace engine {
 
 namespace {
 LogLevel g_printLevel = LogLevel::Warning;  // quiet unless asked: warnings and errors
+bool g_printing = true;
 }
 
 Notification<LogLevel, const std::string&>& Log::messages() {
@@ -14,6 +15,8 @@ Notification<LogLevel, const std::string&>& Log::messages() {
 }
 
 void Log::SetPrintLevel(LogLevel level) { g_printLevel = level; }
+
+void Log::SetPrinting(bool on) { g_printing = on; }
 
 bool Log::DebugEnabled() { return g_printLevel == LogLevel::Debug; }
 
@@ -30,7 +33,7 @@ const char* Log::LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
   if (level == LogLevel::Debug && !DebugEnabled()) return;
   std::string text(message);
-  if (level >= g_printLevel) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+  if (g_printing && level >= g_printLevel) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
   messages().Invoke(level, text);
 }
 

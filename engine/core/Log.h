@@ -28,6 +28,8 @@ class Log {
   static Notification<LogLevel, const std::string&>& messages();
   // Lines below this level are not printed (they still reach subscribers).
   static void SetPrintLevel(LogLevel level);
+  // Off: nothing is printed at all (a fuzzer feeds millions of broken inputs on purpose).
+  static void SetPrinting(bool on);
   static const char* LevelName(LogLevel level);
 };
 

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PreferencesFile.h"
 
 namespace engine {
 
@@ -54,7 +55,7 @@ class Preferences {
   static constexpr const char* kFileName = "prefs.json";
 
  private:
-  using Value = std::variant<int, float, std::string>;
+  using Value = preferences_file::Value;
   class Lock;
 
   Preferences() = default;
@@ -68,7 +69,7 @@ class Preferences {
   std::mutex mutex_;
   bool open_ = false;
   std::filesystem::path folder_;
-  std::map<std::string, Value, std::less<>> values_;
+  preferences_file::Values values_;
   bool dirty_ = false;
   bool mainDamaged_ = false;  // prefs.json is damaged and still has to be set aside
   // Logged once the lock is released, so a log listener may use the store.

@@ -24,6 +24,20 @@ long Milliseconds(std::chrono::milliseconds ms) { return static_cast<long>(std::
 
 }  // namespace
 
+std::string WebRequest::RedirectProtocols(const std::string& url) {
+  // The scheme as curl itself reads the address (any letter case; none means http).
+  std::string scheme;
+  if (CURLU* parsed = curl_url()) {
+    char* part = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK)
+      scheme = part;
+    curl_free(part);
+    curl_url_cleanup(parsed);
+  }
+  return scheme == "http" ? "http,https" : "https";
+}
+
 std::string WebRequest::UserAgent() {
   const AppDescription& app = Application::description();
   if (!app.userAgent.empty()) return app.userAgent;
@@ -69,7 +83,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(WebSystem& system, const std::string
       curl_easy_setopt(easy, CURLOPT_URL, url.c_str()),
       curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L),
       curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"),
-      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url).c_str()),
       curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L),
       curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, options.maxRedirects))),
       curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeout)),

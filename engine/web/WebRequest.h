@@ -29,7 +29,8 @@ class WebRequest {
 
   // Starts a GET on the current engine's web system (added to that engine when it has none; do not
   // call this from inside an engine system's own frame hooks before the web system is installed).
-  // Only http and https are fetched, on redirects too, with TLS certificates always checked.
+  // Only http and https are fetched, on redirects too, with TLS certificates always checked; a
+  // request made over https is never redirected to http.
   // Never throws: a request that cannot start is done at once, with the reason in error().
   static std::shared_ptr<WebRequest> Get(const std::string& url, const Options& options = {});
   static std::shared_ptr<WebRequest> Get(WebSystem& system, const std::string& url, const Options& options = {});
@@ -55,6 +56,9 @@ class WebRequest {
 
   // The description's user agent, else "<product name without spaces>/<version>".
   static std::string UserAgent();
+  // The schemes a request for the address may be redirected to (curl's list): "http,https" for an
+  // http address, only "https" for any other (an https one, or one that does not parse).
+  static std::string RedirectProtocols(const std::string& url);
 
  private:
   friend class WebSystem;

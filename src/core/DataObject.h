@@ -126,8 +126,11 @@ void FromJson(const Json& j, T& out, const std::string& path) {
       // A whole number written with a fraction ("3.0") still reads as an integer.
       const double d = j.get<double>();
       if (std::trunc(d) != d) Fail(path, j.dump() + " is not a whole number");
-      if (d < static_cast<double>(std::numeric_limits<T>::min()) || d > static_cast<double>(std::numeric_limits<T>::max()))
-        Fail(path, j.dump() + " is out of range");
+      // T's range as exact doubles: [min, 2^digits). max itself rounds up to 2^digits for 64-bit
+      // types, so "d > max" would let 2^63 through to an undefined conversion.
+      const double below = static_cast<double>(std::numeric_limits<T>::min());
+      const double beyond = std::ldexp(1.0, std::numeric_limits<T>::digits);
+      if (!(d >= below && d < beyond)) Fail(path, j.dump() + " is out of range");
       out = static_cast<T>(d);
     } else {
       Fail(path, std::string("expected a whole number, found ") + KindName(j));

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -227,7 +228,7 @@ TEST_F(Profile, AnUnreadableNumberCostsOnlyItsOwnEntry) {
       {"5x", 0, false},         {"+-5", 0, false},       {"", 0, false},
   };
   for (const Case& c : cases) {
-    testing::LogRecorder log;
+    test_support::LogCapture log;
     const std::string text = std::string("<user score=\"+3\"><inventory><item item=\"3\" count=\"") + c.count +
                              "\"/><item item=\"1\" count=\"9\"/></inventory><myinventory>"
                              "<item item=\"power\" count=\"777\"/></myinventory></user>";
@@ -239,11 +240,54 @@ TEST_F(Profile, AnUnreadableNumberCostsOnlyItsOwnEntry) {
     EXPECT_EQ((*user)[ItemID::Diamond], 9) << c.count;
     EXPECT_EQ(user->score, 3) << c.count;
     EXPECT_EQ(user->power(), BigInteger(777)) << c.count;
-    EXPECT_EQ(log.errors.size(), c.readable ? 0u : 1u) << c.count;
-    if (!c.readable && !log.errors.empty()) {
-      EXPECT_NE(log.errors[0].find(std::string("\"") + c.count + "\""), std::string::npos) << log.errors[0];
+    EXPECT_EQ(log.errors().size(), c.readable ? 0u : 1u) << c.count;
+    if (!c.readable && !log.errors().empty()) {
+      EXPECT_NE(log.errors()[0].find(std::string("\"") + c.count + "\""), std::string::npos) << log.errors()[0];
     }
     EXPECT_EQ(Preferences::Instance().HasKey(std::string(UserUtils::damagedSaveKey)), !c.readable) << c.count;
+  }
+}
+
+template <class T>
+struct Whole {
+  T v{};
+  static constexpr auto Fields() { return std::make_tuple(DataField("v", &Whole::v)); }
+};
+
+// The member read from {"v": number}; none when it is refused.
+template <class T>
+std::optional<T> ReadWhole(const std::string& number) {
+  try {
+    return FromDataJson<Whole<T>>("{\"v\":" + number + "}")->v;
+  } catch (const DataObjectError&) {
+    return std::nullopt;
+  }
+}
+
+// Whole numbers written with a fraction read only when they fit the member exactly; at the edges
+// of a 64-bit member a double can look in range and not be.
+TEST(DataObjectNumbers, AFractionalWholeNumberReadsOnlyInsideTheMembersRange) {
+  struct Case {
+    const char* number;
+    std::optional<long long> asLong;
+    std::optional<int> asInt;
+  };
+  constexpr long long kLongMin = std::numeric_limits<long long>::min();
+  constexpr int kIntMin = std::numeric_limits<int>::min();
+  const Case cases[] = {
+      {"9223372036854775807.0", std::nullopt, std::nullopt},  // the double is 2^63
+      {"9223372036854774784.0", 9223372036854774784, std::nullopt},
+      {"-9223372036854775808.0", kLongMin, std::nullopt},
+      {"-9223372036854777856.0", std::nullopt, std::nullopt},
+      {"1e999", std::nullopt, std::nullopt},
+      {"2147483647.0", 2147483647, 2147483647},
+      {"2147483648.0", 2147483648, std::nullopt},
+      {"-2147483648.0", -2147483648LL, kIntMin},
+      {"-2147483649.0", -2147483649LL, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadWhole<long long>(c.number), c.asLong) << c.number;
+    EXPECT_EQ(ReadWhole<int>(c.number), c.asInt) << c.number;
   }
 }
 

@@ -123,6 +123,21 @@ TEST_F(WebGet, AnswersOfTheServerAreReported) {
   EXPECT_EQ(loops, 4u);
 }
 
+// An http request may move up to https; one made over https may never fall back to http (the
+// answers above show that curl refuses a redirect outside the list).
+TEST(WebRedirects, AnHttpsRequestIsNeverRedirectedToHttp) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://127.0.0.1/version", "http,https"},
+      {"HTTP://127.0.0.1/", "http,https"},
+      {"127.0.0.1/version", "http,https"},  // curl reads an address without a scheme as http
+      {"https://example.com/version", "https"},
+      {"HtTpS://example.com/", "https"},
+      {"ftp://127.0.0.1/", "https"},
+      {"http://[::1", "https"},  // does not parse: nothing looser than https
+  };
+  for (const auto& [url, protocols] : cases) EXPECT_EQ(WebRequest::RedirectProtocols(url), protocols) << url;
+}
+
 TEST_F(WebGet, ARefusedConnectionAndASilentServerEndWithNetworkErrors) {
   int closedPort = 0;
   ::close(LocalHttpServer::ListeningSocket(closedPort));  // a port nobody listens on now

@@ -1,0 +1,18 @@
+// Script files with every verb the game's runs accept: any text either parses into steps or is
+// refused with "script line N: ..." before anything runs.
+#include "FuzzSupport.h"
+#include "engine/script/Script.h"
+#include "scenes/MainScene.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  chipmerge::fuzz::QuietLog();
+  scenes::RegisterScriptVerbs();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  engine::ScriptParse parsed = engine::ParseScript(chipmerge::fuzz::AsText(data, size), "fuzz input");
+  if (!parsed.ok() && parsed.error().rfind("script", 0) != 0)
+    chipmerge::fuzz::Broken("a refused script does not say where", parsed.error());
+  return 0;
+}
