@@ -1,7 +1,7 @@
 // The board has a soundtrack of its own, and the settings' music switch silences and restores it.
 #include <gtest/gtest.h>
 
-#include "core/core_test_support.h"
+#include "support/TempFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -17,7 +17,7 @@ namespace chipmerge {
 namespace {
 
 TEST(BoardMusic, TheBoardLoopsItsOwnTrackAndTheMusicSwitchSilencesAndRestoresIt) {
-  testing::TempDataFolder data;
+  test_support::TempDataFolder data;
   engine::Engine engine;
   engine.AddSystem<engine::AudioSystem>(engine::AudioOutput::Dummy);
   engine::Tweens::Install(engine);
