@@ -8,7 +8,7 @@
 
 #include "shell/MyTitleScene.h"
 #include "core/Project.h"
-#include "core/core_test_support.h"
+#include "support/TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "services/MyAdvertising.h"
@@ -36,7 +36,7 @@ TEST(StudioConfig, TheShippedDefaultsFetchNothingAndKeepThePlayersLinks) {
 }
 
 TEST(StudioConfig, AFileReadsItsAddressesAndAnythingUnreadableCountsAsEmpty) {
-  testing::TempDataFolder folder;
+  test_support::TempDataFolder folder;
   struct Case {
     const char* name;
     const char* text;  // nullptr: no file

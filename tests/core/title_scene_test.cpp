@@ -353,7 +353,7 @@ TEST_F(TitleSceneTest, AnUnreachableServerAsksNothing) {
 
 TEST(TitleLoading, TheProgressTextIsTheWholePercentCutDown) {
   DeviceLocale english("C.UTF-8");
-  testing::TempDataFolder data;
+  test_support::TempDataFolder data;
   engine::Engine engine;
   engine.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
   const std::pair<float, const char*> cases[] = {
