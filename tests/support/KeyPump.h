@@ -1,8 +1,6 @@
 #pragma once
 // The window's event pump in small: key events queued by a test reach the input at the start of
 // the next frame, as the renderer delivers them.
-#include <SDL2/SDL_events.h>
-
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -14,14 +12,12 @@ class KeyPump : public engine::EngineSystem {
  public:
   void BeginFrame() override {
     engine::Input::BeginFrame();
-    for (const SDL_Event& e : queued) engine::Input::ProcessEvent(e, {});
+    for (const engine::InputEvent& e : queued) engine::Input::ProcessEvent(e);
     queued.clear();
   }
   void Queue(bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    queued.push_back(e);
+    using Type = engine::InputEvent::Type;
+    queued.push_back(engine::InputEvent::Keyboard(down ? Type::KeyDown : Type::KeyUp, engine::Key::Escape));
   }
   // One press and release of the back key, a frame each.
   void PressBack(engine::Engine& engine) {
@@ -30,7 +26,7 @@ class KeyPump : public engine::EngineSystem {
     Queue(false);
     engine.RunFrame();
   }
-  std::vector<SDL_Event> queued;
+  std::vector<engine::InputEvent> queued;
 };
 
 }  // namespace test_support

@@ -3,7 +3,6 @@
 // finger fed through Input exactly as the frame's event pump feeds it.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_events.h>
 
 #include <utility>
 #include <vector>
@@ -21,10 +20,10 @@ using namespace engine;
 
 // Stands in for the renderer's event pump.
 struct Pump : EngineSystem {
-  std::vector<std::pair<SDL_Event, Vec2>> queue;
+  std::vector<InputEvent> queue;
   void BeginFrame() override {
     Input::BeginFrame();
-    for (auto& [e, p] : queue) Input::ProcessEvent(e, p);
+    for (const InputEvent& e : queue) Input::ProcessEvent(e);
     queue.clear();
   }
 };
@@ -51,25 +50,20 @@ class UiTest : public ::testing::Test {
     return MakeRect(parent, r, name, parentOrigin).AddComponent<Image>();
   }
 
-  void Send(Uint32 type, Vec2 p) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) e.button.button = SDL_BUTTON_LEFT;
-    pump.queue.push_back({e, p});
-  }
+  void Send(InputEvent::Type type, Vec2 p) { pump.queue.push_back(InputEvent::Mouse(type, p)); }
   // One frame each: the finger goes down, moves, lifts.
   void Down(Vec2 p) {
-    Send(SDL_MOUSEMOTION, p);
-    Send(SDL_MOUSEBUTTONDOWN, p);
+    Send(InputEvent::Type::MouseMove, p);
+    Send(InputEvent::Type::MouseDown, p);
     engine.RunFrame();
   }
   void MoveTo(Vec2 p) {
-    Send(SDL_MOUSEMOTION, p);
+    Send(InputEvent::Type::MouseMove, p);
     engine.RunFrame();
   }
   void Up(Vec2 p) {
-    Send(SDL_MOUSEMOTION, p);
-    Send(SDL_MOUSEBUTTONUP, p);
+    Send(InputEvent::Type::MouseMove, p);
+    Send(InputEvent::Type::MouseUp, p);
     engine.RunFrame();
   }
   void Tap(Vec2 p) {
