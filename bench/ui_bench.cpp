@@ -2,7 +2,6 @@
 // scene, and one whole frame of the demo drawn headless.
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL_events.h>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -32,12 +31,7 @@ struct Demo {
   EventSystem* events = nullptr;
 };
 
-void Feed(Uint32 type, Vec2 point) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = SDL_BUTTON_LEFT;
-  Input::ProcessEvent(e, point);
-}
+void Feed(InputEvent::Type type, Vec2 point) { Input::ProcessEvent(InputEvent::Mouse(type, point)); }
 
 // Press a button, slide a little, lift: three frames of pointer work, without drawing.
 void BM_EventPass(benchmark::State& state) {
@@ -49,14 +43,14 @@ void BM_EventPass(benchmark::State& state) {
   for (auto _ : state) {
     const Vec2 p = targets[n++ % 2];
     Input::BeginFrame();
-    Feed(SDL_MOUSEMOTION, p);
-    Feed(SDL_MOUSEBUTTONDOWN, p);
+    Feed(InputEvent::Type::MouseMove, p);
+    Feed(InputEvent::Type::MouseDown, p);
     demo.events->Process();
     Input::BeginFrame();
-    Feed(SDL_MOUSEMOTION, p + Vec2(0, 4));
+    Feed(InputEvent::Type::MouseMove, p + Vec2(0, 4));
     demo.events->Process();
     Input::BeginFrame();
-    Feed(SDL_MOUSEBUTTONUP, p + Vec2(0, 4));
+    Feed(InputEvent::Type::MouseUp, p + Vec2(0, 4));
     demo.events->Process();
   }
   state.SetItemsProcessed(state.iterations() * 3);

@@ -1,7 +1,5 @@
 #include "engine/input/Input.h"
 
-#include <SDL2/SDL_touch.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -14,14 +12,10 @@ namespace {
 struct Finger {
   Touch touch;
   Vec2 previous;                 // position at the start of the frame
-  SDL_TouchID device = 0;        // the platform's names of a real finger
-  SDL_FingerID platformId = 0;
+  int64_t device = 0;            // the platform's names of a real finger
+  int64_t platformId = 0;
 };
 
-struct Deferred {
-  SDL_Event event;
-  Vec2 point;
-};
 
 struct State {
   std::vector<Finger> fingers;  // oldest first
@@ -33,7 +27,7 @@ struct State {
   Vec2 scroll;
   bool mousePresent = false;
   std::vector<Key> keysHeld, keysDown, keysUp;
-  std::vector<Deferred> deferred;
+  std::vector<InputEvent> deferred;
   // Once an event of a device waits for the next frame, the later ones of that device wait too,
   // so their order is kept.
   bool deferMouse = false, deferTouch = false, deferKeys = false;
@@ -47,15 +41,6 @@ State& S() {
 
 bool Ended(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 
-int MouseButtonIndex(Uint8 button) {
-  switch (button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
-  }
-}
-
 Finger* FindFinger(int id) {
   for (auto& f : S().fingers)
     if (f.touch.fingerId == id) return &f;
@@ -68,7 +53,7 @@ Finger* MouseFinger() {
   return nullptr;
 }
 
-Finger* PlatformFinger(SDL_TouchID device, SDL_FingerID id) {
+Finger* PlatformFinger(int64_t device, int64_t id) {
   for (auto& f : S().fingers)
     if (!f.touch.fromMouse && f.device == device && f.platformId == id) return &f;
   return nullptr;
@@ -100,25 +85,26 @@ void MoveFinger(Finger& f, Vec2 point) {
 
 bool Contains(const std::vector<Key>& keys, Key k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); }
 
-void Defer(const SDL_Event& e, Vec2 point, bool& flag) {
+void Defer(const InputEvent& e, bool& flag) {
   flag = true;
-  S().deferred.push_back({e, point});
+  S().deferred.push_back(e);
 }
 
-void MouseEvent(const SDL_Event& e, Vec2 point) {
+void MouseEvent(const InputEvent& e) {
   State& s = S();
-  if (s.deferMouse) return Defer(e, point, s.deferMouse);
-  if (e.type == SDL_MOUSEMOTION) {
+  const Vec2 point = e.point;
+  if (s.deferMouse) return Defer(e, s.deferMouse);
+  if (e.type == InputEvent::Type::MouseMove) {
     s.mouse = point;
     s.mousePresent = true;
     if (Finger* f = MouseFinger()) MoveFinger(*f, point);
     return;
   }
-  const int b = MouseButtonIndex(e.button.button);
-  if (b < 0) return;
-  const bool press = e.type == SDL_MOUSEBUTTONDOWN;
+  const int b = e.button;
+  if (b < 0 || b >= Input::kMouseButtons) return;
+  const bool press = e.type == InputEvent::Type::MouseDown;
   if (press == s.held[b]) return;        // a repeated press or a release of nothing
-  if (s.down[b] || s.up[b]) return Defer(e, point, s.deferMouse);  // this button changed already
+  if (s.down[b] || s.up[b]) return Defer(e, s.deferMouse);  // this button changed already
   s.mousePresent = true;
   s.held[b] = press;
   (press ? s.down : s.up)[b] = true;
@@ -136,27 +122,28 @@ void MouseEvent(const SDL_Event& e, Vec2 point) {
   s.mouse = point;
 }
 
-void FingerEvent(const SDL_Event& e, Vec2 point) {
+void FingerEvent(const InputEvent& e) {
   State& s = S();
-  if (s.deferTouch) return Defer(e, point, s.deferTouch);
-  Finger* f = PlatformFinger(e.tfinger.touchId, e.tfinger.fingerId);
+  const Vec2 point = e.point;
+  if (s.deferTouch) return Defer(e, s.deferTouch);
+  Finger* f = PlatformFinger(e.touchDevice, e.finger);
   switch (e.type) {
-    case SDL_FINGERDOWN:
-      if (f && Ended(f->touch.phase)) return Defer(e, point, s.deferTouch);  // lifted and down again
+    case InputEvent::Type::FingerDown:
+      if (f && Ended(f->touch.phase)) return Defer(e, s.deferTouch);  // lifted and down again
       if (f) return;
       {
         Finger& added = AddFinger(point, false);
-        added.device = e.tfinger.touchId;
-        added.platformId = e.tfinger.fingerId;
+        added.device = e.touchDevice;
+        added.platformId = e.finger;
         if (added.touch.fingerId == 0) s.mouse = point;
       }
       return;
-    case SDL_FINGERMOTION:
+    case InputEvent::Type::FingerMove:
       if (f && !Ended(f->touch.phase)) MoveFinger(*f, point);
       return;
-    case SDL_FINGERUP:
+    case InputEvent::Type::FingerUp:
       if (!f || Ended(f->touch.phase)) return;
-      if (f->touch.phase == TouchPhase::Began) return Defer(e, point, s.deferTouch);  // seen down first
+      if (f->touch.phase == TouchPhase::Began) return Defer(e, s.deferTouch);  // seen down first
       MoveFinger(*f, point);
       f->touch.phase = TouchPhase::Ended;
       return;
@@ -164,15 +151,15 @@ void FingerEvent(const SDL_Event& e, Vec2 point) {
   }
 }
 
-void KeyEvent(const SDL_Event& e) {
+void KeyEvent(const InputEvent& e) {
   State& s = S();
-  if (e.key.repeat) return;
-  if (s.deferKeys) return Defer(e, {}, s.deferKeys);
-  const Key k = KeyFromSdl(e.key.keysym.sym);
+  if (e.repeat) return;
+  if (s.deferKeys) return Defer(e, s.deferKeys);
+  const Key k = e.key;
   if (k == Key::Unknown) return;
-  const bool press = e.type == SDL_KEYDOWN;
+  const bool press = e.type == InputEvent::Type::KeyDown;
   if (press == Contains(s.keysHeld, k)) return;
-  if (Contains(s.keysDown, k) || Contains(s.keysUp, k)) return Defer(e, {}, s.deferKeys);
+  if (Contains(s.keysDown, k) || Contains(s.keysUp, k)) return Defer(e, s.deferKeys);
   if (press) {
     s.keysHeld.push_back(k);
     s.keysDown.push_back(k);
@@ -190,22 +177,18 @@ const Finger* FingerAt(int index) {
 
 }  // namespace
 
-Key KeyFromSdl(SDL_Keycode code) {
-  if (code == SDLK_AC_BACK) return Key::Escape;
-  return static_cast<Key>(code);
-}
-
 Key KeyFromName(std::string_view name) {
   std::string n;
   for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (n.size() == 1) {
     const char c = n[0];
-    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return static_cast<Key>(c);
+    if (c >= 'a' && c <= 'z') return static_cast<Key>(static_cast<int>(Key::A) + (c - 'a'));
+    if (c >= '0' && c <= '9') return static_cast<Key>(static_cast<int>(Key::Alpha0) + (c - '0'));
   }
   if (n.size() >= 2 && n.size() <= 3 && n[0] == 'f') {
     const int number = std::atoi(n.c_str() + 1);
     if (number >= 1 && number <= 12 && std::to_string(number) == n.substr(1))
-      return static_cast<Key>(SDLK_F1 + number - 1);
+      return static_cast<Key>(static_cast<int>(Key::F1) + number - 1);
   }
   static const std::pair<const char*, Key> kNames[] = {
       {"escape", Key::Escape},     {"esc", Key::Escape},       {"back", Key::Escape},
@@ -237,35 +220,22 @@ void Input::BeginFrame() {
   s.scroll = {};
   s.mouseAtFrameStart = s.mouse;
   s.deferMouse = s.deferTouch = s.deferKeys = false;
-  std::vector<Deferred> waiting;
+  std::vector<InputEvent> waiting;
   waiting.swap(s.deferred);
-  for (auto& d : waiting) ProcessEvent(d.event, d.point);
+  for (const InputEvent& e : waiting) ProcessEvent(e);
 }
 
-void Input::ProcessEvent(const SDL_Event& e, Vec2 point) {
-  State& s = S();
+void Input::ProcessEvent(const InputEvent& e) {
   switch (e.type) {
-    case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) MouseEvent(e, point);
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which != SDL_TOUCH_MOUSEID) MouseEvent(e, point);  // fingers come as fingers
-      break;
-    case SDL_MOUSEWHEEL:
-      if (e.wheel.which != SDL_TOUCH_MOUSEID) {
-        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-        s.scroll += Vec2(e.wheel.preciseX, e.wheel.preciseY) * flip;
-      }
-      break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) FingerEvent(e, point);  // the mouse comes as the mouse
-      break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: KeyEvent(e); break;
-    default: break;
+    case InputEvent::Type::MouseMove:
+    case InputEvent::Type::MouseDown:
+    case InputEvent::Type::MouseUp: MouseEvent(e); break;
+    case InputEvent::Type::MouseWheel: S().scroll += e.scroll; break;
+    case InputEvent::Type::FingerDown:
+    case InputEvent::Type::FingerMove:
+    case InputEvent::Type::FingerUp: FingerEvent(e); break;
+    case InputEvent::Type::KeyDown:
+    case InputEvent::Type::KeyUp: KeyEvent(e); break;
   }
 }
 

@@ -10,9 +10,6 @@
 // the event's point already converted to screen points (logical pixels, origin bottom-left).
 // A finger, button or key changes at most once per frame: a press and a release that arrive in the
 // same frame are seen as a press this frame and a release the next, so no tap is ever lost.
-#include <SDL2/SDL_events.h>
-#include <SDL2/SDL_keycode.h>
-
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -21,44 +18,58 @@
 
 namespace engine {
 
-// Key codes are the platform's; the named ones are those the game and its scripts use.
+// The keys the game and its scripts use; the platform backend maps its own codes onto them.
 enum class Key : int32_t {
-  Unknown = SDLK_UNKNOWN,
-  Escape = SDLK_ESCAPE,  // the device back key arrives as Escape
-  Return = SDLK_RETURN,
-  Space = SDLK_SPACE,
-  Backspace = SDLK_BACKSPACE,
-  Tab = SDLK_TAB,
-  Delete = SDLK_DELETE,
-  Left = SDLK_LEFT,
-  Right = SDLK_RIGHT,
-  Up = SDLK_UP,
-  Down = SDLK_DOWN,
-  Home = SDLK_HOME,
-  End = SDLK_END,
-  PageUp = SDLK_PAGEUP,
-  PageDown = SDLK_PAGEDOWN,
-  F1 = SDLK_F1, F2 = SDLK_F2, F3 = SDLK_F3, F4 = SDLK_F4, F5 = SDLK_F5, F6 = SDLK_F6,
-  F7 = SDLK_F7, F8 = SDLK_F8, F9 = SDLK_F9, F10 = SDLK_F10, F11 = SDLK_F11, F12 = SDLK_F12,
-  Alpha0 = SDLK_0, Alpha1 = SDLK_1, Alpha2 = SDLK_2, Alpha3 = SDLK_3, Alpha4 = SDLK_4,
-  Alpha5 = SDLK_5, Alpha6 = SDLK_6, Alpha7 = SDLK_7, Alpha8 = SDLK_8, Alpha9 = SDLK_9,
-  A = SDLK_a, B = SDLK_b, C = SDLK_c, D = SDLK_d, E = SDLK_e, F = SDLK_f, G = SDLK_g, H = SDLK_h,
-  I = SDLK_i, J = SDLK_j, K = SDLK_k, L = SDLK_l, M = SDLK_m, N = SDLK_n, O = SDLK_o, P = SDLK_p,
-  Q = SDLK_q, R = SDLK_r, S = SDLK_s, T = SDLK_t, U = SDLK_u, V = SDLK_v, W = SDLK_w, X = SDLK_x,
-  Y = SDLK_y, Z = SDLK_z,
-  LeftShift = SDLK_LSHIFT,
-  RightShift = SDLK_RSHIFT,
-  LeftControl = SDLK_LCTRL,
-  RightControl = SDLK_RCTRL,
+  Unknown,
+  Escape,  // the device back key arrives as Escape
+  Return,
+  Space,
+  Backspace,
+  Tab,
+  Delete,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  LeftShift,
+  RightShift,
+  LeftControl,
+  RightControl,
   Back = Escape,
 };
 
-// "escape", "return" (or "enter"), "space", "backspace", "tab", "delete", "left", "right", "up",
-// "down", "home", "end", "pageup", "pagedown", "f1".."f12", "a".."z", "0".."9", "back" (= escape);
-// letter case does not matter. Unknown names give Key::Unknown.
+// One event of the platform, already in screen points (logical pixels, origin bottom-left).
+struct InputEvent {
+  enum class Type { MouseMove, MouseDown, MouseUp, MouseWheel, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp };
+  Type type = Type::MouseMove;
+  Vec2 point{};              // mouse and finger events
+  int button = 0;            // MouseDown/Up: 0 left, 1 right, 2 middle
+  Vec2 scroll{};             // MouseWheel: y > 0 away from the user
+  int64_t touchDevice = 0;   // Finger*: the platform's names of a real finger
+  int64_t finger = 0;
+  Key key = Key::Unknown;    // Key*
+  bool repeat = false;       // Key*: the platform's auto-repeat
+
+  static InputEvent Mouse(Type type, Vec2 point, int button = 0) {
+    return {.type = type, .point = point, .button = button};
+  }
+  static InputEvent Wheel(Vec2 scroll) { return {.type = Type::MouseWheel, .scroll = scroll}; }
+  static InputEvent Finger(Type type, int64_t finger, Vec2 point, int64_t touchDevice = 1) {
+    return {.type = type, .point = point, .touchDevice = touchDevice, .finger = finger};
+  }
+  static InputEvent Keyboard(Type type, Key key, bool repeat = false) {
+    return {.type = type, .key = key, .repeat = repeat};
+  }
+};
+
 Key KeyFromName(std::string_view name);
-// The platform key behind the platform's code (the phone's back key becomes Escape).
-Key KeyFromSdl(SDL_Keycode code);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -78,8 +89,8 @@ class Input {
   // Starts a frame: edges of the previous frame end, fingers that lifted leave, held fingers
   // become stationary; then events deferred from the previous frame are applied.
   static void BeginFrame();
-  // One platform event; point is its position in screen points (mouse and finger events).
-  static void ProcessEvent(const SDL_Event& event, Vec2 point);
+  // One platform event.
+  static void ProcessEvent(const InputEvent& event);
   // Forgets everything (tests, a new window).
   static void Reset();
 

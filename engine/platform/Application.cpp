@@ -106,6 +106,15 @@ std::string Application::companyName() { return description().companyName; }
 int Application::screenWidth() { return description().screenWidth; }
 int Application::screenHeight() { return description().screenHeight; }
 
+std::string Application::platformName() { return SDL_GetPlatform(); }
+
+void Application::KeepScreenOn(bool on) {
+  if (on)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
 fs::path Application::ExecutableFolder() {
   // SDL knows it on every platform it runs on; a phone may have none (its assets are packaged).
   fs::path folder;

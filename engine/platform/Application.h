@@ -29,6 +29,11 @@ class Application {
   static int screenWidth();   // logical points
   static int screenHeight();
 
+  // The operating system: "Linux", "Windows", "Mac OS X", "Android", "iOS", ...
+  static std::string platformName();
+  // Keeps the display from dimming or locking while the application runs (or lets it again).
+  static void KeepScreenOn(bool on);
+
   // The folder of the running binary (where a packaged application keeps its assets beside it).
   static std::filesystem::path ExecutableFolder();
 

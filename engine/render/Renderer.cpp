@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -169,7 +170,7 @@ void Renderer::HandleEvent(const SDL_Event& event) {
     }
     default: break;
   }
-  Input::ProcessEvent(event, point);
+  if (auto input = engine::sdl::ToInputEvent(event, point)) Input::ProcessEvent(*input);
   if (!Engine::HasCurrent()) return;
   Engine& engine = Engine::Current();
   switch (event.type) {

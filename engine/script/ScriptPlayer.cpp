@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/input/sdl/SdlInput.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -145,8 +146,8 @@ void ScriptPlayer::PushKey(uint32_t type, Key key) {
   e.common.timestamp = SDL_GetTicks();
   e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   e.key.repeat = 0;
-  e.key.keysym.sym = static_cast<SDL_Keycode>(key);
-  e.key.keysym.scancode = SDL_GetScancodeFromKey(static_cast<SDL_Keycode>(key));
+  e.key.keysym.sym = engine::sdl::SdlKeycode(key);
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
   if (SDL_PushEvent(&e) < 0) throw ScriptError(std::string("cannot send input: ") + SDL_GetError());
 }
 

@@ -1,8 +1,5 @@
 #include "board/ControlAssistant.h"
 
-#include <SDL2/SDL_platform.h>
-#include <SDL2/SDL_video.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,6 +9,7 @@
 #include "board/IClickSlot.h"
 #include "board/IHoverSlot.h"
 #include "board/Slot.h"
+#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -51,10 +49,10 @@ bool ControlAssistant::IsTouchPlatform(std::string_view platformName) {
 }
 
 void ControlAssistant::Awake() {
-  isMobilePlatform = IsTouchPlatform(SDL_GetPlatform());
+  isMobilePlatform = IsTouchPlatform(engine::Application::platformName());
   UseQueries(isMobilePlatform);
   // A merge game is watched more than touched: the screen must not dim while it runs.
-  SDL_DisableScreenSaver();
+  engine::Application::KeepScreenOn(true);
 }
 
 // Started on every enable, so a manager switched off and on again keeps reading the input.

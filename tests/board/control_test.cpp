@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_events.h>
 
 #include <map>
 #include <memory>
@@ -45,19 +44,14 @@ struct Clicker : engine::Component, IClickSlot {
   void Click(Vec2 point) override { clicks.push_back(point); }
 };
 
-SDL_Event Mouse(Uint32 type) {
-  SDL_Event e{};
-  e.type = type;
-  if (type != SDL_MOUSEMOTION) e.button.button = SDL_BUTTON_LEFT;
-  return e;
-}
+engine::InputEvent Mouse(engine::InputEvent::Type type) { return engine::InputEvent::Mouse(type, {}); }
 
-SDL_Event Finger(Uint32 type, SDL_FingerID id) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.touchId = 1;
-  e.tfinger.fingerId = id;
-  return e;
+engine::InputEvent Finger(engine::InputEvent::Type type, int64_t id) { return engine::InputEvent::Finger(type, id, {}); }
+
+// The event as it arrives at a screen point.
+engine::InputEvent Arriving(engine::InputEvent event, Vec2 screen) {
+  event.point = screen;
+  return event;
 }
 
 // Four slots in a row, 4 and 5 holding level-1 chips, 6 and 7 empty, and a clickable above them,
@@ -110,14 +104,14 @@ class BoardInput : public ::testing::Test {
   Vec2 ScreenOf(Vec2 world) const { return camera->WorldToScreenPoint(world).xy(); }
 
   // One frame with these platform events, each at the screen point of a world point.
-  void Frame(std::vector<std::pair<SDL_Event, Vec2>> events = {}) {
+  void Frame(std::vector<std::pair<engine::InputEvent, Vec2>> events = {}) {
     Input::BeginFrame();
-    for (auto& [event, world] : events) Input::ProcessEvent(event, ScreenOf(world));
+    for (auto& [event, world] : events) Input::ProcessEvent(Arriving(event, ScreenOf(world)));
     engine.RunFrame();
   }
-  void Press(Vec2 world) { Frame({{Mouse(SDL_MOUSEMOTION), world}, {Mouse(SDL_MOUSEBUTTONDOWN), world}}); }
-  void MoveTo(Vec2 world) { Frame({{Mouse(SDL_MOUSEMOTION), world}}); }
-  void Lift(Vec2 world) { Frame({{Mouse(SDL_MOUSEMOTION), world}, {Mouse(SDL_MOUSEBUTTONUP), world}}); }
+  void Press(Vec2 world) { Frame({{Mouse(engine::InputEvent::Type::MouseMove), world}, {Mouse(engine::InputEvent::Type::MouseDown), world}}); }
+  void MoveTo(Vec2 world) { Frame({{Mouse(engine::InputEvent::Type::MouseMove), world}}); }
+  void Lift(Vec2 world) { Frame({{Mouse(engine::InputEvent::Type::MouseMove), world}, {Mouse(engine::InputEvent::Type::MouseUp), world}}); }
   void Drag(int from, int to) {
     Press(At(from));
     MoveTo(At(to));
@@ -252,10 +246,10 @@ TEST_F(BoardInput, AReleaseUsesTheTargetOfTheLastPressedFrame) {
 TEST_F(BoardInput, ASecondFingerReleasesOverWhatTheFirstWasOver) {
   control->UseQueries(true);
   Chip* chip = ChipIn(5);
-  Frame({{Finger(SDL_FINGERDOWN, 1), At(5)}});
+  Frame({{Finger(engine::InputEvent::Type::FingerDown, 1), At(5)}});
   EXPECT_TRUE(control->filling);
-  Frame({{Finger(SDL_FINGERMOTION, 1), At(6)}});
-  Frame({{Finger(SDL_FINGERDOWN, 2), At(7)}});
+  Frame({{Finger(engine::InputEvent::Type::FingerMove, 1), At(6)}});
+  Frame({{Finger(engine::InputEvent::Type::FingerDown, 2), At(7)}});
   EXPECT_FALSE(control->filling);
   EXPECT_EQ(ChipIn(6), chip);
   EXPECT_EQ(ChipIn(7), nullptr);
@@ -304,31 +298,29 @@ TEST(MousePointer, GlidesAfterTheMouseAtItsCappedSpeedAndHoldsAnAxisOnRequest) {
   auto& pointer = engine.CreateObject("Pointer").AddComponent<MyMousePointer>();
   pointer.cam = &camera;
   engine.EndBuild();
-  Input::ProcessEvent(Mouse(SDL_MOUSEMOTION), camera.WorldToScreenPoint({0, 0}).xy());  // where it starts
+  Input::ProcessEvent(Arriving(Mouse(engine::InputEvent::Type::MouseMove), camera.WorldToScreenPoint({0, 0}).xy()));  // where it starts
   engine.RunFrame();
-  const auto frame = [&](std::vector<SDL_Event> events, Vec2 world) {
+  const auto frame = [&](std::vector<engine::InputEvent> events, Vec2 world) {
     Input::BeginFrame();
-    for (const SDL_Event& e : events) Input::ProcessEvent(e, camera.WorldToScreenPoint(world).xy());
+    for (const engine::InputEvent& e : events) Input::ProcessEvent(Arriving(e, camera.WorldToScreenPoint(world).xy()));
     engine.RunFrame();
     return pointer.transform().position();
   };
 
-  Vec3 at = frame({Mouse(SDL_MOUSEMOTION)}, {3, 4});
+  Vec3 at = frame({Mouse(engine::InputEvent::Type::MouseMove)}, {3, 4});
   EXPECT_NEAR(at.x, 0.03f, 1e-4);  // 0.05 along the way to (3, 4)
   EXPECT_NEAR(at.y, 0.04f, 1e-4);
   EXPECT_TRUE(pointer.isMoving);
 
-  SDL_Event h{};
-  h.type = SDL_KEYDOWN;
-  h.key.keysym.sym = SDLK_h;
-  at = frame({h, Mouse(SDL_MOUSEMOTION)}, {3, 4});
+  const auto h = engine::InputEvent::Keyboard(engine::InputEvent::Type::KeyDown, engine::Key::H);
+  at = frame({h, Mouse(engine::InputEvent::Type::MouseMove)}, {3, 4});
   EXPECT_TRUE(pointer.isHorizental);
   EXPECT_NEAR(at.x, 0.08f, 1e-4);  // straight to the right: the height stays
   EXPECT_NEAR(at.y, 0.04f, 1e-4);
 
-  frame({Mouse(SDL_MOUSEBUTTONDOWN)}, {3, 4});
+  frame({Mouse(engine::InputEvent::Type::MouseDown)}, {3, 4});
   EXPECT_TRUE(pointer.isClicked);
-  frame({Mouse(SDL_MOUSEBUTTONUP)}, {3, 4});
+  frame({Mouse(engine::InputEvent::Type::MouseUp)}, {3, 4});
   EXPECT_FALSE(pointer.isClicked);
   Input::Reset();
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_events.h>
 
 #include <cmath>
 #include <vector>
@@ -73,17 +72,15 @@ class MapTest : public ::testing::Test {
     top->SetPosition({0, topY, 0});
   }
   float CameraY() const { return camera->transform().position().y; }
-  void Frame(std::vector<SDL_Event> events = {}, Vec2 at = {}) {
+  void Frame(std::vector<engine::InputEvent> events = {}, Vec2 at = {}) {
     Input::BeginFrame();
-    for (const SDL_Event& e : events) Input::ProcessEvent(e, at);
+    for (engine::InputEvent e : events) {
+      e.point = at;
+      Input::ProcessEvent(e);
+    }
     engine.RunFrame();
   }
-  static SDL_Event Mouse(Uint32 type) {
-    SDL_Event e{};
-    e.type = type;
-    if (type != SDL_MOUSEMOTION) e.button.button = SDL_BUTTON_LEFT;
-    return e;
-  }
+  static engine::InputEvent Mouse(engine::InputEvent::Type type) { return engine::InputEvent::Mouse(type, {}); }
 
   engine::Engine engine;
   engine::Camera* camera = nullptr;
@@ -177,30 +174,30 @@ TEST_F(MapTest, AFingerOnTheInterfaceScrollsTheMapAndATapClicksItsButtons) {
 
   // Screen point of world (x, y) while the camera is at height 0.
   const auto screen = [](float x, float y) { return Vec2{x + 360, y + 640}; };
-  Frame({Mouse(SDL_MOUSEMOTION), Mouse(SDL_MOUSEBUTTONDOWN)}, screen(0, 0));
-  Frame({Mouse(SDL_MOUSEMOTION)}, screen(0, 100));
+  Frame({Mouse(engine::InputEvent::Type::MouseMove), Mouse(engine::InputEvent::Type::MouseDown)}, screen(0, 0));
+  Frame({Mouse(engine::InputEvent::Type::MouseMove)}, screen(0, 100));
   EXPECT_TRUE(map->drag);
   EXPECT_EQ(CameraY(), -100);
-  Frame({Mouse(SDL_MOUSEMOTION), Mouse(SDL_MOUSEBUTTONUP)}, screen(0, 100));
+  Frame({Mouse(engine::InputEvent::Type::MouseMove), Mouse(engine::InputEvent::Type::MouseUp)}, screen(0, 100));
   EXPECT_FALSE(map->drag);
 
   camera->transform().SetPosition({0, 0, -10});
   map->inertion = {0, 0.5f};
   map->friction = 0;
-  Frame({Mouse(SDL_MOUSEMOTION), Mouse(SDL_MOUSEBUTTONDOWN)}, screen(-200, 300));
-  Frame({Mouse(SDL_MOUSEMOTION), Mouse(SDL_MOUSEBUTTONUP)}, screen(-200, 300));
+  Frame({Mouse(engine::InputEvent::Type::MouseMove), Mouse(engine::InputEvent::Type::MouseDown)}, screen(-200, 300));
+  Frame({Mouse(engine::InputEvent::Type::MouseMove), Mouse(engine::InputEvent::Type::MouseUp)}, screen(-200, 300));
   EXPECT_NE(map->inertion, Vec2{});  // an object without a button keeps the map coasting
 
   camera->transform().SetPosition({0, 0, -10});
-  Frame({Mouse(SDL_MOUSEMOTION), Mouse(SDL_MOUSEBUTTONDOWN)}, screen(100, 300));
-  Frame({Mouse(SDL_MOUSEMOTION), Mouse(SDL_MOUSEBUTTONUP)}, screen(100, 300));
+  Frame({Mouse(engine::InputEvent::Type::MouseMove), Mouse(engine::InputEvent::Type::MouseDown)}, screen(100, 300));
+  Frame({Mouse(engine::InputEvent::Type::MouseMove), Mouse(engine::InputEvent::Type::MouseUp)}, screen(100, 300));
   EXPECT_EQ(button.clicks, 1);
   EXPECT_EQ(map->inertion, Vec2{});
 
   map->control = false;
   camera->transform().SetPosition({0, 0, -10});
-  Frame({Mouse(SDL_MOUSEMOTION), Mouse(SDL_MOUSEBUTTONDOWN)}, screen(100, 300));
-  Frame({Mouse(SDL_MOUSEMOTION), Mouse(SDL_MOUSEBUTTONUP)}, screen(100, 300));
+  Frame({Mouse(engine::InputEvent::Type::MouseMove), Mouse(engine::InputEvent::Type::MouseDown)}, screen(100, 300));
+  Frame({Mouse(engine::InputEvent::Type::MouseMove), Mouse(engine::InputEvent::Type::MouseUp)}, screen(100, 300));
   EXPECT_EQ(button.clicks, 1);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_touch.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/sdl/SdlInput.h"
 
 using namespace engine;
 
@@ -36,6 +37,11 @@ SDL_Event KeyEvent(bool down, SDL_Keycode code, Uint8 repeat = 0) {
   return e;
 }
 
+// What the renderer's event pump does with an SDL event: the backend turns it into the engine's.
+void Feed(const SDL_Event& event, Vec2 point) {
+  if (auto input = sdl::ToInputEvent(event, point)) Input::ProcessEvent(*input);
+}
+
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override { Input::Reset(); }
@@ -44,8 +50,8 @@ class InputTest : public ::testing::Test {
 
 TEST_F(InputTest, LeftButtonIsFingerZeroThroughItsWholeLife) {
   Input::BeginFrame();
-  Input::ProcessEvent(MouseMotion(), {100, 200});
-  Input::ProcessEvent(MouseButton(true), {100, 200});
+  Feed(MouseMotion(), {100, 200});
+  Feed(MouseButton(true), {100, 200});
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetMouseButton(0));
   ASSERT_EQ(Input::touchCount(), 1);
@@ -57,14 +63,14 @@ TEST_F(InputTest, LeftButtonIsFingerZeroThroughItsWholeLife) {
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetMouseButton(0));
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
-  Input::ProcessEvent(MouseMotion(), {130, 160});
+  Feed(MouseMotion(), {130, 160});
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
   EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vec2(30, -40));
   EXPECT_EQ(Input::mouseDelta(), Vec2(30, -40));
   EXPECT_EQ(Input::mousePosition(), Vec2(130, 160));
 
   Input::BeginFrame();
-  Input::ProcessEvent(MouseButton(false), {130, 160});
+  Feed(MouseButton(false), {130, 160});
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::GetMouseButton(0));
   ASSERT_EQ(Input::touchCount(), 1);  // a lifted finger stays for the frame it lifted in
@@ -79,12 +85,12 @@ TEST_F(InputTest, LeftButtonIsFingerZeroThroughItsWholeLife) {
 // A press and a release within one frame must still be seen as two edges.
 TEST_F(InputTest, PressAndReleaseInOneFrameAreSeenInTwoFrames) {
   Input::BeginFrame();
-  Input::ProcessEvent(MouseButton(true), {10, 10});
-  Input::ProcessEvent(MouseButton(false), {10, 10});
-  Input::ProcessEvent(Finger(SDL_FINGERDOWN, 5), {50, 50});
-  Input::ProcessEvent(Finger(SDL_FINGERUP, 5), {50, 50});
-  Input::ProcessEvent(KeyEvent(true, SDLK_SPACE), {});
-  Input::ProcessEvent(KeyEvent(false, SDLK_SPACE), {});
+  Feed(MouseButton(true), {10, 10});
+  Feed(MouseButton(false), {10, 10});
+  Feed(Finger(SDL_FINGERDOWN, 5), {50, 50});
+  Feed(Finger(SDL_FINGERUP, 5), {50, 50});
+  Feed(KeyEvent(true, SDLK_SPACE), {});
+  Feed(KeyEvent(false, SDLK_SPACE), {});
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_FALSE(Input::GetMouseButtonUp(0));
   EXPECT_EQ(Input::touchCount(), 2);
@@ -106,20 +112,20 @@ TEST_F(InputTest, PressAndReleaseInOneFrameAreSeenInTwoFrames) {
 
 TEST_F(InputTest, ASecondFingerComesFromTouchAndIdsAreReused) {
   Input::BeginFrame();
-  Input::ProcessEvent(MouseButton(true), {10, 10});
-  Input::ProcessEvent(Finger(SDL_FINGERDOWN, 41), {300, 400});
+  Feed(MouseButton(true), {10, 10});
+  Feed(Finger(SDL_FINGERDOWN, 41), {300, 400});
   ASSERT_EQ(Input::touchCount(), 2);
   EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
   EXPECT_FALSE(Input::GetTouch(1).fromMouse);
 
   Input::BeginFrame();
-  Input::ProcessEvent(Finger(SDL_FINGERMOTION, 41), {310, 400});
+  Feed(Finger(SDL_FINGERMOTION, 41), {310, 400});
   EXPECT_EQ(Input::TouchById(1).deltaPosition, Vec2(10, 0));
   EXPECT_EQ(Input::mousePosition(), Vec2(10, 10));  // only finger 0 moves the mouse position
-  Input::ProcessEvent(MouseButton(false), {10, 10});
+  Feed(MouseButton(false), {10, 10});
 
   Input::BeginFrame();
-  Input::ProcessEvent(Finger(SDL_FINGERDOWN, 42), {500, 500});
+  Feed(Finger(SDL_FINGERDOWN, 42), {500, 500});
   EXPECT_EQ(Input::TouchById(0).position, Vec2(500, 500));  // the free id 0 is taken again
   EXPECT_TRUE(Input::GetMouseButtonDown(0));                // and mouse button 0 follows it
   EXPECT_EQ(Input::mousePosition(), Vec2(500, 500));
@@ -128,15 +134,15 @@ TEST_F(InputTest, ASecondFingerComesFromTouchAndIdsAreReused) {
 
 TEST_F(InputTest, EventsThePlatformMirroredFromTheOtherDeviceAreIgnored) {
   Input::BeginFrame();
-  Input::ProcessEvent(MouseButton(true, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), {1, 1});
-  Input::ProcessEvent(Finger(SDL_FINGERDOWN, 1, SDL_MOUSE_TOUCHID), {1, 1});
+  Feed(MouseButton(true, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), {1, 1});
+  Feed(Finger(SDL_FINGERDOWN, 1, SDL_MOUSE_TOUCHID), {1, 1});
   EXPECT_EQ(Input::touchCount(), 0);
   EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
 TEST_F(InputTest, OtherMouseButtonsAreNotFingers) {
   Input::BeginFrame();
-  Input::ProcessEvent(MouseButton(true, SDL_BUTTON_RIGHT), {5, 5});
+  Feed(MouseButton(true, SDL_BUTTON_RIGHT), {5, 5});
   EXPECT_TRUE(Input::GetMouseButtonDown(1));
   EXPECT_EQ(Input::touchCount(), 0);
   EXPECT_FALSE(Input::GetMouseButton(0));
@@ -144,14 +150,14 @@ TEST_F(InputTest, OtherMouseButtonsAreNotFingers) {
 
 TEST_F(InputTest, KeysHaveEdgesAndTheBackKeyIsEscape) {
   Input::BeginFrame();
-  Input::ProcessEvent(KeyEvent(true, SDLK_AC_BACK), {});
+  Feed(KeyEvent(true, SDLK_AC_BACK), {});
   EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
   EXPECT_TRUE(Input::GetKeyDown(Key::Back));
   Input::BeginFrame();
-  Input::ProcessEvent(KeyEvent(true, SDLK_AC_BACK, 1), {});  // auto-repeat is no new press
+  Feed(KeyEvent(true, SDLK_AC_BACK, 1), {});  // auto-repeat is no new press
   EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
   EXPECT_TRUE(Input::GetKey(Key::Escape));
-  Input::ProcessEvent(KeyEvent(false, SDLK_AC_BACK), {});
+  Feed(KeyEvent(false, SDLK_AC_BACK), {});
   EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
 }
 
@@ -160,12 +166,12 @@ TEST_F(InputTest, WheelAddsUpWithinAFrame) {
   e.type = SDL_MOUSEWHEEL;
   e.wheel.preciseY = 1.5f;
   Input::BeginFrame();
-  Input::ProcessEvent(e, {});
-  Input::ProcessEvent(e, {});
+  Feed(e, {});
+  Feed(e, {});
   EXPECT_EQ(Input::mouseScrollDelta(), Vec2(0, 3));
   e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
   Input::BeginFrame();
-  Input::ProcessEvent(e, {});
+  Feed(e, {});
   EXPECT_EQ(Input::mouseScrollDelta(), Vec2(0, -1.5f));
 }
 
@@ -177,6 +183,19 @@ TEST(KeyNames, NamesScriptsUse) {
       {"", Key::Unknown},      {"pageup", Key::PageUp},
   };
   for (auto& [name, key] : cases) EXPECT_EQ(KeyFromName(name), key) << name;
+}
+
+// Every key the engine names maps to an SDL code and back, and the phone's back key is Escape.
+TEST(KeyNames, SdlCodesMapBothWays) {
+  for (int k = static_cast<int>(Key::Escape); k <= static_cast<int>(Key::RightControl); ++k) {
+    const Key key = static_cast<Key>(k);
+    EXPECT_NE(sdl::SdlKeycode(key), SDLK_UNKNOWN) << k;
+    EXPECT_EQ(sdl::KeyFromSdl(sdl::SdlKeycode(key)), key) << k;
+  }
+  EXPECT_EQ(sdl::SdlKeycode(Key::Z), SDLK_z);
+  EXPECT_EQ(sdl::SdlKeycode(Key::F12), SDLK_F12);
+  EXPECT_EQ(sdl::KeyFromSdl(SDLK_AC_BACK), Key::Escape);
+  EXPECT_EQ(sdl::KeyFromSdl(SDLK_CAPSLOCK), Key::Unknown);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -173,7 +174,7 @@ struct Pump : EngineSystem {
       if (e.type == SDL_MOUSEMOTION) point = {float(e.motion.x), ScriptScreenSize().y - float(e.motion.y)};
       if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
         point = {float(e.button.x), ScriptScreenSize().y - float(e.button.y)};
-      Input::ProcessEvent(e, point);
+      if (auto input = sdl::ToInputEvent(e, point)) Input::ProcessEvent(*input);
     }
   }
 };

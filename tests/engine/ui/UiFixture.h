@@ -3,7 +3,6 @@
 // finger fed through Input exactly as the frame's event pump feeds it.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_events.h>
 
 #include <utility>
 #include <vector>
@@ -19,6 +18,7 @@
 namespace uitest {
 
 using namespace engine;
+
 
 class UiTest : public ::testing::Test {
  protected:
@@ -42,25 +42,20 @@ class UiTest : public ::testing::Test {
     return MakeRect(parent, r, name, parentOrigin).AddComponent<Image>();
   }
 
-  void Send(Uint32 type, Vec2 p) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) e.button.button = SDL_BUTTON_LEFT;
-    pump.Queue(e, p);
-  }
+  void Send(InputEvent::Type type, Vec2 p) { pump.Queue(InputEvent::Mouse(type, p)); }
   // One frame each: the finger goes down, moves, lifts.
   void Down(Vec2 p) {
-    Send(SDL_MOUSEMOTION, p);
-    Send(SDL_MOUSEBUTTONDOWN, p);
+    Send(InputEvent::Type::MouseMove, p);
+    Send(InputEvent::Type::MouseDown, p);
     engine.RunFrame();
   }
   void MoveTo(Vec2 p) {
-    Send(SDL_MOUSEMOTION, p);
+    Send(InputEvent::Type::MouseMove, p);
     engine.RunFrame();
   }
   void Up(Vec2 p) {
-    Send(SDL_MOUSEMOTION, p);
-    Send(SDL_MOUSEBUTTONUP, p);
+    Send(InputEvent::Type::MouseMove, p);
+    Send(InputEvent::Type::MouseUp, p);
     engine.RunFrame();
   }
   void Tap(Vec2 p) {

@@ -156,25 +156,19 @@ TEST_F(ButtonTest, FingersPressAndClickIndependently) {
   Button& other = second.AddComponent<Button>();
   int otherClicks = 0;
   other.onClick.Subscribe([&] { ++otherClicks; });
-  auto finger = [&](Uint32 type, SDL_FingerID id, Vec2 p) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = 1;
-    e.tfinger.fingerId = id;
-    pump.Queue(e, p);
-  };
-  finger(SDL_FINGERDOWN, 10, {150, 150});
-  finger(SDL_FINGERDOWN, 11, {450, 150});
+  auto finger = [&](InputEvent::Type type, int64_t id, Vec2 p) { pump.Queue(InputEvent::Finger(type, id, p)); };
+  finger(InputEvent::Type::FingerDown, 10, {150, 150});
+  finger(InputEvent::Type::FingerDown, 11, {450, 150});
   engine.RunFrame();
   EXPECT_EQ(button->currentState(), Selectable::State::Pressed);
   EXPECT_EQ(other.currentState(), Selectable::State::Pressed);
-  finger(SDL_FINGERUP, 10, {150, 150});
+  finger(InputEvent::Type::FingerUp, 10, {150, 150});
   engine.RunFrame();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(otherClicks, 0);
   EXPECT_EQ(button->currentState(), Selectable::State::Normal);
   EXPECT_TRUE(EventSystem::IsOverUI());  // the second finger is now the first one
-  finger(SDL_FINGERUP, 11, {450, 150});
+  finger(InputEvent::Type::FingerUp, 11, {450, 150});
   engine.RunFrame();
   EXPECT_EQ(otherClicks, 1);
 }

@@ -165,10 +165,7 @@ TEST_F(ScrollTest, PullingPastTheTopStretchesLessAndSpringsBack) {
 
 TEST_F(ScrollTest, WheelAndNormalizedPosition) {
   MoveTo({300, 400});
-  SDL_Event wheel{};
-  wheel.type = SDL_MOUSEWHEEL;
-  wheel.wheel.preciseY = -2;  // towards the user: further down the content
-  pump.Queue(wheel);
+  pump.Queue(InputEvent::Wheel({0, -2}));  // towards the user: further down the content
   engine.RunFrame();
   EXPECT_FLOAT_EQ(Offset(), 2 * scroll->scrollSensitivity);
   scroll->SetVerticalNormalizedPosition(0);
