@@ -238,7 +238,7 @@ class AutoPlayStep final : public ScriptStep {
       if (Chip* chip = slot->chip) {
         picture.level = chip->level();
         picture.packed = chip->isPacking();
-        if (chip->cUnPacking != 0) picture.ready = false;  // opening already
+        if (chip->cUnPacking.Running()) picture.ready = false;  // opening already
       }
       board.slots.push_back(picture);
       slots[slot->slotIndex] = slot;

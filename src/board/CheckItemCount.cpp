@@ -50,20 +50,9 @@ bool CheckItemCount::Check(ItemID item, const BigInteger& count, bool reduce) {
   return false;
 }
 
-void CheckItemCount::Awake() {
-  if (okBtn) {
-    listened_ = okBtn;
-    click_ = okBtn->onClick.Subscribe([this] { OkBtn(); });
-  }
-}
-
-void CheckItemCount::OnDestroy() {
-  if (engine::Button* button = listened_.get()) button->onClick.Unsubscribe(click_);
-  listened_ = nullptr;
-}
-
 // Every showing may be for another item.
 void CheckItemCount::OnEnable() {
+  if (okBtn) Listen(okBtn->onClick, [this] { OkBtn(); });
   if (!itemImage) return;
   const MyGameAssistant* assistant = MyGameAssistant::main;
   itemImage->sprite = assistant ? assistant->GetItemSprite(Item) : nullptr;

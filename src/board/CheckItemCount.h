@@ -40,13 +40,7 @@ class CheckItemCount : public engine::Component {
   void OkBtn();
 
  protected:
-  void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
-
- private:
-  engine::Ref<engine::Button> listened_;
-  engine::SubscriptionId click_ = 0;
 };
 
 }  // namespace chipmerge

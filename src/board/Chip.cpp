@@ -47,16 +47,15 @@ void Chip::SetPacking(bool packing) {
   } else {
     if (packingGo) packingGo->SetActive(false);
     StopAllRoutines();
-    cUnPacking = 0;
     ResetRoot();
     _isPacking = false;
   }
 }
 
 void Chip::UnPacking() {
-  if (!_isPacking || cUnPacking != 0) return;
+  if (!_isPacking || cUnPacking.Running()) return;
   StopAllRoutines();  // the timer
-  cUnPacking = StartRoutine(Opening());
+  cUnPacking = StartHeldRoutine(Opening());
 }
 
 void Chip::MergeAnimation() {
@@ -65,7 +64,7 @@ void Chip::MergeAnimation() {
 
 engine::Routine Chip::PackingTimer() {
   co_await engine::WaitForSeconds(kPackingSeconds);
-  if (cUnPacking == 0) cUnPacking = StartRoutine(Opening());
+  if (!cUnPacking.Running()) cUnPacking = StartHeldRoutine(Opening());
 }
 
 engine::Routine Chip::Opening() {
@@ -79,7 +78,6 @@ engine::Routine Chip::Opening() {
   if (openEffectGo) openEffectGo->SetActive(false);
   _isPacking = false;
   if (slot) slot->isReady = true;
-  cUnPacking = 0;
 }
 
 }  // namespace chipmerge

@@ -38,7 +38,7 @@ class Chip : public engine::Component, public IAnimated, public ISounded {
   engine::SpriteRenderer* chipImage = nullptr;
   ContentAnimator* cAni = nullptr;
   ContentSound* sound = nullptr;
-  engine::RoutineId cUnPacking = 0;  // the running opening routine, 0 for none
+  engine::RoutineHandle cUnPacking;  // the opening routine
 
   std::vector<std::string> GetAnimationNames() const override { return {"Merge", "Shake", "open"}; }
   std::vector<std::string> GetSoundNames() const override { return {"open"}; }

@@ -151,15 +151,9 @@ void ChipManager::Start() {
   }
   lastLevel = sData.lastChipLevel;
   LoadPurchaseLevels();
-  refreshSubscription_ = ItemCounter::refresh.Subscribe([this] { OnRefresh(); });
-  refreshSubscribed_ = true;
+  Listen(ItemCounter::refresh, [this] { OnRefresh(); });  // only once the record is loaded
   OnRefresh();
   isStarted = true;
-}
-
-void ChipManager::OnDestroy() {
-  if (refreshSubscribed_) ItemCounter::refresh.Unsubscribe(refreshSubscription_);
-  refreshSubscribed_ = false;
 }
 
 void ChipManager::AssignLastLevel(int value) {
@@ -212,11 +206,7 @@ void ChipManager::CombineChip(int level, bool addMission) {
     turboHelpSlotIndexs.clear();
     if (HelpManager* help = HelpManager::main) help->MakeHelp("ChipSwap", 1);
   }
-  if (cCombineChip == 0 && !newLevelRunning_) {
-    newLevelRunning_ = true;
-    const engine::RoutineId id = StartRoutine(NewLevelRoutine(level));
-    if (newLevelRunning_) cCombineChip = id;  // a routine that already ended leaves nothing to hold
-  }
+  if (!cCombineChip.Running()) cCombineChip = StartHeldRoutine(NewLevelRoutine(level));
   TamselAnalytics::LevelUp(level, ITurbo::Current() ? ITurbo::Current()->Taps() : 0);
 }
 
@@ -241,8 +231,6 @@ engine::Routine ChipManager::NewLevelRoutine(int level) {
     co_await engine::WaitWhile(popupBlocked);
     if (HelpManager* help = HelpManager::main) help->MakeHelp("Turbo", 0);
   }
-  cCombineChip = 0;
-  newLevelRunning_ = false;
 }
 
 // ------------------------------------------------------------------ drops and purchases

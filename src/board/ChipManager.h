@@ -92,7 +92,7 @@ class ChipManager : public ComponentAssistant<ChipManager> {
   bool isStarted = false;  // the start-up has finished
   std::vector<int> turboHelpSlotIndexs{5, 6};  // slots of the guided first merge
   bool isTurboHelp = false;                    // input is limited to turboHelpSlotIndexs
-  engine::RoutineId cCombineChip = 0;          // the running new-level routine, 0 for none
+  engine::RoutineHandle cCombineChip;           // the new-level routine; at most one runs
 
   // --- drops and purchases ---
   const engine::Sprite* spawnPackingSprite = nullptr;      // box of a dropped chip
@@ -154,7 +154,6 @@ class ChipManager : public ComponentAssistant<ChipManager> {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   friend class LastLevel;
@@ -169,10 +168,7 @@ class ChipManager : public ComponentAssistant<ChipManager> {
   engine::Routine PlaceQueued();
   void GuidedFirstStep();
   void DropDue();
-  engine::SubscriptionId refreshSubscription_ = 0;
-  bool refreshSubscribed_ = false;
   bool dropping_ = false;          // the drop routine runs
-  bool newLevelRunning_ = false;   // the new-level routine runs (it may end before its id is known)
 };
 
 }  // namespace chipmerge

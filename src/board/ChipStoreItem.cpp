@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/CheckItemCount.h"
 #include "board/ChipManager.h"
@@ -41,26 +42,18 @@ void Purchased() {
 }  // namespace
 
 void ChipStoreItem::Awake() {
-  Listen(moneyPurchaseBtn, BuyType::Money);
-  Listen(diamondPurchaseBtn, BuyType::Diamond);
   if (adsBtn && !adsBtn->btn) adsBtn->btn = adsBtn->gameObject().GetComponent<engine::Button>();
-  Listen(adsBtn ? adsBtn->btn.get() : nullptr, BuyType::Ads);
-}
-
-void ChipStoreItem::Listen(engine::Button* button, BuyType type) {
-  if (!button) return;
-  Click& click = clicks_[static_cast<int>(type)];
-  click.button = button;
-  click.id = button->onClick.Subscribe([this, type] { Buy(type); });
-}
-
-void ChipStoreItem::OnDestroy() {
-  for (Click& click : clicks_)
-    if (engine::Button* button = click.button.get()) button->onClick.Unsubscribe(click.id);
 }
 
 void ChipStoreItem::OnEnable() {
-  refresh_ = engine::Subscription(ItemCounter::refresh, [this] { Refresh(); });
+  const std::pair<engine::Button*, BuyType> buttons[] = {
+      {moneyPurchaseBtn, BuyType::Money},
+      {diamondPurchaseBtn, BuyType::Diamond},
+      {adsBtn ? adsBtn->btn.get() : nullptr, BuyType::Ads},
+  };
+  for (auto [button, type] : buttons)
+    if (button) Listen(button->onClick, [this, type] { Buy(type); });
+  Listen(ItemCounter::refresh, [this] { Refresh(); });
   Refresh();
   StartRoutine(FollowBalance());
 }
@@ -78,8 +71,6 @@ void ChipStoreItem::UpdateInteractable() {
   if (moneyPurchaseBtn) moneyPurchaseBtn->interactable = user && user->power() >= cost;
   if (diamondPurchaseBtn) diamondPurchaseBtn->interactable = user && user->GetCount(ItemID::Diamond) >= ci->diamondCost;
 }
-
-void ChipStoreItem::OnDisable() { refresh_.Reset(); }
 
 void ChipStoreItem::SetIndex(int value) {
   index = value;

@@ -60,20 +60,11 @@ class ChipStoreItem : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
  private:
-  void Listen(engine::Button* button, BuyType type);
   // The price buttons are clickable while the balance covers them.
   void UpdateInteractable();
   engine::Routine FollowBalance();
-  struct Click {
-    engine::Ref<engine::Button> button;
-    engine::SubscriptionId id = 0;
-  };
-  Click clicks_[3];
-  engine::Subscription refresh_;
 };
 
 }  // namespace chipmerge

@@ -6,7 +6,7 @@
 //
 // Works only while the page "Field" shows; a touch that begins on the interface starts nothing.
 //
-//   ControlAssistant::main->OnHoverSlot.Subscribe([](IHoverSlot* under) { ... });
+//   Listen(ControlAssistant::main->OnHoverSlot, [this](IHoverSlot* under) { ... });  // in OnEnable
 //   if (ControlAssistant::main->IsBegan()) ...   // the same queries serve the camera controls
 #include <functional>
 #include <string_view>

@@ -16,27 +16,14 @@ namespace chipmerge {
 
 void CurChipBuyBtn::Awake() {
   if (!buyBtn) buyBtn = GetComponent<engine::Button>();
-  if (buyBtn) {
-    listened_ = buyBtn;
-    click_ = buyBtn->onClick.Subscribe([this] { OnClick(); });
-  }
-}
-
-void CurChipBuyBtn::OnDestroy() {
-  if (engine::Button* button = listened_.get()) button->onClick.Unsubscribe(click_);
-  listened_ = nullptr;
 }
 
 void CurChipBuyBtn::OnEnable() {
-  increased_ = engine::Subscription(ChipManager::OnIncreaseChipLevel, [this] { Refresh(); });
-  refresh_ = engine::Subscription(ItemCounter::refresh, [this] { Refresh(); });
+  if (buyBtn) Listen(buyBtn->onClick, [this] { OnClick(); });
+  Listen(ChipManager::OnIncreaseChipLevel, [this] { Refresh(); });
+  Listen(ItemCounter::refresh, [this] { Refresh(); });
   Refresh();
   StartRoutine(Poll());
-}
-
-void CurChipBuyBtn::OnDisable() {
-  increased_.Reset();
-  refresh_.Reset();
 }
 
 engine::Routine CurChipBuyBtn::Poll() {

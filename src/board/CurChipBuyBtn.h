@@ -32,16 +32,10 @@ class CurChipBuyBtn : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   void UpdateInteractable();
   engine::Routine Poll();
-
-  engine::Subscription increased_, refresh_;
-  engine::Ref<engine::Button> listened_;
-  engine::SubscriptionId click_ = 0;
 };
 
 }  // namespace chipmerge

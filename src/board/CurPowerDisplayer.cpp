@@ -16,23 +16,19 @@ void CurPowerDisplayer::Awake() {
 }
 
 void CurPowerDisplayer::OnEnable() {
-  counting_ = false;  // a disabled owner ended its count-up
-  c = 0;
   if (toP) {
     curP = *toP;
     Show(curP);
   }
-  refresh_ = engine::Subscription(ItemCounter::refresh, [this] { FollowBalance(); });
+  Listen(ItemCounter::refresh, [this] { FollowBalance(); });
 }
-
-void CurPowerDisplayer::OnDisable() { refresh_.Reset(); }
 
 // Whatever spent or granted power refreshed the counters: show the balance as it is now. A
 // count-up in progress ends on it instead.
 void CurPowerDisplayer::FollowBalance() {
   if (!CurrentUser::main) return;
   const BigInteger& power = CurrentUser::main->power();
-  if (counting_) {
+  if (c.Running()) {
     toP = power;
     return;
   }
@@ -48,12 +44,10 @@ void CurPowerDisplayer::SetText(bool isAni, const BigInteger& to) {
   toP = to;
   // A hidden label shows the newest balance when it is enabled again.
   if (!mGo || !mGo->activeInHierarchy() || !isActiveAndEnabled()) return;
-  if (counting_) {
+  if (c.Running()) {
     curP = to;
     Show(curP);
-    StopRoutine(c);
-    counting_ = false;
-    c = 0;
+    c.Stop();
     if (ani) {
       ani->Rewind();
       ani->Play();
@@ -65,8 +59,7 @@ void CurPowerDisplayer::SetText(bool isAni, const BigInteger& to) {
     Show(curP);
     return;
   }
-  counting_ = true;
-  c = StartRoutine(CountUp(to));
+  c = StartHeldRoutine(CountUp(to));
 }
 
 engine::Routine CurPowerDisplayer::CountUp(BigInteger to) {
@@ -83,8 +76,6 @@ engine::Routine CurPowerDisplayer::CountUp(BigInteger to) {
   }
   curP = *toP;
   Show(curP);
-  counting_ = false;
-  c = 0;
 }
 
 }  // namespace chipmerge

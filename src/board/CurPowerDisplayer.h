@@ -27,7 +27,7 @@ class CurPowerDisplayer : public ComponentAssistant<CurPowerDisplayer> {
   int step = 7;
   engine::Label* lbl = nullptr;      // looked up on mGo at creation when not set
   engine::Animation* ani = nullptr;  // the pulse, restarted at each count-up
-  engine::RoutineId c = 0;           // the running count-up, 0 for none
+  engine::RoutineHandle c;           // the count-up
   BigInteger curP;                   // the value shown
   std::optional<BigInteger> toP;     // the value to show; none until the first SetText
   float intervalT = 0.1f;            // aniTime / step
@@ -38,14 +38,11 @@ class CurPowerDisplayer : public ComponentAssistant<CurPowerDisplayer> {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   engine::Routine CountUp(BigInteger to);
   void Show(const BigInteger& value);
   void FollowBalance();
-  engine::Subscription refresh_;
-  bool counting_ = false;
 };
 
 }  // namespace chipmerge

@@ -41,7 +41,6 @@ void LastChipChange::Awake() {
   DefineMessage("Sound", [this](const engine::MessageArg& arg) {
     if (const int* step = std::get_if<int>(&arg)) Sound(*step);
   });
-  if (closeBtn) closeBtn->onClick.Subscribe([this] { CloseBtn(); });
   if (nextChiptrans) {
     restParent_ = nextChiptrans->parent();
     restPosition_ = nextChiptrans->localPosition();
@@ -50,6 +49,7 @@ void LastChipChange::Awake() {
 }
 
 void LastChipChange::OnEnable() {
+  if (closeBtn) Listen(closeBtn->onClick, [this] { CloseBtn(); });
   isClosed = false;
   framesShown_ = 0;
   protecting_ = UIAssistant::ProtectPreviousPage;

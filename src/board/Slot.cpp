@@ -53,11 +53,12 @@ void Slot::Awake() {
   if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
 }
 
+void Slot::OnEnable() {
+  if (ControlAssistant* input = ControlAssistant::main)
+    Listen(input->OnHoverSlot, [this](IHoverSlot* hSlot) { OnHover(hSlot); });
+}
+
 void Slot::Start() {
-  if (ControlAssistant* input = ControlAssistant::main) {
-    hoverSource_ = input;
-    hoverSubscription_ = input->OnHoverSlot.Subscribe([this](IHoverSlot* hSlot) { OnHover(hSlot); });
-  }
   saveKey = kSaveKeyPrefix + std::to_string(slotIndex);
 
   std::optional<SlotData> stored;
@@ -104,9 +105,6 @@ int Slot::HighestStoredChipLevel() {
 }
 
 void Slot::OnDestroy() {
-  if (engine::Component* source = hoverSource_.get())
-    if (auto* input = dynamic_cast<ControlAssistant*>(source)) input->OnHoverSlot.Unsubscribe(hoverSubscription_);
-  hoverSource_ = nullptr;
   std::erase(all, this);
 }
 

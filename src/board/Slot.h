@@ -90,6 +90,7 @@ class Slot : public engine::Component, public IAnimated, public ISounded, public
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -98,8 +99,6 @@ class Slot : public engine::Component, public IAnimated, public ISounded, public
   void ShowOutline(bool show);
   void Unmark();
   Chip* NewChip(int level);
-  engine::Ref<engine::Component> hoverSource_;  // the input whose hover notification we joined
-  engine::SubscriptionId hoverSubscription_ = 0;
 };
 
 }  // namespace chipmerge

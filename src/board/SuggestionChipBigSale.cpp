@@ -37,22 +37,11 @@ void SuggestionChipBigSale::SetInfo(::chipmerge::ChipInfo& chipInfo, int multipl
 
 void SuggestionChipBigSale::Awake() {
   if (showAdsBtn && !showAdsBtn->btn) showAdsBtn->btn = showAdsBtn->gameObject().GetComponent<engine::Button>();
-  if (engine::Button* ads = showAdsBtn ? showAdsBtn->btn.get() : nullptr) {
-    adsClick_.button = ads;
-    adsClick_.id = ads->onClick.Subscribe([this] { AdsBtn(); });
-  }
-  if (closeBtn) {
-    closeClick_.button = closeBtn;
-    closeClick_.id = closeBtn->onClick.Subscribe([this] { CloseBtn(); });
-  }
-}
-
-void SuggestionChipBigSale::OnDestroy() {
-  for (Click* click : {&adsClick_, &closeClick_})
-    if (engine::Button* button = click->button.get()) button->onClick.Unsubscribe(click->id);
 }
 
 void SuggestionChipBigSale::OnEnable() {
+  if (engine::Button* ads = showAdsBtn ? showAdsBtn->btn.get() : nullptr) Listen(ads->onClick, [this] { AdsBtn(); });
+  if (closeBtn) Listen(closeBtn->onClick, [this] { CloseBtn(); });
   granted_ = false;
   const ChipManager* manager = ChipManager::main;
   const bool known = manager && ChipIndex >= 0 && ChipIndex < static_cast<int>(manager->lChipInfos.size());

@@ -51,18 +51,12 @@ class SuggestionChipBigSale : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   // Pays one price, queues k chips of the offered level, raises its purchase level once, saves and
   // goes back to the board.
   void Grant(int k);
 
-  struct Click {
-    engine::Ref<engine::Button> button;
-    engine::SubscriptionId id = 0;
-  };
-  Click adsClick_, closeClick_;
   bool granted_ = false;  // this showing has paid out (a second press must not pay again)
 };
 

@@ -13,16 +13,11 @@ void TrashSlot::Awake() { cAni = GetComponent<ContentAnimator>(); }
 void TrashSlot::Start() {
   const engine::Vec3 at = transform().position();
   effectPos = MyGameAssistant::main ? MyGameAssistant::main->ConvertPosFieldToUI(at) : at;
-  if (ControlAssistant* input = ControlAssistant::main) {
-    hoverSource_ = input;
-    hoverSubscription_ = input->OnHoverSlot.Subscribe([this](IHoverSlot* hSlot) { OnHover(hSlot); });
-  }
 }
 
-void TrashSlot::OnDestroy() {
-  if (engine::Component* source = hoverSource_.get())
-    if (auto* input = dynamic_cast<ControlAssistant*>(source)) input->OnHoverSlot.Unsubscribe(hoverSubscription_);
-  hoverSource_ = nullptr;
+void TrashSlot::OnEnable() {
+  if (ControlAssistant* input = ControlAssistant::main)
+    Listen(input->OnHoverSlot, [this](IHoverSlot* hSlot) { OnHover(hSlot); });
 }
 
 void TrashSlot::ShowHover(bool show) {

@@ -36,13 +36,11 @@ class TrashSlot : public engine::Component, public IHoverSlot, public IAnimated,
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void ShowHover(bool show);
-  engine::Ref<engine::Component> hoverSource_;
-  engine::SubscriptionId hoverSubscription_ = 0;
 };
 
 }  // namespace chipmerge

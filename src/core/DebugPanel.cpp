@@ -88,8 +88,8 @@ void DebugPanel::Awake() {
 }
 
 void DebugPanel::WireButtons() {
-  const auto wire = [](engine::Button* button, std::function<void()> what) {
-    if (button) button->onClick.Subscribe(std::move(what));
+  const auto wire = [this](engine::Button* button, std::function<void()> what) {
+    if (button) wiring_.emplace_back(button->onClick, std::move(what));
   };
   wire(lockButton, [this] { Lock(); });
   wire(unlockButton, [this] { Unlock(); });

@@ -156,6 +156,9 @@ class DebugPanel : public engine::Component {
   double lastSample_ = 0;
   engine::CanvasGroup* group_ = nullptr;
   engine::Subscription logSubscription_;
+  // Its own buttons and toggles: linked for the console's whole life, as it keeps working after a
+  // Close and makes rows while hidden.
+  std::vector<engine::Subscription> wiring_;
   std::thread::id mainThread_;
   std::mutex pendingMutex_;
   std::vector<PendingLine> pending_;

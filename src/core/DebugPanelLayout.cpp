@@ -161,7 +161,7 @@ void DebugPanel::MakeToggle(Category& category) {
   toggle.graphic = &mark;
   toggle.SetIsOnWithoutNotify(category.state);
   const std::string name = category.name;
-  toggle.onValueChanged.Subscribe([this, name](bool on) { SetCategoryState(name, on); });
+  wiring_.emplace_back(toggle.onValueChanged, [this, name](bool on) { SetCategoryState(name, on); });
   category.toggle = &toggle;
   dirty_ = true;
 }

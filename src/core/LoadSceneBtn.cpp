@@ -6,18 +6,14 @@
 
 namespace chipmerge {
 
-void LoadSceneBtn::Start() {
+void LoadSceneBtn::Awake() {
   if (!btn) btn = GetComponent<engine::Button>();
-  engine::Button* button = btn.get();
-  if (!button) {
-    engine::Log::Warning("LoadSceneBtn on '" + gameObject().name() + "' has no button");
-    return;
-  }
-  // The button may outlive this component; a click after that does nothing.
-  engine::Ref<LoadSceneBtn> self(this);
-  button->onClick.Subscribe([self] {
-    if (LoadSceneBtn* b = self.get()) b->gameObject().engine().LoadScene(b->loadScene);
-  });
+  if (!btn) engine::Log::Warning("LoadSceneBtn on '" + gameObject().name() + "' has no button");
+}
+
+void LoadSceneBtn::OnEnable() {
+  if (engine::Button* button = btn.get())
+    Listen(button->onClick, [this] { gameObject().engine().LoadScene(loadScene); });
 }
 
 }  // namespace chipmerge

@@ -17,7 +17,8 @@ class LoadSceneBtn : public engine::Component {
   engine::Ref<engine::Button> btn;  // the button on this object when not set
 
  protected:
-  void Start() override;
+  void Awake() override;
+  void OnEnable() override;
 };
 
 }  // namespace chipmerge

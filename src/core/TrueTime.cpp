@@ -44,12 +44,8 @@ void TrueTime::Schedule(std::shared_ptr<ScheduledTask> task) {
     task->Initialize(Now());
     return;
   }
-  // Once the clock is known, schedule again (once).
-  auto subscription = std::make_shared<engine::SubscriptionId>(0);
-  *subscription = onGetTime.Subscribe([task, subscription](DateTime) {
-    onGetTime.Unsubscribe(*subscription);
-    Schedule(task);
-  });
+  // Once the clock is known, schedule again.
+  onGetTime.SubscribeOnce([task](DateTime) { Schedule(task); });
 }
 
 void TrueTime::Unschedule(ScheduledTask* task) {

@@ -78,13 +78,7 @@ void ProfileAssistant::OnApplicationPause(bool paused) {
   if (isStarted) StartOfflineEarnings();
 }
 
-void ProfileAssistant::StartOfflineEarnings() {
-  if (cMoney) StopRoutine(cMoney);
-  cMoney = 0;
-  const engine::RoutineId id = StartRoutine(OfflineEarningsRoutine());
-  // A routine that already ended (it cleared cMoney itself) is not held.
-  if (!done_) cMoney = id;
-}
+void ProfileAssistant::StartOfflineEarnings() { cMoney = StartHeldRoutine(OfflineEarningsRoutine()); }
 
 BigInteger ProfileAssistant::OfflineEarnings(engine::TimeSpan away, const BigInteger& totalPower, float offlineRate,
                                              int maxHours, std::string* timeText) {
@@ -97,14 +91,11 @@ BigInteger ProfileAssistant::OfflineEarnings(engine::TimeSpan away, const BigInt
 }
 
 engine::Routine ProfileAssistant::OfflineEarningsRoutine() {
-  done_ = false;
   co_await engine::WaitUntil([] { return MyGameManager::main && MyGameManager::main->IsStart; });
   co_await engine::WaitForSeconds(2);  // the board settles first
   while (!(MyGameAssistant::CanPopup && CPanel::uiAnimation == 0 && !HelpManager::IsHelping))
     co_await engine::WaitForSeconds(1);
   OfferOfflineEarnings();
-  cMoney = 0;
-  done_ = true;
 }
 
 void ProfileAssistant::OfferOfflineEarnings() {

@@ -29,7 +29,7 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
   // at most these last seconds of play.
   static constexpr double kAutoSaveSeconds = 30;
   engine::DateTime startTime;                   // start of the play time not yet reported
-  engine::RoutineId cMoney = 0;                 // the offline-earnings routine of the last start or resume
+  engine::RoutineHandle cMoney;                 // the offline-earnings routine of the last start or resume
 
   // The offline earnings for time `away`: none (0) under 50 s; the time capped at
   // Project::MaxOfflineEarnHour; paid seconds = trunc(away x (1 + offlineRate)); amount =
@@ -62,7 +62,6 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
   void StartOfflineEarnings();
   engine::Subscription onShowPage_;
   engine::Subscription offerCollected_;
-  bool done_ = true;  // the offline-earnings routine has ended
 };
 
 }  // namespace chipmerge

@@ -12,28 +12,14 @@
 
 namespace chipmerge {
 
-void DiamondToPower::Start() {
-  ShowTexts();
-  if (!buyBtn) return;
-  boundBtn_ = buyBtn;
-  clicked_ = buyBtn->onClick.Subscribe([this] { Buy(); });
-}
+void DiamondToPower::Start() { ShowTexts(); }
 
 void DiamondToPower::OnEnable() {
-  refresh_ = engine::Subscription(ItemCounter::refresh, [this] { Refresh(); });
+  if (buyBtn) Listen(buyBtn->onClick, [this] { Buy(); });
+  Listen(ItemCounter::refresh, [this] { Refresh(); });
   // The title and message are phrases: a change of language while the offer shows rewrites them.
-  language_ = engine::Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { ShowTexts(); });
+  Listen(LocalizationAssistant::OnChangeLanaguge, [this](Language) { ShowTexts(); });
   Refresh();
-}
-
-void DiamondToPower::OnDisable() {
-  refresh_.Reset();
-  language_.Reset();
-}
-
-void DiamondToPower::OnDestroy() {
-  if (engine::Button* button = boundBtn_.get()) button->onClick.Unsubscribe(clicked_);
-  boundBtn_ = nullptr;
 }
 
 void DiamondToPower::ShowTexts() {

@@ -35,16 +35,9 @@ class DiamondToPower : public engine::Component {
  protected:
   void Start() override;
   void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   void ShowTexts();
-
-  engine::Subscription refresh_;
-  engine::Subscription language_;
-  engine::Ref<engine::Button> boundBtn_;
-  uint64_t clicked_ = 0;
 };
 
 }  // namespace chipmerge

@@ -35,18 +35,11 @@ engine::Vec3 PowerDisplay() {
 
 void RealTimeBonusManager::Start() {
   if (body) body->SetActive(false);
-  if (getBtn) {
-    boundBtn_ = getBtn;
-    clicked_ = getBtn->onClick.Subscribe([this] { OnClickGetBtn(); });
-  }
+  if (getBtn) Listen(getBtn->onClick, [this] { OnClickGetBtn(); });  // as long as the cycle runs
   StartRoutine(Cycle());
 }
 
-void RealTimeBonusManager::OnDestroy() {
-  if (engine::Button* button = boundBtn_.get()) button->onClick.Unsubscribe(clicked_);
-  boundBtn_ = nullptr;
-  flight_.Kill();
-}
+void RealTimeBonusManager::OnDestroy() { flight_.Kill(); }
 
 engine::Routine RealTimeBonusManager::Cycle() {
   const CarrierLook look{

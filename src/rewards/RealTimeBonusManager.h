@@ -70,8 +70,6 @@ class RealTimeBonusManager : public ComponentAssistant<RealTimeBonusManager> {
   void GiveReward();
 
   engine::TweenHandle flight_;
-  engine::SubscriptionId clicked_ = 0;
-  engine::Ref<engine::Button> boundBtn_;
 };
 
 }  // namespace chipmerge

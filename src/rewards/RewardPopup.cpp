@@ -13,13 +13,10 @@
 
 namespace chipmerge {
 
-void RewardPopup::Start() {
-  if (closeBtn) closeBtn->onClick.Subscribe([this] { CloseWindow(); });
-  if (justOkBtn) justOkBtn->onClick.Subscribe([this] { CloseWindow(); });
-  if (showAdsButton) showAdsButton->onClick.Subscribe([this] { ShowAds(); });
-}
-
 void RewardPopup::OnEnable() {
+  if (closeBtn) Listen(closeBtn->onClick, [this] { CloseWindow(); });
+  if (justOkBtn) Listen(justOkBtn->onClick, [this] { CloseWindow(); });
+  if (showAdsButton) Listen(showAdsButton->onClick, [this] { ShowAds(); });
   paid_ = false;
   if (multiplyLbl) multiplyLbl->text = Phrase("Text/Multiplier", Multiplier());
   if (rewardCount) rewardCount->text = BInterger::FormattedValue(Reward(), 3);

@@ -42,7 +42,6 @@ class RewardPopup : public engine::Component {
   // The buttons left once the advertisement paid.
   virtual void AfterAdvertisement();
 
-  void Start() override;
   void OnEnable() override;
 
  private:

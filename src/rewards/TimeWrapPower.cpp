@@ -12,17 +12,9 @@
 
 namespace chipmerge {
 
-void TimeWrapPower::OnEnable() { Refresh(); }
-
-void TimeWrapPower::Start() {
-  if (!buyBtn) return;
-  boundBtn_ = buyBtn;
-  clicked_ = buyBtn->onClick.Subscribe([this] { Buy(); });
-}
-
-void TimeWrapPower::OnDestroy() {
-  if (engine::Button* button = boundBtn_.get()) button->onClick.Unsubscribe(clicked_);
-  boundBtn_ = nullptr;
+void TimeWrapPower::OnEnable() {
+  if (buyBtn) Listen(buyBtn->onClick, [this] { Buy(); });
+  Refresh();
 }
 
 void TimeWrapPower::Refresh() {

@@ -32,12 +32,6 @@ class TimeWrapPower : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void Start() override;
-  void OnDestroy() override;
-
- private:
-  engine::Ref<engine::Button> boundBtn_;
-  uint64_t clicked_ = 0;
 };
 
 }  // namespace chipmerge

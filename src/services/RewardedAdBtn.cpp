@@ -6,21 +6,8 @@
 namespace chipmerge {
 
 void RewardedAdBtn::OnEnable() {
-  StopListening();
-  if (MyAdvertising* ads = MyAdvertising::main) {
-    listened_ = ads;
-    loaded_ = ads->OnLoadedAds.Subscribe([this](AdType) { Refresh(); });
-  }
+  if (MyAdvertising* ads = MyAdvertising::main) Listen(ads->OnLoadedAds, [this](AdType) { Refresh(); });
   Refresh();
-}
-
-void RewardedAdBtn::OnDisable() { StopListening(); }
-void RewardedAdBtn::OnDestroy() { StopListening(); }
-
-void RewardedAdBtn::StopListening() {
-  if (MyAdvertising* ads = listened_.get()) ads->OnLoadedAds.Unsubscribe(loaded_);
-  listened_ = nullptr;
-  loaded_ = 0;
 }
 
 void RewardedAdBtn::Refresh() {

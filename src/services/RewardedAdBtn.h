@@ -27,14 +27,6 @@ class RewardedAdBtn : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-
- private:
-  void StopListening();
-
-  engine::Ref<MyAdvertising> listened_;  // the instance subscribed to, which may go first
-  engine::SubscriptionId loaded_ = 0;
 };
 
 }  // namespace chipmerge

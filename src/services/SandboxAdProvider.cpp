@@ -47,24 +47,22 @@ const char* AdFillName(AdFill fill) {
 // ---------------------------------------------------------------- the page
 
 void SandboxAdPage::Awake() {
-  if (engine::Button* b = close.get()) closeClick_ = b->onClick.Subscribe([this] {
-    AudioAssistant::Shot(kButtonSound);
-    Close();
-  });
-  if (engine::Button* b = skip.get()) skipClick_ = b->onClick.Subscribe([this] {
-    AudioAssistant::Shot(kButtonSound);
-    Skip();
-  });
-  if (engine::Button* b = backKey.get()) backClick_ = b->onClick.Subscribe([this] { BackKey(); });
   if (engine::GameObject* shown = page.get()) shown->SetActive(false);
 }
 
-void SandboxAdPage::OnDestroy() {
-  if (engine::Button* b = close.get()) b->onClick.Unsubscribe(closeClick_);
-  if (engine::Button* b = skip.get()) b->onClick.Unsubscribe(skipClick_);
-  if (engine::Button* b = backKey.get()) b->onClick.Unsubscribe(backClick_);
-  ended_ = nullptr;
+void SandboxAdPage::OnEnable() {
+  if (engine::Button* b = close.get()) Listen(b->onClick, [this] {
+    AudioAssistant::Shot(kButtonSound);
+    Close();
+  });
+  if (engine::Button* b = skip.get()) Listen(b->onClick, [this] {
+    AudioAssistant::Shot(kButtonSound);
+    Skip();
+  });
+  if (engine::Button* b = backKey.get()) Listen(b->onClick, [this] { BackKey(); });
 }
+
+void SandboxAdPage::OnDestroy() { ended_ = nullptr; }
 
 int SandboxAdPage::SecondsLeft() const {
   if (!IsShowing() || countdownDone_) return 0;
@@ -91,11 +89,10 @@ void SandboxAdPage::Present(AdFormat format, bool viewerLeavesEarly, std::functi
   if (countdown) countdown->gameObject().SetActive(rewarded);
   ShowCountdown();
   page->SetActive(true);
-  countdownRoutine_ = StartRoutine(Countdown());
-  motionRoutine_ = StartRoutine(Motion());
+  countdownRoutine_ = StartHeldRoutine(Countdown());
+  motionRoutine_ = StartHeldRoutine(Motion());
   if (viewerLeavesEarly) {
     leaveRoutine_ = After(leaveEarlySeconds, [this] {
-      leaveRoutine_ = 0;
       if (format_ == AdFormat::Rewarded)
         Skip();
       else
@@ -122,7 +119,6 @@ engine::Routine SandboxAdPage::Countdown() {
     if (skip) skip->gameObject().SetActive(false);
     if (close) close->gameObject().SetActive(true);
   }
-  countdownRoutine_ = 0;
 }
 
 // The creative's loop: the tile slides into its row, the row bursts into a flower, and again.
@@ -181,17 +177,14 @@ void SandboxAdPage::End(AdShowResult result) {
 }
 
 void SandboxAdPage::Hide() {
-  for (engine::RoutineId* id : {&countdownRoutine_, &motionRoutine_, &leaveRoutine_}) {
-    if (*id) StopRoutine(*id);
-    *id = 0;
-  }
+  for (engine::RoutineHandle* routine : {&countdownRoutine_, &motionRoutine_, &leaveRoutine_}) routine->Stop();
   if (engine::RectTransform* tile = movingTile.get()) engine::Tweens::Kill(tile->gameObject());
   if (engine::Transform* flower = bloom.get()) engine::Tweens::Kill(flower->gameObject());
   if (engine::GameObject* shown = page.get()) shown->SetActive(false);
 }
 
-engine::RoutineId SandboxAdPage::After(double seconds, std::function<void()> action) {
-  return StartRoutine(Delay(seconds, std::move(action)));
+engine::RoutineHandle SandboxAdPage::After(double seconds, std::function<void()> action) {
+  return StartHeldRoutine(Delay(seconds, std::move(action)));
 }
 
 engine::Routine SandboxAdPage::Delay(double seconds, std::function<void()> action) {
@@ -215,17 +208,14 @@ class SandboxAdProvider::Unit {
     }
     const AdFill fill = Fill();
     if (fill == AdFill::None) return;  // no fill: the request is never answered
-    auto id = std::make_shared<engine::RoutineId>(0);
-    *id = page->After(kLoadSeconds, [this, id, fill, onLoaded = std::move(onLoaded)] {
-      std::erase(network_.pending_, *id);
+    network_.Await(page->After(kLoadSeconds, [this, fill, onLoaded = std::move(onLoaded)] {
       if (fill == AdFill::Fail) {
         if (onLoaded) onLoaded(false, kLoadFailed);
         return;
       }
       ready_ = true;
       if (onLoaded) onLoaded(true, {});
-    });
-    network_.pending_.push_back(*id);
+    }));
   }
 
   void Present(std::function<void(AdShowResult)> ended) {
@@ -282,10 +272,14 @@ SandboxAdProvider::SandboxAdProvider(SandboxAdPage& page)
     : page_(&page), rewarded_(std::make_unique<Rewarded>(*this)), interstitial_(std::make_unique<Interstitial>(*this)) {}
 
 SandboxAdProvider::~SandboxAdProvider() {
-  if (SandboxAdPage* page = page_.get()) {
-    for (engine::RoutineId id : pending_) page->StopRoutine(id);
+  pending_.clear();  // no answer arrives after the network is gone
+  if (SandboxAdPage* page = page_.get())
     if (showing_) page->Dismiss();
-  }
+}
+
+void SandboxAdProvider::Await(engine::RoutineHandle answer) {
+  std::erase_if(pending_, [](const engine::RoutineHandle& h) { return !h.Running(); });
+  pending_.push_back(std::move(answer));
 }
 
 void SandboxAdProvider::Initialize(AdAnswer onAnswer) {
@@ -294,13 +288,10 @@ void SandboxAdProvider::Initialize(AdAnswer onAnswer) {
     if (onAnswer) onAnswer(false, kNoPage);
     return;
   }
-  auto id = std::make_shared<engine::RoutineId>(0);
-  *id = page->After(kInitSeconds, [this, id, onAnswer = std::move(onAnswer)] {
-    std::erase(pending_, *id);
+  Await(page->After(kInitSeconds, [this, onAnswer = std::move(onAnswer)] {
     initialized_ = true;
     if (onAnswer) onAnswer(true, {});
-  });
-  pending_.push_back(*id);
+  }));
 }
 
 RewardedAdUnit* SandboxAdProvider::rewardedAds() { return initialized_ ? rewarded_.get() : nullptr; }

@@ -79,11 +79,12 @@ class SandboxAdPage : public engine::Component {
   // Hides the page without any answer (its network went away).
   void Dismiss();
 
-  // Runs `action` after that many unscaled seconds, unless stopped first (StopRoutine).
-  engine::RoutineId After(double seconds, std::function<void()> action);
+  // Runs `action` after that many unscaled seconds, unless the handle is dropped first.
+  [[nodiscard]] engine::RoutineHandle After(double seconds, std::function<void()> action);
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
@@ -98,8 +99,7 @@ class SandboxAdPage : public engine::Component {
   AdFormat format_ = AdFormat::Rewarded;
   double deadline_ = 0;  // unscaled time the countdown ends
   bool countdownDone_ = false;
-  engine::RoutineId countdownRoutine_ = 0, motionRoutine_ = 0, leaveRoutine_ = 0;
-  engine::SubscriptionId closeClick_ = 0, skipClick_ = 0, backClick_ = 0;
+  engine::RoutineHandle countdownRoutine_, motionRoutine_, leaveRoutine_;
 };
 
 class SandboxAdProvider final : public AdProvider {
@@ -127,7 +127,10 @@ class SandboxAdProvider final : public AdProvider {
   static inline AdFill fill_ = AdFill::Fill;
 
   engine::Ref<SandboxAdPage> page_;
-  std::vector<engine::RoutineId> pending_;  // answers on their way
+  // Keeps an answer on its way; dropping its handle (with the network) stops it.
+  void Await(engine::RoutineHandle answer);
+
+  std::vector<engine::RoutineHandle> pending_;  // answers on their way
   bool initialized_ = false;
   bool showing_ = false;  // one of ours is on the page
   std::unique_ptr<Rewarded> rewarded_;

@@ -92,16 +92,8 @@ engine::Routine MyTitleScene::StartSequence() {
     Log::Error("the terms page '" + page.name() + "' has no MyTermsOfUse");
     co_return;
   }
-  // The buttons die with the page; the handlers never reach a title scene that is gone.
-  engine::Ref<MyTitleScene> self(this);
-  if (engine::Button* confirm = terms->confirmBtn.get())
-    confirm->onClick.Subscribe([self] {
-      if (MyTitleScene* scene = self.get()) scene->ConfirmBtn();
-    });
-  if (engine::Button* detail = terms->detailViewBtn.get())
-    detail->onClick.Subscribe([self] {
-      if (MyTitleScene* scene = self.get()) scene->DetailViewBtn();
-    });
+  if (engine::Button* confirm = terms->confirmBtn.get()) Listen(confirm->onClick, [this] { ConfirmBtn(); });
+  if (engine::Button* detail = terms->detailViewBtn.get()) Listen(detail->onClick, [this] { DetailViewBtn(); });
 }
 
 void MyTitleScene::ConfirmBtn() {

@@ -15,19 +15,12 @@ void UpdateQestion::SetLang(Language language) {
   ShowInlineText(cancelLbl.get(), cancel, language);
 }
 
-void UpdateQestion::Start() {
-  // The handlers hold the window by reference: the buttons die with it, but never call into it after.
-  engine::Ref<UpdateQestion> self(this);
-  if (engine::Button* b = cancelBtn.get())
-    b->onClick.Subscribe([self] {
-      if (UpdateQestion* q = self.get()) q->Answer(kLater);
-    });
-  if (engine::Button* b = okBtn.get())
-    b->onClick.Subscribe([self] {
-      if (UpdateQestion* q = self.get()) q->Answer(kUpdateNow);
-    });
-  SetLang(TitleLanguage(DeviceLanguage()));
+void UpdateQestion::OnEnable() {
+  if (engine::Button* b = cancelBtn.get()) Listen(b->onClick, [this] { Answer(kLater); });
+  if (engine::Button* b = okBtn.get()) Listen(b->onClick, [this] { Answer(kUpdateNow); });
 }
+
+void UpdateQestion::Start() { SetLang(TitleLanguage(DeviceLanguage())); }
 
 void UpdateQestion::Answer(int result) {
   if (MyTitleScene* scene = ts.get()) scene->SetUpdateQuestionResult(result);

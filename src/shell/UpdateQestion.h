@@ -41,6 +41,7 @@ class UpdateQestion : public engine::Component {
   void TestSet(Language language) { SetLang(language); }
 
  protected:
+  void OnEnable() override;
   void Start() override;
 
  private:

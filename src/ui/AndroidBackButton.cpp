@@ -21,21 +21,14 @@ void AndroidBackButton::Awake() {
 void AndroidBackButton::OnEnable() {
   std::erase(lList, this);
   lList.push_back(this);
+  // Without a page of its own the key only presses the button, whose own handlers act.
+  if (isShowPreviousPage || !pageName.empty())
+    if (engine::Button* b = button.get()) Listen(b->onClick, [this] { OnBackClick(); });
 }
 
 void AndroidBackButton::OnDisable() { std::erase(lList, this); }
 
-void AndroidBackButton::Start() {
-  if (!button || (!isShowPreviousPage && pageName.empty())) return;
-  listened_ = button;
-  click_ = button->onClick.Subscribe([this] { OnBackClick(); });
-}
-
-void AndroidBackButton::OnDestroy() {
-  std::erase(lList, this);
-  if (engine::Button* b = listened_.get()) b->onClick.Unsubscribe(click_);
-  listened_ = nullptr;
-}
+void AndroidBackButton::OnDestroy() { std::erase(lList, this); }
 
 void AndroidBackButton::OnBackClick() {
   if (CPanel::uiAnimation > 0 || UIAssistant::ProtectPreviousPage) return;

@@ -37,15 +37,12 @@ class AndroidBackButton : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void Start() override;
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   static inline long long handledFrame_ = -1;  // the input frame whose key press was used
-  engine::SubscriptionId click_ = 0;
-  engine::Ref<engine::Button> listened_;
 };
 
 }  // namespace chipmerge

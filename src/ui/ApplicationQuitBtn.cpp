@@ -12,14 +12,7 @@ void ApplicationQuitBtn::Awake() {
 }
 
 void ApplicationQuitBtn::OnEnable() {
-  if (!button) return;
-  listened_ = button;
-  click_ = button->onClick.Subscribe([this] { OnClick(); });
-}
-
-void ApplicationQuitBtn::OnDisable() {
-  if (engine::Button* b = listened_.get()) b->onClick.Unsubscribe(click_);
-  listened_ = nullptr;
+  if (engine::Button* b = button.get()) Listen(b->onClick, [this] { OnClick(); });
 }
 
 void ApplicationQuitBtn::OnClick() {

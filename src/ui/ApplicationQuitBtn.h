@@ -21,11 +21,6 @@ class ApplicationQuitBtn : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  engine::SubscriptionId click_ = 0;
-  engine::Ref<engine::Button> listened_;
 };
 
 }  // namespace chipmerge

@@ -13,14 +13,7 @@ void Button2D::Awake() {
 }
 
 void Button2D::OnEnable() {
-  if (!button) return;
-  listened_ = button;
-  click_ = button->OnButtonClicked.Subscribe([this] { OnClick(); });
-}
-
-void Button2D::OnDisable() {
-  if (ActionButton* b = listened_.get()) b->OnButtonClicked.Unsubscribe(click_);
-  listened_ = nullptr;
+  if (ActionButton* b = button.get()) Listen(b->OnButtonClicked, [this] { OnClick(); });
 }
 
 void Button2D::OnClick() {

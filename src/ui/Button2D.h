@@ -44,11 +44,6 @@ class Button2D : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  engine::SubscriptionId click_ = 0;
-  engine::Ref<ActionButton> listened_;
 };
 
 }  // namespace chipmerge

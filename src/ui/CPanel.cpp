@@ -97,7 +97,7 @@ void CPanel::Play(const std::string& name) {
     Finish(clip);
     return;
   }
-  routine_ = StartRoutine(ClipRoutine(clip, run_));
+  routine_ = StartHeldRoutine(ClipRoutine(clip, run_));
 }
 
 void CPanel::PlayClip(const std::string& name) {
@@ -116,7 +116,6 @@ engine::Routine CPanel::ClipRoutine(std::string clip, std::uint64_t run) {
     player->Step(engine::FrameDelta(engine::AnimationUpdateMode::UnscaledTime));
     if (run != run_) co_return;  // an event of the clip started or dropped a clip of this panel
   }
-  routine_ = 0;
   Finish(clip);
 }
 
@@ -130,9 +129,7 @@ void CPanel::Finish(const std::string& clip) {
 
 void CPanel::Interrupt() {
   ++run_;
-  if (routine_) {
-    StopRoutine(std::exchange(routine_, 0));
-  }
+  routine_.Stop();
   if (_isPlaying)
     if (engine::Animation* player = Player()) player->Stop();
   SetIsPlaying(false);

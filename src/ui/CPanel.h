@@ -68,7 +68,7 @@ class CPanel : public engine::Component {
   void Interrupt();
 
   bool _isPlaying = false;
-  engine::RoutineId routine_ = 0;
+  engine::RoutineHandle routine_;
   std::uint64_t run_ = 0;  // changes with every clip started or dropped
 };
 

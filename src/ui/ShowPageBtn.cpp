@@ -13,16 +13,7 @@ void ShowPageBtn::Awake() {
 }
 
 void ShowPageBtn::OnEnable() {
-  if (!button) return;
-  listened_ = button;
-  click_ = button->onClick.Subscribe([this] { OnClick(); });
-}
-
-void ShowPageBtn::OnDisable() {
-  // The button may be gone already (another object destroyed first); then so is its list.
-  if (engine::Button* b = listened_.get()) b->onClick.Unsubscribe(click_);
-  listened_ = nullptr;
-  click_ = 0;
+  if (engine::Button* b = button.get()) Listen(b->onClick, [this] { OnClick(); });
 }
 
 void ShowPageBtn::OnClick() {

@@ -101,7 +101,7 @@ TEST_F(Release, OntoTheSameLevelMergesIntoTheTargetWithinTwoTransitions) {
   // Counted for the missions of level 3; below the highest level nothing else happens.
   EXPECT_EQ(MissionManager::main->lMissionData[2].count, missionsBefore + 1);
   EXPECT_EQ(scene.manager->lastLevel, 5);
-  EXPECT_EQ(scene.manager->cCombineChip, 0u);
+  EXPECT_FALSE(scene.manager->cCombineChip.Running());
   EXPECT_TRUE(scene.ui->IsFieldPage());
 }
 

@@ -82,7 +82,7 @@ TEST(NewProfile, TheGuidedMergeOpensTheNewChipWindowAndRaisesTheLevelWhenItClose
   EXPECT_EQ(scene.BoardRecord()->lastChipLevel, 2);
   EXPECT_TRUE(scene.ui->IsFieldPage());
   scene.Seconds(1.5);
-  EXPECT_EQ(manager.cCombineChip, 0u);
+  EXPECT_FALSE(manager.cCombineChip.Running());
   EXPECT_EQ(HelpManager::main->curHelp ? HelpManager::main->curHelp->key : "", "Turbo");
 }
 
@@ -142,13 +142,13 @@ TEST(Packing, ABoxOpensByItselfAfterEightSecondsOrAtOnceWhenTapped) {
   EXPECT_TRUE(tapped.chip->isPacking());
   scene.Seconds(1);
   EXPECT_FALSE(tapped.chip->isPacking());
-  EXPECT_EQ(tapped.chip->cUnPacking, 0u);
+  EXPECT_FALSE(tapped.chip->cUnPacking.Running());
 
   scene.Seconds(7.5 - 2.5);  // 7.5 s after the drop
   EXPECT_TRUE(waiting.chip->isPacking());
   EXPECT_TRUE(waiting.chip->packingGo->activeSelf());
   scene.Seconds(0.6 + 1);  // the timer ran out; shaking
-  EXPECT_NE(waiting.chip->cUnPacking, 0u);
+  EXPECT_TRUE(waiting.chip->cUnPacking.Running());
   scene.Seconds(1.1);
   EXPECT_FALSE(waiting.chip->isPacking());
   EXPECT_FALSE(waiting.chip->openEffectGo->activeSelf());

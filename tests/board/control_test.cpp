@@ -201,15 +201,15 @@ TEST_F(BoardInput, ATapOnAPackedChipOpensItAndDoesNotDragIt) {
   MoveTo(At(7));
   EXPECT_FALSE(control->filling);
   EXPECT_EQ(chip->transform().localPosition(), Vec3::Zero());
-  const engine::RoutineId opening = chip->cUnPacking;
-  EXPECT_NE(opening, 0u);
+  const engine::RoutineId opening = chip->cUnPacking.id();
+  EXPECT_TRUE(chip->cUnPacking.Running());
   Lift(At(7));
   EXPECT_EQ(ChipIn(6), chip);
   EXPECT_EQ(ChipIn(7), nullptr);
 
   Press(At(6));  // a second tap while it opens does nothing more
   Lift(At(6));
-  EXPECT_EQ(chip->cUnPacking, opening);
+  EXPECT_EQ(chip->cUnPacking.id(), opening);
   Seconds(2.1);
   EXPECT_FALSE(chip->isPacking());
 }
