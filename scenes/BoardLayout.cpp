@@ -32,6 +32,7 @@
 #include "rewards/MissionManager.h"
 #include "scenes/BoardParts.h"
 #include "scenes/PageKit.h"
+#include "scenes/Scenery.h"
 #include "shell/MyGameAssistant.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
@@ -174,6 +175,8 @@ BoardLayout BuildBoard(engine::Engine& engine) {
 
   // The managers the board reports to, when the scene does not bring them itself.
   if (!ControlAssistant::main) engine.CreateObject("ControlAssistant").AddComponent<ControlAssistant>();
+  // Touches find the board's slots and the scenery's bonus cells, nothing of other layers.
+  ControlAssistant::main->boardLayers = engine::LayerBit(0) | engine::LayerBit(kSceneryLayer);
   if (!MissionManager::main) engine.CreateObject("MissionManager").AddComponent<MissionManager>();
   if (!TurboManager::main) engine.CreateObject("TurboManager").AddComponent<TurboManager>();
 

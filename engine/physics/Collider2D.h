@@ -104,6 +104,7 @@ class Collider2D : public Component {
   Vec2 staticPos_{};
   float staticRot_ = 0;
   bool built_ = false;
+  int layer_ = 0;  // the object's layer its fixtures were filtered with
   std::vector<b2Fixture*> fixtures_;
   std::vector<physics_detail::Shape> shapes_;  // as built
   Material material_;

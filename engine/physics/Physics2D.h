@@ -14,6 +14,11 @@ class Physics2D {
   static Vec2 gravity() { return world().gravity(); }
   static void SetGravity(Vec2 gravity) { world().SetGravity(gravity); }
 
+  static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true) {
+    world().IgnoreLayerCollision(layerA, layerB, ignore);
+  }
+  static bool GetIgnoreLayerCollision(int layerA, int layerB) { return world().GetIgnoreLayerCollision(layerA, layerB); }
+
   static Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kAllLayers) {
     return world().OverlapPoint(point, layerMask);
   }

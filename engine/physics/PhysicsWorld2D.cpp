@@ -42,10 +42,14 @@ bool BeingDestroyed(const GameObject& object) {
   return false;
 }
 
-World::World(PhysicsWorld2D& owner) : owner_(owner), world_(b2Vec2(0, -9.81f)) { world_.SetContactListener(this); }
+World::World(PhysicsWorld2D& owner) : owner_(owner), world_(b2Vec2(0, -9.81f)) {
+  world_.SetContactListener(this);
+  world_.SetContactFilter(this);
+}
 
 World::~World() {
   world_.SetContactListener(nullptr);
+  world_.SetContactFilter(nullptr);
   // Components outlive nothing here (objects go before systems), but never leave them dangling.
   for (Rigidbody2D* b : bodies_) {
     b->body_ = nullptr;
@@ -200,8 +204,23 @@ void World::SyncCollider(Collider2D& c) {
     if (!problem.empty()) Log::Warning(problem + " (object '" + c.gameObject().name() + "')");
   }
   const Collider2D::Material material{c.isTrigger, c.friction, c.bounciness, c.density};
-  if (!c.built_ || !(material == c.material_) || !SameShapes(shapes, c.shapes_, kShapeTolerance))
+  if (!c.built_ || !(material == c.material_) || !SameShapes(shapes, c.shapes_, kShapeTolerance)) {
     Rebuild(c, *target, std::move(shapes));
+  } else if (c.layer_ != c.gameObject().layer()) {  // moved to another layer: its contacts are looked at again
+    c.layer_ = c.gameObject().layer();
+    for (b2Fixture* f : c.fixtures_) f->Refilter();
+  }
+}
+
+bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  const Collider2D* ca = ColliderOf(*a);
+  const Collider2D* cb = ColliderOf(*b);
+  return ca && cb && owner_.LayersCollide(ca->layer_, cb->layer_);
+}
+
+void World::RefilterAll() {
+  for (Collider2D* c : colliders_)
+    for (b2Fixture* f : c->fixtures_) f->Refilter();
 }
 
 void World::Attach(Collider2D& c, Rigidbody2D* rb) {
@@ -241,6 +260,7 @@ void World::Rebuild(Collider2D& c, b2Body& target, std::vector<Shape> shapes) {
   for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
   c.fixtures_.clear();
   c.material_ = {c.isTrigger, c.friction, c.bounciness, c.density};
+  c.layer_ = c.gameObject().layer();
   b2FixtureDef def;
   def.friction = std::max(0.f, c.friction);
   def.restitution = std::max(0.f, c.bounciness);
@@ -665,6 +685,38 @@ std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vec2 origin, Vec2 direction
                                                      uint32_t layerMask) {
   world_->Sync();
   return world_->RaycastAll(origin, direction, distance, layerMask);
+}
+
+// ---------------------------------------------------------------- the layer matrix
+
+namespace {
+bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
+}  // namespace
+
+bool PhysicsWorld2D::LayersCollide(int a, int b) const {
+  // Objects outside the 32 layers have no row in the matrix: they touch everything.
+  if (!IsLayer(a) || !IsLayer(b)) return true;
+  return (layerCollisionMasks_[static_cast<size_t>(a)] & LayerBit(b)) != 0;
+}
+
+void PhysicsWorld2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (!IsLayer(a) || !IsLayer(b)) {
+    Log::Warning("physics: no layer pair (" + std::to_string(a) + ", " + std::to_string(b) +
+                 "): layers are 0 to 31");
+    return;
+  }
+  if (LayersCollide(a, b) == !ignore) return;
+  auto set = [&](int row, int column) {
+    uint32_t& mask = layerCollisionMasks_[static_cast<size_t>(row)];
+    mask = ignore ? mask & ~LayerBit(column) : mask | LayerBit(column);
+  };
+  set(a, b);
+  set(b, a);
+  world_->RefilterAll();
+}
+
+uint32_t PhysicsWorld2D::GetLayerCollisionMask(int layer) const {
+  return IsLayer(layer) ? layerCollisionMasks_[static_cast<size_t>(layer)] : kAllLayers;
 }
 
 }  // namespace engine

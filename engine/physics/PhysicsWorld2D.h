@@ -12,8 +12,10 @@
 // kinematic ball waiting in its launcher touches nothing.
 //
 // Queries see the world as it is at the call: they bring it up to date with the transforms first.
-// Layer masks have bit n set for objects on layer n. Point queries return, among the colliders that
+// Layer masks have bit n set for objects on layer n; the layer collision matrix decides which layers'
+// colliders touch. Point queries return, among the colliders that
 // contain the point, the one nearest the camera (lowest world z) and, at equal z, the one created last.
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -30,6 +32,7 @@ namespace physics_detail {
 class World;
 }
 
+inline constexpr int kLayerCount = 32;
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
@@ -79,12 +82,28 @@ class PhysicsWorld2D final : public EngineSystem {
   // Box2D bodies in the world (a rigidbody's, or a static collider's own).
   int bodyCount() const;
 
+  // The layer collision matrix: whether colliders on two layers touch (push each other, or report
+  // trigger and contact events). Every pair does at first; the matrix is symmetric. Queries do not
+  // use it: they take a layer mask of their own. A collider moved to another layer is filtered anew
+  // at the next step.
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersCollide(layerA, layerB); }
+  bool LayersCollide(int layerA, int layerB) const;
+  // Bit n set: the layer touches layer n.
+  uint32_t GetLayerCollisionMask(int layer) const;
+
 
  private:
   friend class Rigidbody2D;
   friend class Collider2D;
   physics_detail::World& impl() { return *world_; }
   std::unique_ptr<physics_detail::World> world_;
+  std::array<uint32_t, kLayerCount> layerCollisionMasks_ = MakeAllCollide();
+  static constexpr std::array<uint32_t, kLayerCount> MakeAllCollide() {
+    std::array<uint32_t, kLayerCount> masks{};
+    masks.fill(kAllLayers);
+    return masks;
+  }
 };
 
 }  // namespace engine

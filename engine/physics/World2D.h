@@ -20,7 +20,7 @@ b2BodyType ToB2(RigidbodyType2D type);
 // Marked for destruction, itself or through a parent: out of the simulation from now on.
 bool BeingDestroyed(const GameObject& object);
 
-class World final : public b2ContactListener {
+class World final : public b2ContactListener, public b2ContactFilter {
  public:
   explicit World(PhysicsWorld2D& owner);
   ~World() override;
@@ -44,6 +44,9 @@ class World final : public b2ContactListener {
   std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t mask);
   std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, uint32_t mask);
   std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask);
+  // The layer matrix changed: every fixture's contacts are filtered again.
+  void RefilterAll();
+
   // Collider of a fixture, when a query may report it.
   Collider2D* Accept(b2Fixture& fixture, uint32_t mask) const;
 
@@ -67,6 +70,8 @@ class World final : public b2ContactListener {
     Vec2 velocityA, velocityB;
   };
 
+  // Whether two fixtures may touch: their colliders' layers must collide in the owner's matrix.
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 

@@ -1,6 +1,7 @@
 #include "board/ControlAssistant.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -134,7 +135,7 @@ void ControlAssistant::Control(bool isBegan, bool isPress, bool isOverUI, Vec2 p
 
   if (isBegan) {
     if (isOverUI) return;  // a touch that begins on the interface starts nothing
-    hit = engine::Physics2D::Raycast(point, Vec2{});
+    hit = engine::Physics2D::Raycast(point, Vec2{}, std::numeric_limits<float>::infinity(), boardLayers);
     if (!hit) return;
     IClickSlot* clickable = ComponentOf<IClickSlot>(hit);
     if (!clickable) return;
@@ -166,7 +167,7 @@ void ControlAssistant::Control(bool isBegan, bool isPress, bool isOverUI, Vec2 p
 
   if (isPress) {
     if (isOverUI && HelpManager::IsHelping) return;  // a tutorial step keeps this frame to itself
-    hit = engine::Physics2D::Raycast(point, Vec2{});
+    hit = engine::Physics2D::Raycast(point, Vec2{}, std::numeric_limits<float>::infinity(), boardLayers);
     SetHoverSlot(HoverTarget());
     OnHoverSlot.Invoke(hoverSlot);
     if (Slot* from = startSlot.get()) from->Drag(point);

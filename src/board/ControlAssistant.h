@@ -38,6 +38,7 @@ class ControlAssistant : public ComponentAssistant<ControlAssistant> {
   engine::Ref<Slot> startSlot;         // the slot the drag started from
   IHoverSlot* hoverSlot = nullptr;     // what was under the finger on the last pressed frame, if ready
   engine::RaycastHit2D hit;            // the last point query
+  uint32_t boardLayers = engine::LayerBit(0);  // the layers a touch finds slots and clickables on
   engine::Camera* controlCamera = nullptr;  // screen -> board; the board camera when the scene sets none
   bool isMobilePlatform = false;       // a touch platform; decided at creation
 

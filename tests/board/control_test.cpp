@@ -171,6 +171,31 @@ TEST_F(BoardInput, ATapOnAClickableThatIsNoSlotClicksItAndLetsADragGo) {
   EXPECT_EQ(chip->transform().localPosition(), Vec3::Zero());
 }
 
+// Colliders of other layers (a minigame's, say) in front of the board neither take its taps nor hide
+// what lies under them.
+TEST_F(BoardInput, TouchesFindOnlyTheBoardsLayers) {
+  constexpr int kOtherLayer = 12;
+  for (Vec2 at : {kClicker, At(5)}) {
+    GameObject& cover = engine.CreateObject("Cover");
+    cover.SetLayer(kOtherLayer);
+    cover.transform().SetPosition({at.x, at.y, -1});  // nearer the camera than the board
+    cover.AddComponent<engine::BoxCollider2D>().isTrigger = true;
+    cover.AddComponent<Clicker>();
+  }
+  Frame();
+  Press(kClicker);
+  Lift(kClicker);
+  EXPECT_EQ(clicker->clicks.size(), 1u);
+  Press(At(5));
+  EXPECT_EQ(control->startSlot.get(), slots[5]);
+  Lift(At(5));
+
+  control->boardLayers = engine::LayerBit(kOtherLayer);  // a scene that puts its board elsewhere
+  Press(kClicker);
+  Lift(kClicker);
+  EXPECT_EQ(clicker->clicks.size(), 1u);
+}
+
 TEST_F(BoardInput, DuringTheGuidedStepOnlyItsSlotsArePickedUpOrReleasedOver) {
   manager->isTurboHelp = true;
   manager->turboHelpSlotIndexs = {5, 6};

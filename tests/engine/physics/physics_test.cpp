@@ -395,4 +395,104 @@ TEST_F(Physics, PolygonAndEdgeShapes) {
   EXPECT_EQ(log.warnings()[0], "PolygonCollider2D needs at least 3 distinct points (object 'bad')");
 }
 
+// ---------------------------------------------------------------- layers
+
+// A ball on layer 1 dropped through a trigger on layer 3 onto a floor on layer 2, with some layer
+// pairs ignored: whether it comes to rest on the floor and how often the trigger saw it.
+struct LayerDrop {
+  bool rests = false;
+  int triggerEnters = 0;
+};
+LayerDrop DropAcrossLayers(const std::vector<std::pair<int, int>>& ignored) {
+  Engine engine;
+  PhysicsWorld2D& world = PhysicsWorld2D::Of(engine);
+  for (auto [a, b] : ignored) world.IgnoreLayerCollision(a, b);
+  GameObject& floor = engine.CreateObject("floor");
+  floor.SetLayer(2);
+  floor.AddComponent<BoxCollider2D>().size = {20, 1};
+  GameObject& sensor = engine.CreateObject("sensor");
+  sensor.SetLayer(3);
+  sensor.transform().SetPosition({0, 2.5f, 0});
+  auto& zone = sensor.AddComponent<BoxCollider2D>();
+  zone.size = {20, 0.5f};
+  zone.isTrigger = true;
+  auto& sensorLog = sensor.AddComponent<ContactLog>();
+  GameObject& ball = engine.CreateObject("ball");
+  ball.SetLayer(1);
+  ball.transform().SetPosition({0, 5, 0});
+  ball.AddComponent<Rigidbody2D>();
+  ball.AddComponent<CircleCollider2D>().radius = 0.5f;
+  for (int i = 0; i < 120; ++i) engine.RunFrame();
+  return {ball.transform().position().y > 0, sensorLog.triggerEnters};
+}
+
+TEST(PhysicsLayers, TheLayerMatrixDecidesWhichCollidersTouch) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> ignored;
+    bool rests;
+    int triggerEnters;
+  };
+  const Case cases[] = {
+      {"EveryLayerTouchesEveryLayerAtFirst", {}, true, 1},
+      {"AnIgnoredPairPassesThrough", {{1, 2}}, false, 1},
+      {"ThePairIsIgnoredBothWays", {{2, 1}}, false, 1},
+      {"TriggersAreFilteredToo", {{1, 3}}, true, 0},
+      {"OtherPairsStayAsTheyWere", {{2, 3}, {0, 1}}, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LayerDrop drop = DropAcrossLayers(c.ignored);
+    EXPECT_EQ(drop.rests, c.rests);
+    EXPECT_EQ(drop.triggerEnters, c.triggerEnters);
+  }
+}
+
+TEST_F(Physics, ALayerChangeOrAMatrixChangeLetsATouchGo) {
+  world.IgnoreLayerCollision(4, 2);
+  auto& floor = Object("floor", {0, 0});
+  floor.SetLayer(2);
+  Box(floor, {20, 1});
+  auto& first = Object("first", {-3, 2});
+  first.SetLayer(1);
+  Ball(first, 0.5f);
+  auto& firstLog = first.AddComponent<ContactLog>();
+  auto& second = Object("second", {3, 2});
+  second.SetLayer(5);
+  Ball(second, 0.5f);
+  Frames(90);
+  ASSERT_EQ(firstLog.enters, 1);
+  ASSERT_GT(second.transform().position().y, 0);
+
+  first.SetLayer(4);  // a layer that does not touch the floor's
+  Frames(60);
+  EXPECT_LT(first.transform().position().y, -1);
+  EXPECT_EQ(firstLog.exits, 1);
+
+  world.IgnoreLayerCollision(5, 2);
+  Frames(60);
+  EXPECT_LT(second.transform().position().y, -1);
+}
+
+TEST(PhysicsLayers, TheMatrixIsSymmetricAndRefusesLayersOutsideIt) {
+  Engine engine;
+  PhysicsWorld2D& world = PhysicsWorld2D::Of(engine);
+  EXPECT_EQ(world.GetLayerCollisionMask(7), kAllLayers);
+  world.IgnoreLayerCollision(7, 31);
+  EXPECT_TRUE(world.GetIgnoreLayerCollision(31, 7));
+  EXPECT_EQ(world.GetLayerCollisionMask(7), kAllLayers & ~LayerBit(31));
+  EXPECT_EQ(world.GetLayerCollisionMask(31), kAllLayers & ~LayerBit(7));
+  world.IgnoreLayerCollision(31, 7, false);
+  EXPECT_EQ(world.GetLayerCollisionMask(7), kAllLayers);
+
+  int warnings = 0;
+  auto id = Log::messages().Subscribe([&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+  world.IgnoreLayerCollision(-1, 3);
+  world.IgnoreLayerCollision(3, 32);
+  Log::messages().Unsubscribe(id);
+  EXPECT_EQ(warnings, 2);
+  EXPECT_EQ(world.GetLayerCollisionMask(3), kAllLayers);
+  EXPECT_TRUE(world.LayersCollide(40, 3));  // no row in the matrix: touches everything
+}
+
 }  // namespace
