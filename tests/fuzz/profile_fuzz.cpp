@@ -1,6 +1,7 @@
 // The stored profile XML, with every value the game reads out of it: counts, amounts, whole
-// numbers, time stamps and data objects (each with the class the game reads its key with). Any text either reads as a profile or is refused; a read
-// profile is written as XML that reads back to the same profile.
+// numbers, time stamps and data objects (each with the class the game reads its key with). Any
+// text either reads as a profile or is refused; a read profile is written as XML that reads back
+// to the same profile.
 #include <string>
 #include <vector>
 
