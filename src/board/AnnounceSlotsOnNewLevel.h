@@ -4,7 +4,6 @@
 // exists.
 #include "board/AutoActiveSlot.h"
 #include "board/ChipManager.h"
-#include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 
 namespace chipmerge {
@@ -12,12 +11,8 @@ namespace chipmerge {
 class AnnounceSlotsOnNewLevel : public engine::Component {
  protected:
   void OnEnable() override {
-    changed_ = engine::Subscription(ChipManager::OnChangeLastChipLevel, [](int) { AutoActiveSlot::OnChangeSlot.Invoke(); });
+    Listen(ChipManager::OnChangeLastChipLevel, [](int) { AutoActiveSlot::OnChangeSlot.Invoke(); });
   }
-  void OnDisable() override { changed_.Reset(); }
-
- private:
-  engine::Subscription changed_;
 };
 
 }  // namespace chipmerge

@@ -7,7 +7,7 @@ namespace chipmerge {
 
 void LanguageValue::OnEnable() {
   Refresh();
-  changed_ = engine::Subscription(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
+  Listen(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
 }
 
 void LanguageValue::Refresh() {

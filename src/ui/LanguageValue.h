@@ -1,7 +1,6 @@
 #pragma once
 // The label of the language in use, written in that language ("한국어"): the same in every phrase
 // table, so it is no phrase. It follows a change of language.
-#include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 
 namespace chipmerge {
@@ -9,11 +8,9 @@ namespace chipmerge {
 class LanguageValue : public engine::Component {
  protected:
   void OnEnable() override;
-  void OnDisable() override { changed_.Reset(); }
 
  private:
   void Refresh();
-  engine::Subscription changed_;
 };
 
 }  // namespace chipmerge

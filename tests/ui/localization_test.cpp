@@ -17,6 +17,7 @@
 #include "ui/LanguageAssetAssistant.h"
 #include "ui/LanguageSelectBtn.h"
 #include "ui/LanguageSelector.h"
+#include "ui/LanguageValue.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/MyFontAssetChanger.h"
 #include "ui/SystemLanguageMask.h"
@@ -128,6 +129,23 @@ TEST_F(Localization, LearnLanguageStoresLoadsAndAnnounces) {
 
   EXPECT_EQ(heard, (std::vector<Language>{Language::Korean, Language::English}));
   EXPECT_EQ(textsHeard, (std::vector<std::string>{"안녕하세요", "Hello"}));
+}
+
+// The language's own name follows every switch, and stops listening once switched off.
+TEST_F(Localization, TheLanguageValueNamesTheLanguageInItself) {
+  ScopedEnv locale("LC_ALL", "en_US.UTF-8");
+  auto& l = Make();
+  engine::GameObject& value = engine.CreateObject("Value");
+  auto& label = value.AddComponent<engine::Label>();
+  value.AddComponent<LanguageValue>();
+  EXPECT_EQ(label.text, "English");
+  l.LearnLanguage(Language::Korean);
+  EXPECT_EQ(label.text, "한국어");
+  value.SetActive(false);
+  l.LearnLanguage(Language::English);
+  EXPECT_EQ(label.text, "한국어");
+  value.SetActive(true);
+  EXPECT_EQ(label.text, "English");
 }
 
 TEST_F(Localization, UnknownKeysShowThemselvesUntilTheNextSwitch) {
