@@ -51,8 +51,10 @@ void ChipStoreItem::OnEnable() {
       {diamondPurchaseBtn, BuyType::Diamond},
       {adsBtn ? adsBtn->btn.get() : nullptr, BuyType::Ads},
   };
-  for (auto [button, type] : buttons)
+  for (const auto& [button, buyType] : buttons) {
+    const BuyType type = buyType;  // a structured binding cannot be captured everywhere yet
     if (button) Listen(button->onClick, [this, type] { Buy(type); });
+  }
   Listen(ItemCounter::refresh, [this] { Refresh(); });
   Refresh();
   StartRoutine(FollowBalance());
