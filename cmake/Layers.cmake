@@ -15,7 +15,7 @@ endforeach()
 
 # The target's public include root: a folder in the build tree that holds only a link named
 # `folder` to `dir`, so `#include "folder/..."` finds the files of dir and nothing beside them.
-function(chipmerge_include_root target folder dir)
+function(include_root target folder dir)
   set(root ${PROJECT_BINARY_DIR}/include/${folder})
   file(MAKE_DIRECTORY ${root})
   file(CREATE_LINK ${dir} ${root}/${folder} SYMBOLIC)
