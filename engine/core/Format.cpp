@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kNaN = "NaN";
 constexpr std::string_view kPositiveInfinity = "Infinity";
 constexpr std::string_view kNegativeInfinity = "-Infinity";
-constexpr int kMaxPrecision = 999'999'999;
+// A phrase file is outside input: a precision of millions would build a text of that many digits.
+constexpr int kMaxPrecision = 99;
 // Zero-padded formats first round a double to 15 significant digits and a float to 7, as .NET does.
 constexpr int kDoubleCustomDigits = 15;
 constexpr int kFloatCustomDigits = 7;
@@ -262,10 +263,10 @@ Spec ParseSpec(std::string_view format) {
     throw FormatError(FormatErrorText(format, "is not one of the formats D, F and N with an optional precision, or 0s"));
   spec.letter = letter;
   if (format.size() > 1) {
-    if (format.size() > 10) throw FormatError(FormatErrorText(format, "the precision must be 0..999999999"));
+    if (format.size() > 10) throw FormatError(FormatErrorText(format, "the precision must be 0..99"));
     int64_t precision = 0;
     for (size_t i = 1; i < format.size(); ++i) precision = precision * 10 + (format[i] - '0');
-    if (precision > kMaxPrecision) throw FormatError(FormatErrorText(format, "the precision must be 0..999999999"));
+    if (precision > kMaxPrecision) throw FormatError(FormatErrorText(format, "the precision must be 0..99"));
     spec.precision = static_cast<int>(precision);
   }
   return spec;

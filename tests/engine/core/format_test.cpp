@@ -161,6 +161,7 @@ TEST(FormatTest, BadPatternsThrowNamingThePattern) {
       {"{0:Q3}", "{0:Q3}"},
       {"{0:D2} {1:D2}", "floating-point"},
       {"{0:F1234567890}", "precision"},
+      {"{0:N400000000}", "precision must be 0..99"},  // would build a text of 400 million digits
       // Forms no text of the game uses are refused rather than half supported.
       {"{0:P}", "is not one of the formats"},
       {"{0:X}", "is not one of the formats"},
