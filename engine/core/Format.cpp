@@ -240,7 +240,7 @@ std::string General(const Number& n, int maxDigits, char letter) {
 // ---- the formats ----
 
 // "d2", "F1", "n0": a letter and an optional precision; "00": at least that many integer digits.
-struct Spec {
+struct NumberForm {
   char letter = 0;     // upper case; 0 for the default, '0' for zero padding
   int precision = -1;  // -1: the format's default; the zero padding's width
 };
@@ -249,36 +249,36 @@ std::string FormatErrorText(std::string_view format, std::string_view what) {
   return "format \"" + std::string(format) + "\": " + std::string(what);
 }
 
-Spec ParseSpec(std::string_view format) {
-  Spec spec;
-  if (format.empty()) return spec;
+NumberForm ParseNumberForm(std::string_view format) {
+  NumberForm form;
+  if (format.empty()) return form;
   if (format.find_first_not_of('0') == std::string_view::npos) {
-    spec.letter = '0';
-    spec.precision = static_cast<int>(format.size());
-    return spec;
+    form.letter = '0';
+    form.precision = static_cast<int>(format.size());
+    return form;
   }
   const char letter = static_cast<char>(format[0] & ~0x20);
   const bool digitsAfter = format.find_first_not_of("0123456789", 1) == std::string_view::npos;
   if ((letter != 'D' && letter != 'F' && letter != 'N') || !digitsAfter)
     throw FormatError(FormatErrorText(format, "is not one of the formats D, F and N with an optional precision, or 0s"));
-  spec.letter = letter;
+  form.letter = letter;
   if (format.size() > 1) {
     if (format.size() > 10) throw FormatError(FormatErrorText(format, "the precision must be 0..99"));
     int64_t precision = 0;
     for (size_t i = 1; i < format.size(); ++i) precision = precision * 10 + (format[i] - '0');
     if (precision > kMaxPrecision) throw FormatError(FormatErrorText(format, "the precision must be 0..99"));
-    spec.precision = static_cast<int>(precision);
+    form.precision = static_cast<int>(precision);
   }
-  return spec;
+  return form;
 }
 
 int Or(int precision, int fallback) { return precision < 0 ? fallback : precision; }
 
 // F and N: fixed decimals, N with its thousands grouped.
-std::string Fixed(Number n, const Spec& spec) {
-  const int decimals = Or(spec.precision, 2);
+std::string Fixed(Number n, const NumberForm& form) {
+  const int decimals = Or(form.precision, 2);
   Number r = RoundedTo(std::move(n), decimals);
-  return (ShowsMinus(r) ? "-" : "") + FixedPoint(r, decimals, spec.letter == 'N');
+  return (ShowsMinus(r) ? "-" : "") + FixedPoint(r, decimals, form.letter == 'N');
 }
 
 // "00": rounded to a whole number with at least `width` digits; zero shows no sign.
@@ -290,17 +290,17 @@ std::string ZeroPadded(Number n, int width) {
 }
 
 std::string FormatInteger(uint64_t magnitude, bool negative, std::string_view format) {
-  const Spec spec = ParseSpec(format);
-  switch (spec.letter) {
+  const NumberForm form = ParseNumberForm(format);
+  switch (form.letter) {
     case 0: return (negative ? "-" : "") + std::to_string(magnitude);
     case 'D': {
       std::string digits = std::to_string(magnitude);
-      if (static_cast<int>(digits.size()) < spec.precision)
-        digits.insert(0, static_cast<size_t>(spec.precision) - digits.size(), '0');
+      if (static_cast<int>(digits.size()) < form.precision)
+        digits.insert(0, static_cast<size_t>(form.precision) - digits.size(), '0');
       return (negative ? "-" : "") + digits;
     }
-    case '0': return ZeroPadded(FromMagnitude(magnitude, negative), spec.precision);
-    default: return Fixed(FromMagnitude(magnitude, negative), spec);
+    case '0': return ZeroPadded(FromMagnitude(magnitude, negative), form.precision);
+    default: return Fixed(FromMagnitude(magnitude, negative), form);
   }
 }
 
@@ -309,8 +309,8 @@ std::string FormatFloating(T value, std::string_view format) {
   if (std::isnan(value)) return std::string(kNaN);
   if (std::isinf(value)) return std::string(value < 0 ? kNegativeInfinity : kPositiveInfinity);
   constexpr bool isFloat = std::is_same_v<T, float>;
-  const Spec spec = ParseSpec(format);
-  switch (spec.letter) {
+  const NumberForm form = ParseNumberForm(format);
+  switch (form.letter) {
     case 0: {
       Number n = ShortestDigits(value);
       const int generalDigits = isFloat ? kFloatGeneralDigits : kDoubleGeneralDigits;
@@ -320,9 +320,9 @@ std::string FormatFloating(T value, std::string_view format) {
     case '0': {
       Number n = ExactDigits(static_cast<double>(value));
       Round(n, isFloat ? kFloatCustomDigits : kDoubleCustomDigits);
-      return ZeroPadded(std::move(n), spec.precision);
+      return ZeroPadded(std::move(n), form.precision);
     }
-    default: return Fixed(ExactDigits(static_cast<double>(value)), spec);
+    default: return Fixed(ExactDigits(static_cast<double>(value)), form);
   }
 }
 

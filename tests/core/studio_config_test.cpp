@@ -45,9 +45,9 @@ TEST(StudioConfig, AFileReadsItsAddressesAndAnythingUnreadableCountsAsEmpty) {
   const Case cases[] = {
       {"full",
        R"({"versionFileUrl":"http://127.0.0.1:8/v.txt","connectionCheckUrl":"http://127.0.0.1:8/",
-           "policySiteUrl":"https://p.example/","storeLinks":{"android":"a:","ios":"i:","other":"o:"}})",
-       {"http://127.0.0.1:8/v.txt", "http://127.0.0.1:8/", "https://p.example/", "a:", "i:", "o:"}},
-      {"partial", R"({"policySiteUrl":"https://p.example/","extra":1})", {"", "", "https://p.example/", "", "", ""}},
+           "policySiteUrl":"http://127.0.0.1:8/policy/","storeLinks":{"android":"a:","ios":"i:","other":"o:"}})",
+       {"http://127.0.0.1:8/v.txt", "http://127.0.0.1:8/", "http://127.0.0.1:8/policy/", "a:", "i:", "o:"}},
+      {"partial", R"({"policySiteUrl":"http://127.0.0.1:8/policy/","extra":1})", {"", "", "http://127.0.0.1:8/policy/", "", "", ""}},
       {"wrong kinds", R"({"versionFileUrl":42,"storeLinks":["x"],"policySiteUrl":null})", {}},
       {"not an object", R"(["http://127.0.0.1:8/"])", {}},
       {"not JSON", "{\"versionFileUrl\":", {}},

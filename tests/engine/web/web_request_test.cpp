@@ -130,10 +130,10 @@ TEST(WebRedirects, AnHttpsRequestIsNeverRedirectedToHttp) {
       {"http://127.0.0.1/version", "http,https"},
       {"HTTP://127.0.0.1/", "http,https"},
       {"127.0.0.1/version", "http,https"},  // curl reads an address without a scheme as http
-      {"https://example.com/version", "https"},
-      {"HtTpS://example.com/", "https"},
+      {"https://127.0.0.1/version", "https"},
+      {"HtTpS://127.0.0.1/", "https"},
       {"ftp://127.0.0.1/", "https"},
-      {"http://[::1", "https"},  // does not parse: nothing looser than https
+      {"http://[127.0.0.1", "https"},  // does not parse: nothing looser than https
   };
   for (const auto& [url, protocols] : cases) EXPECT_EQ(WebRequest::RedirectProtocols(url), protocols) << url;
 }
