@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationClips.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,7 +19,10 @@ float FrameDelta(AnimationUpdateMode mode) {
 void SendAnimationEvents(GameObject& object, const std::vector<const AnimationEvent*>& events,
                          const std::function<bool()>& stillCurrent, std::unordered_set<std::string>& unheard) {
   for (const AnimationEvent* e : events) {
-    if (!object.SendMessage(e->functionName, e->argument) && unheard.insert(e->functionName).second)
+    bool heard = true;
+    Guard([&] { return "the animation event '" + e->functionName + "' on '" + object.name() + "'"; },
+          [&] { heard = object.SendMessage(e->functionName, e->argument); });
+    if (!heard && unheard.insert(e->functionName).second)
       Log::Warning("animation event '" + e->functionName + "' on '" + object.name() + "' has no receiver");
     if (!stillCurrent()) return;  // a receiver played, stopped or moved the player
   }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <typeinfo>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DateTime.h"
 
@@ -127,12 +128,8 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::Guarded(Component& component, const char* step, const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Error(std::string(step) + " of " + typeid(component).name() + " on '" + component.gameObject().name() +
-               "' failed: " + e.what());
-  }
+  Guard([&] { return std::string(step) + " of " + typeid(component).name() + " on '" + component.gameObject().name() + "'"; },
+        call);
 }
 
 void Engine::Register(Component& component) {
@@ -268,7 +265,7 @@ void Engine::DestroyNow(GameObject& object) {
     }
   }
   for (GameObject* o : tree)
-    ForEachSystem([&](EngineSystem& s) { s.OnObjectDestroyed(*o); });
+    ForEachSystem("OnObjectDestroyed", [&](EngineSystem& s) { s.OnObjectDestroyed(*o); });
   if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
   object.transform().parent_ = nullptr;
   for (GameObject* o : tree) {
@@ -421,13 +418,8 @@ void Engine::ResumeRecord(RoutineRecord& record) {
   record.running = false;
   if (record.root.done()) {
     if (auto error = record.root.promise().error) {
-      try {
-        std::rethrow_exception(error);
-      } catch (const std::exception& e) {
-        Log::Error(std::string("a routine of '") + record.owner->gameObject().name() + "' failed: " + e.what());
-      } catch (...) {
-        Log::Error(std::string("a routine of '") + record.owner->gameObject().name() + "' failed");
-      }
+      Guard([&] { return std::string("a routine of '") + record.owner->gameObject().name() + "'"; },
+            [&] { std::rethrow_exception(error); });
     } else if (record.status && !record.stopped) {
       record.status->finished = true;
     }
@@ -481,6 +473,10 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
   return op;
 }
 
+void Engine::RunPreloadStep(const std::string& scene, const std::function<void()>& step) {
+  Guard([&] { return "a preparation step of the scene '" + scene + "'"; }, step);
+}
+
 void Engine::AdvanceAsyncLoad() {
   if (!asyncLoad_) return;
   AsyncOperation& op = *asyncLoad_;
@@ -490,7 +486,7 @@ void Engine::AdvanceAsyncLoad() {
   const auto start = std::chrono::steady_clock::now();
   do {
     if (op.nextStep_ >= steps.size()) break;
-    steps[op.nextStep_++]();
+    RunPreloadStep(op.scene_, steps[op.nextStep_++]);
   } while (std::chrono::steady_clock::now() - start < budget);
   op.progress_ = steps.empty() ? 0.9f : 0.9f * static_cast<float>(op.nextStep_) / static_cast<float>(steps.size());
   if (op.nextStep_ >= steps.size() && op.allowSceneActivation) {
@@ -510,19 +506,20 @@ void Engine::SwitchScene(const std::string& name) {
   activeScene_ = name;
   const SceneDefinition& def = scenes_[name];
   BeginBuild();
-  try {
+  Guard([&] { return "building the scene '" + name + "'"; }, [&] {
     if (def.build) def.build(*this);
-  } catch (const std::exception& e) {
-    Log::Error("building the scene '" + name + "' failed: " + e.what());
-  }
+  });
   EndBuild();
-  sceneLoaded.Invoke(name);
+  sceneLoaded.InvokeGuarded("a handler of the scene load", name);
 }
 
 // ---------------------------------------------------------------- frame loop
 
-void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& fn) {
-  for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+void Engine::ForEachSystem(const char* step, const std::function<void(EngineSystem&)>& fn) {
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    EngineSystem& system = *systems_[i];
+    Guard([&] { return std::string(step) + " of " + typeid(system).name(); }, [&] { fn(system); });
+  }
 }
 
 void Engine::RunFrame() {
@@ -535,7 +532,7 @@ void Engine::RunFrame() {
   time_.time += gameDt;
   DeviceClock::Advance(dt);  // a clock set by --now moves with the frames, simulated or real
 
-  ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
+  ForEachSystem("BeginFrame", [&](EngineSystem& s) { s.BeginFrame(); });
 
   RunStarts();
   fixedAccumulator_ += gameDt;
@@ -545,7 +542,7 @@ void Engine::RunFrame() {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     ForEachLiveComponent([this](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
-    ForEachSystem([&](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
+    ForEachSystem("FixedStep", [&](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
     time_.inFixedStep = false;
     time_.deltaTime = gameDt;
   }
@@ -553,18 +550,18 @@ void Engine::RunFrame() {
   RunStarts();
   ForEachLiveComponent([this](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
   StepRoutines(false);
-  ForEachSystem([&](EngineSystem& s) { s.Update(); });
+  ForEachSystem("Update", [&](EngineSystem& s) { s.Update(); });
   ForEachLiveComponent([this](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
-  ForEachSystem([&](EngineSystem& s) { s.LateUpdate(); });
-  ForEachSystem([&](EngineSystem& s) { s.Render(); });
+  ForEachSystem("LateUpdate", [&](EngineSystem& s) { s.LateUpdate(); });
+  ForEachSystem("Render", [&](EngineSystem& s) { s.Render(); });
   StepRoutines(true);
-  ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
+  ForEachSystem("EndFrame", [&](EngineSystem& s) { s.EndFrame(); });
 
   FlushDestruction();
   Compact();
   if (!sceneToLoad_.empty()) {
     std::string name = std::exchange(sceneToLoad_, {});
-    for (auto& step : scenes_[name].preloadSteps) step();
+    for (auto& step : scenes_[name].preloadSteps) RunPreloadStep(name, step);
     SwitchScene(name);
   }
   AdvanceAsyncLoad();
@@ -588,7 +585,7 @@ void Engine::HandleQuit() {
   quitHandled_ = true;
   ForEachLiveComponent([this](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); },
                        false);
-  applicationQuit.Invoke();
+  applicationQuit.InvokeGuarded("a handler of the application's quit");
 }
 
 void Engine::SetPaused(bool paused) {
@@ -597,7 +594,7 @@ void Engine::SetPaused(bool paused) {
   ForEachLiveComponent(
       [this, paused](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); },
       false);
-  applicationPause.Invoke(paused);
+  applicationPause.InvokeGuarded("a handler of the application's pause", paused);
 }
 
 }  // namespace engine

@@ -178,10 +178,12 @@ class Engine {
   void DestroyNow(GameObject& object);
   void SwitchScene(const std::string& name);
   void AdvanceAsyncLoad();
+  void RunPreloadStep(const std::string& scene, const std::function<void()>& step);
   void ForEachLiveComponent(const std::function<void(Component&)>& fn, bool requireStarted);
   void Compact();
   void HandleQuit();
-  void ForEachSystem(const std::function<void(EngineSystem&)>& fn);
+  // Each system's step is guarded: a failing system is logged and the others still run.
+  void ForEachSystem(const char* step, const std::function<void(EngineSystem&)>& fn);
   void Guarded(Component& component, const char* step, const std::function<void()>& call);
 
   std::unique_ptr<FrameClock> clock_;

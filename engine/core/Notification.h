@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -57,7 +60,13 @@ class Notification {
   // Handlers added while raising are called from the next raise on.
   void Invoke(Args... args) {
     std::shared_ptr<Table> table = table_;  // a handler may free this notification
-    table->Raise(args...);
+    table->Raise([&](Handler& call) { call(args...); });
+  }
+  // As Invoke, each handler guarded (engine/core/Guard.h): one that fails is logged as `what`
+  // and the next is still called. The engine raises its own notifications so.
+  void InvokeGuarded(std::string_view what, Args... args) {
+    std::shared_ptr<Table> table = table_;
+    table->Raise([&](Handler& call) { Guard(what, [&] { call(args...); }); });
   }
 
   size_t Count() const { return table_->Count(); }
@@ -88,16 +97,23 @@ class Notification {
       for (auto& entry : entries_) entry.id = 0;
       Removed();
     }
-    void Raise(Args&... args) {
-      ++raising_;
+    template <class Call>
+    void Raise(const Call& each) {
+      // Counted down even when a handler throws, so removed entries are still dropped later.
+      struct Raising {
+        Table& table;
+        explicit Raising(Table& t) : table(t) { ++table.raising_; }
+        ~Raising() {
+          if (--table.raising_ == 0 && table.pendingRemoval_) table.Compact();
+        }
+      } raising(*this);
       const size_t count = entries_.size();
       for (size_t i = 0; i < count; ++i) {
         if (entries_[i].id == 0) continue;
         Handler call = entries_[i].handler;  // a copy: the handler may unsubscribe itself
         if (entries_[i].once) Remove(entries_[i].id);
-        call(args...);
+        each(call);
       }
-      if (--raising_ == 0 && pendingRemoval_) Compact();
     }
     size_t Count() const {
       size_t n = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -346,15 +347,9 @@ class TweenSystem final : public EngineSystem {
     // Index loop: callbacks may add tweens, and those go to pending_, so active_ holds still.
     for (size_t i = 0; i < active_.size(); ++i) {
       std::shared_ptr<Core> core = active_[i];
-      try {
-        core->Tick(time.deltaTime, time.unscaledDeltaTime);
-      } catch (const std::exception& e) {
-        Log::Error(std::string("a tween callback failed and the tween was killed: ") + e.what());
+      // A tween whose callback failed is killed, so it does not fail again every frame.
+      if (!engine::Guard("a tween callback (the tween is killed)", [&] { core->Tick(time.deltaTime, time.unscaledDeltaTime); }))
         core->Kill(false);
-      } catch (...) {
-        Log::Error("a tween callback failed and the tween was killed");
-        core->Kill(false);
-      }
     }
     updating_ = false;
     for (auto& core : pending_) active_.push_back(std::move(core));

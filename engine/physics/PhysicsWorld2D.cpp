@@ -5,6 +5,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/physics/World2D.h"
 
@@ -487,21 +488,19 @@ void World::DeliverSide(const Event& e, bool sideA) {
       if (!component || BeingDestroyed(*object) || !component->isActiveAndEnabled()) continue;
       auto* handler = dynamic_cast<ICollisionHandler2D*>(component);
       if (!handler) continue;
-      try {
-        if (e.trigger) {
-          if (e.enter)
-            handler->OnTriggerEnter2D(*other);
-          else
-            handler->OnTriggerExit2D(*other);
-        } else if (e.enter) {
-          handler->OnCollisionEnter2D(info);
-        } else {
-          handler->OnCollisionExit2D(info);
-        }
-      } catch (const std::exception& ex) {
-        Log::Error(std::string("a contact handler of ") + typeid(*component).name() + " on '" + object->name() +
-                   "' failed: " + ex.what());
-      }
+      Guard([&] { return std::string("a contact handler of ") + typeid(*component).name() + " on '" + object->name() + "'"; },
+            [&] {
+              if (e.trigger) {
+                if (e.enter)
+                  handler->OnTriggerEnter2D(*other);
+                else
+                  handler->OnTriggerExit2D(*other);
+              } else if (e.enter) {
+                handler->OnCollisionEnter2D(info);
+              } else {
+                handler->OnCollisionExit2D(info);
+              }
+            });
     }
   }
 }

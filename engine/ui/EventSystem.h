@@ -11,9 +11,12 @@
 // Each finger is a pointer; the mouse is one pointer that also hovers (enter and exit without a
 // press). The system runs once per frame after the components' Update, on the frame's input.
 #include <map>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -125,7 +128,10 @@ template <class H, class F> bool EventSystem::Execute(GameObject* object, F&& fn
   std::vector<H*> handlers;
   for (auto& component : object->components())
     if (auto* h = dynamic_cast<H*>(component.get()); h && component->isActiveAndEnabled()) handlers.push_back(h);
-  for (H* h : handlers) fn(*h);
+  // Each handler is game code: one that fails is logged, and the others still hear the event.
+  for (H* h : handlers)
+    Guard([&] { return std::string("a pointer handler ") + typeid(*h).name() + " on '" + object->name() + "'"; },
+          [&] { fn(*h); });
   return !handlers.empty();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace chipmerge {
@@ -107,13 +108,8 @@ void TrueTime::Tick() {
   // A copy, so an action that schedules cannot disturb the walk.
   const std::vector<std::shared_ptr<ScheduledTask>> walk = tasks;
   const DateTime current = Now();
-  for (const auto& task : walk) {
-    try {
-      task->Update(current);
-    } catch (const std::exception& e) {
-      engine::Log::Error("TrueTime: the task \"" + task->uniqueID + "\" failed: " + e.what());
-    }
-  }
+  for (const auto& task : walk)
+    engine::Guard([&] { return "TrueTime: the task \"" + task->uniqueID + "\""; }, [&] { task->Update(current); });
 }
 
 }  // namespace chipmerge

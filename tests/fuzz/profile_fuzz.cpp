@@ -10,6 +10,7 @@
 #include "board/SlotData.h"
 #include "boosters/PermanentBooster.h"
 #include "core/CurrentUser.h"
+#include "core/DataObject.h"
 #include "core/UserUtils.h"
 #include "engine/platform/DateTime.h"
 #include "rewards/MissionManager.h"

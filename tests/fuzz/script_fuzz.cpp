@@ -1,12 +1,11 @@
-// Script files with every verb the game's runs accept: any text either parses into steps or is
-// refused with "script line N: ..." before anything runs.
+// Script files in the script language with the engine's verbs and checks: any text either parses
+// into steps or is refused with "script line N: ..." before anything runs. (The game's own verbs
+// parse their arguments through the same ScriptArgs, and are run by the e2e scripts.)
 #include "FuzzSupport.h"
 #include "engine/script/Script.h"
-#include "scenes/MainScene.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   chipmerge::fuzz::QuietLog();
-  scenes::RegisterScriptVerbs();
   return 0;
 }
 

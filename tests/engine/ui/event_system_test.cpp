@@ -1,9 +1,11 @@
 #include "UiFixture.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/LogCapture.h"
 
 namespace uitest {
 namespace {
@@ -137,6 +139,21 @@ TEST_F(ButtonTest, EnterAndExitFollowTheHoveringMouse) {
   EXPECT_EQ(button->currentState(), Selectable::State::Highlighted);
   MoveTo({500, 500});
   EXPECT_EQ(button->currentState(), Selectable::State::Normal);
+}
+
+TEST_F(ButtonTest, AFailingClickHandlerIsLoggedAndTheButtonKeepsWorking) {
+  int failures = 0;
+  button->onClick.Subscribe([&] {
+    ++failures;
+    throw std::runtime_error("the profile is damaged");
+  });
+  test_support::LogCapture log;
+  Tap({150, 150});
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(failures, 2);
+  ASSERT_EQ(log.errors().size(), 2u);
+  EXPECT_NE(log.errors()[0].find("on 'button' failed: the profile is damaged"), std::string::npos) << log.errors()[0];
 }
 
 TEST_F(ButtonTest, AReleaseOverAnotherButtonClicksNeither) {
