@@ -103,6 +103,11 @@ void ChipManager::LoadPurchaseLevels() {
     return;
   }
   chipitemLevel = std::move(*stored);
+  if (std::any_of(chipitemLevel.begin(), chipitemLevel.end(), [](int level) { return level < 1; })) {
+    for (int& level : chipitemLevel) level = std::max(level, 1);
+    CurrentUser::main->SetAsideDamaged("ChipManager", chipLevelSKey, "holds purchase levels below 1",
+                                       ToDataJson(chipitemLevel));
+  }
   if (chipitemLevel.size() < n) {
     chipitemLevel.resize(n, 1);
     CurrentUser::SaveDataObject(chipLevelSKey, chipitemLevel);
@@ -148,12 +153,31 @@ void ChipManager::Start() {
     SaveRecord();
   } else {
     sData = std::move(*stored);
+    CheckRecord();
   }
   lastLevel = sData.lastChipLevel;
   LoadPurchaseLevels();
   Listen(ItemCounter::refresh, [this] { OnRefresh(); });  // only once the record is loaded
   OnRefresh();
   isStarted = true;
+}
+
+void ChipManager::CheckRecord() {
+  const int steps = static_cast<int>(lLevelInfo.size());
+  const int levels = static_cast<int>(lChipInfos.size());
+  std::string fault;
+  if (steps > 0 && (sData.lastChipLevel < 1 || sData.lastChipLevel > steps)) {
+    fault = "holds the highest level " + std::to_string(sData.lastChipLevel) + ", outside 1.." + std::to_string(steps);
+    sData.lastChipLevel = std::clamp(Slot::HighestStoredChipLevel(), 1, steps);
+  }
+  const auto outside = std::erase_if(sData.purchasedItem, [levels](int level) {
+    return levels > 0 && (level < 1 || level > levels);
+  });
+  if (outside > 0)
+    fault += (fault.empty() ? "holds " : " and ") + std::to_string(outside) + " queued chip levels outside 1.." +
+             std::to_string(levels);
+  if (!fault.empty() && CurrentUser::main)
+    CurrentUser::main->SetAsideDamaged("ChipManager", saveKey, fault, ToDataJson(sData));
 }
 
 void ChipManager::AssignLastLevel(int value) {

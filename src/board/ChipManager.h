@@ -159,6 +159,8 @@ class ChipManager : public ComponentAssistant<ChipManager> {
   friend class LastLevel;
   void AssignLastLevel(int value);
   void SaveRecord();
+  // Levels of a loaded record outside the catalogue: the record is set aside and goes on without them.
+  void CheckRecord();
   void LoadPurchaseLevels();
   engine::DateTime ClockNow() const;
   engine::Vec3 PayoutPoint(engine::Transform& effectPos, bool isBgPos) const;

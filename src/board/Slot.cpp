@@ -78,6 +78,12 @@ void Slot::Start() {
     return;
   }
   sData = *stored;
+  if (const int highest = HighestChipLevel(); sData.isChip && highest > 0 && (sData.level < 1 || sData.level > highest)) {
+    const std::string fault =
+        "holds a chip of level " + std::to_string(sData.level) + ", outside the catalogue's 1.." + std::to_string(highest);
+    sData = SlotData{false, 0};
+    CurrentUser::main->SetAsideDamaged("Slot " + std::to_string(slotIndex), saveKey, fault, ToDataJson(sData));
+  }
   ShowOutline(!sData.isChip);
   if (!sData.isChip) return;
   // A restored chip is always unpacked; nothing is saved here.

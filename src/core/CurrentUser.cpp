@@ -1,7 +1,9 @@
 #include "core/CurrentUser.h"
 
 #include "core/UserUtils.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PreferencesFile.h"
 
 namespace chipmerge {
 
@@ -63,23 +65,30 @@ std::string CurrentUser::KeepDamagedText(const std::string& key, const std::stri
   return kept;
 }
 
+void CurrentUser::SetAsideDamaged(std::string_view owner, const std::string& key, std::string_view fault,
+                                  std::string replacement) {
+  const std::string text = GetText(key);
+  const std::string kept = KeepDamagedText(key, text);
+  engine::Log::Error(std::string(owner) + ": the profile entry \"" + key + "\" " + std::string(fault) +
+                     "; it is kept under \"" + kept + "\" and starts again as \"" + replacement + "\"");
+  SetText(key, std::move(replacement));
+}
+
 int CurrentUser::GetIntValue(const std::string& key) {
   const std::string& text = myInventory.GetOrAdd(key, "0");
   int value = 0;
-  if (!TryParseDecimalInt(text, value))
-    throw ProfileValueError("the profile entry \"" + key + "\" holds \"" + text + "\", which is not a whole number");
-  return value;
+  if (TryParseDecimalInt(text, value)) return value;
+  SetAsideDamaged("Profile", key, "holds \"" + engine::preferences_file::Printable(text) + "\", not a whole number", "0");
+  return 0;
 }
 
 void CurrentUser::SetIntValue(const std::string& key, int value) { SetText(key, std::to_string(value)); }
 
 BigInteger CurrentUser::ReadAmount(const std::string& key) {
   const std::string& text = myInventory.GetOrAdd(key, "0");
-  try {
-    return BigInteger::Parse(text);
-  } catch (const BigIntegerFormatError& e) {
-    throw ProfileValueError("the profile entry \"" + key + "\" is not an amount: " + e.what());
-  }
+  if (std::optional<BigInteger> amount = BigInteger::TryParse(text)) return *std::move(amount);
+  SetAsideDamaged("Profile", key, "holds \"" + engine::preferences_file::Printable(text) + "\", not a whole number", "0");
+  return BigInteger(0);
 }
 
 BigInteger CurrentUser::power() { return ReadAmount(powerKey); }

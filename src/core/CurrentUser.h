@@ -124,16 +124,20 @@ class CurrentUser : public User {
   // Keeps the unreadable text of an entry beside it, under key + ".damaged" (numbered when that
   // holds another text), before the entry is written anew; returns where it went.
   std::string KeepDamagedText(const std::string& key, const std::string& text);
+  // An entry that cannot stand as stored: its text is kept aside (KeepDamagedText), an error says
+  // `owner`: what is wrong and where the text went, and the entry is written anew as `replacement`.
+  void SetAsideDamaged(std::string_view owner, const std::string& key, std::string_view fault, std::string replacement);
 
-  // A missing entry is first stored as "0". Throws ProfileValueError when the text is not a decimal int.
+  // A missing entry is first stored as "0"; text that is not a decimal int is set aside and reads as 0.
   int GetIntValue(const std::string& key);
   void SetIntValue(const std::string& key, int value);
 
-  // The balance under powerKey ("0" is stored when absent).
+  // The balance under powerKey ("0" is stored when absent; text that is no whole number is set aside
+  // and reads as 0).
   BigInteger power();
   // A value >= 0 is first added to TotalPower; then the balance is stored and OnChangePower raised.
   void power(const BigInteger& value);
-  // The lifetime total under the key held in totalPower ("0" is stored when absent).
+  // The lifetime total under the key held in totalPower (stored and read as the balance is).
   BigInteger TotalPower();
   void TotalPower(const BigInteger& value);
 

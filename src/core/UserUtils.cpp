@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/PreferencesFile.h"
 
 namespace chipmerge {
 
@@ -220,6 +221,28 @@ std::unique_ptr<CurrentUser> UserUtils::ParseProfile(std::string_view xml, std::
   return user;
 }
 
+void UserUtils::ValidateValues(CurrentUser& user) {
+  for (const std::string& key : {user.powerKey, user.totalPower}) {
+    const std::string* text = user.myInventory.Find(key);
+    if (!text) continue;
+    const std::optional<BigInteger> amount = BigInteger::TryParse(*text);
+    if (!amount)
+      user.SetAsideDamaged("Profile", key, "holds \"" + engine::preferences_file::Printable(*text) + "\", not a whole number", "0");
+    else if (amount->Sign() < 0)
+      user.SetAsideDamaged("Profile", key, "holds " + *text + ", below 0", "0");
+  }
+  std::vector<std::pair<ItemID, int>> negative;
+  for (const auto& [item, count] : user.inventory)
+    if (count < 0) negative.emplace_back(item, count);
+  for (const auto& [item, count] : negative) {
+    const std::string number = std::to_string(static_cast<int>(item));
+    const std::string kept = user.KeepDamagedText("inventory/" + number, std::to_string(count));
+    Log::Error("Profile: the count of item " + number + " is " + std::to_string(count) + ", below 0; it is kept under \"" +
+               kept + "\" and starts again at 0");
+    user.inventory.Set(item, 0);
+  }
+}
+
 std::unique_ptr<CurrentUser> UserUtils::ReadProfileFromDevice() {
   Preferences& prefs = Preferences::Instance();
   if (!prefs.HasKey(userSaveKey)) return NewProfile();
@@ -233,6 +256,7 @@ std::unique_ptr<CurrentUser> UserUtils::ReadProfileFromDevice() {
       Log::Error(message + "read as 0, the rest of the profile is kept; the stored text is kept under \"" +
                  KeepDamaged(text) + "\"");
     }
+    ValidateValues(*user);
     return user;
   }
 
@@ -246,6 +270,7 @@ std::unique_ptr<CurrentUser> UserUtils::ReadProfileFromDevice() {
     if (auto user = ParseProfile(backupText, backupFault)) {
       prefs.SetString(userSaveKey, backupText);  // the next flush keeps the restored profile
       Log::Error(message + "; restored the profile from the preferences' backup");
+      ValidateValues(*user);
       return user;
     }
     why = "the backup's profile cannot be read either (" + backupFault + ")";

@@ -28,6 +28,11 @@ class UserUtils {
   static std::unique_ptr<CurrentUser> NewProfile();
   // The profile's XML: <user id device name score lastlevelIndex><dailyReward/><inventory>…
   static std::string ProfileXml(const CurrentUser& user);
+  // What a read profile must hold: the balance and the lifetime total whole numbers of at least 0,
+  // every count at least 0. Each entry that does not is set aside on its own
+  // (CurrentUser::SetAsideDamaged; a count's text under "inventory/<item number>.damaged") and
+  // starts again at 0; the rest of the profile stays.
+  static void ValidateValues(CurrentUser& user);
   // The profile of an XML text; null with the reason in error when the text is not one. A number
   // that cannot be read costs only its own entry: it reads as 0 and is described in `unreadable`.
   static std::unique_ptr<CurrentUser> ParseProfile(std::string_view xml, std::string& error,

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "services/TamselAnalytics.h"
 #include "shell/HelpManager.h"
+#include "support/LogCapture.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -118,6 +119,47 @@ TEST(LostBoardRecord, TheLevelComesBackFromTheChipsAndTheBoardPlaysOn) {
     const int before = scene.ChipCount();
     scene.Seconds(21);
     EXPECT_GT(scene.ChipCount(), before);  // a timed drop came
+  }
+}
+
+// Levels a stored board cannot hold: the record's text is kept aside, the board goes on without
+// them (the highest level from the chips), and what was in range stays.
+TEST(DamagedBoardRecord, LevelsOutsideTheCatalogueAreSetAside) {
+  struct Case {
+    int lastChipLevel;
+    std::vector<int> queue;
+    int slotLevel;
+    int expectedLevel;
+    std::vector<int> expectedQueue;
+    bool slotKept;
+  };
+  const Case cases[] = {
+      {9999, {2}, 4, 4, {2}, true},
+      {0, {}, 3, 3, {}, true},
+      {5, {-1, 3, 2147483647, 41}, 4, 5, {3}, true},
+      {5, {}, 9999, 5, {}, false},
+      {5, {}, -3, 5, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.lastChipLevel) + ", slot " + std::to_string(c.slotLevel));
+    BoardScene scene;
+    scene.StoredBoard(c.lastChipLevel, c.queue);
+    scene.StoredChip(5, c.slotLevel);
+    test_support::LogCapture log;
+    scene.Start();
+    ChipManager& manager = *scene.manager;
+    ASSERT_EQ(manager.lChipInfos.size(), 40u);
+    EXPECT_EQ(manager.lastLevel, c.expectedLevel);
+    EXPECT_EQ(manager.sData.purchasedItem, c.expectedQueue);
+    EXPECT_EQ(scene.BoardRecord()->lastChipLevel, c.expectedLevel);
+    const bool recordDamaged = c.expectedLevel != c.lastChipLevel || c.expectedQueue != c.queue;
+    EXPECT_EQ(CurrentUser::main->myInventory.Contains(std::string(ChipManager::kSaveKey) + ".damaged"), recordDamaged);
+    EXPECT_EQ(scene.chip(5) != nullptr, c.slotKept);
+    if (c.slotKept) {
+      EXPECT_EQ(scene.chip(5)->level(), c.slotLevel);
+    }
+    EXPECT_EQ(CurrentUser::main->myInventory.Contains("Slot_5.damaged"), !c.slotKept);
+    EXPECT_EQ(log.errors().size(), (recordDamaged ? 1u : 0u) + (c.slotKept ? 0u : 1u));
   }
 }
 

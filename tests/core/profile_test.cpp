@@ -119,10 +119,55 @@ TEST_F(Profile, ReadsCreateEntriesAndUnchangedCountsChangeNothing) {
   user[ItemID::Diamond] += 3;
   EXPECT_EQ(user[ItemID::Diamond], 8);
 
+  // Text that is not a number is set aside and reads as the default, rather than failing the caller.
   user["absent"];
-  EXPECT_THROW(user.GetIntValue("absent"), ProfileValueError);  // an empty text is not a number
+  EXPECT_EQ(user.GetIntValue("absent"), 0);  // an empty text is not a number
+  EXPECT_EQ(*user.myInventory.Find("absent"), "0");
   user["power"] = "12a";
-  EXPECT_THROW(user.power(), ProfileValueError);
+  EXPECT_EQ(user.power(), BigInteger(0));
+  EXPECT_EQ(*user.myInventory.Find("power.damaged"), "12a");
+}
+
+// A profile read at start whose balances or counts cannot stand: each damaged entry alone is set
+// aside with its text and starts again at 0; everything else is read as stored.
+TEST_F(Profile, DamagedBalancesAndCountsAreSetAsideOneByOne) {
+  struct Case {
+    const char* name;
+    std::string entries;  // <myinventory> items
+    std::string items;    // <inventory> items
+    const char* damagedKey;
+    const char* damagedText;
+    int diamonds = 5;  // the first-start count when the profile holds none
+  };
+  const Case cases[] = {
+      {"power NaN", R"(<item item="power" count="NaN"/>)", "", "power.damaged", "NaN"},
+      {"power 1e309", R"(<item item="power" count="1e309"/>)", "", "power.damaged", "1e309"},
+      {"power empty", R"(<item item="power" count=""/>)", "", "power.damaged", ""},
+      {"power below 0", R"(<item item="power" count="-5"/>)", "", "power.damaged", "-5"},
+      {"total NaN", R"(<item item="totalPower" count="NaN"/>)", "", "totalPower.damaged", "NaN"},
+      {"total 3.5", R"(<item item="totalPower" count="3.5"/>)", "", "totalPower.damaged", "3.5"},
+      {"diamonds below 0", "", R"(<item item="1" count="-40"/>)", "inventory/1.damaged", "-40", 0},
+  };
+  for (const Case& c : cases) {
+    test_support::LogCapture log;
+    Preferences::Instance().SetString(UserUtils::userSaveKey,
+                                      R"(<user score="4"><inventory><item item="3" count="6"/>)" + c.items +
+                                          R"(</inventory><myinventory><item item="keep" count="this"/>)" + c.entries +
+                                          "</myinventory></user>");
+    auto user = UserUtils::ReadProfileFromDevice();
+    ASSERT_TRUE(user) << c.name;
+    EXPECT_EQ(user->power(), BigInteger(0)) << c.name;
+    EXPECT_EQ(user->TotalPower(), BigInteger(0)) << c.name;
+    EXPECT_EQ((*user)[ItemID::Diamond], c.diamonds) << c.name;
+    const std::string* kept = user->myInventory.Find(c.damagedKey);
+    ASSERT_TRUE(kept) << c.name;
+    EXPECT_EQ(*kept, c.damagedText) << c.name;
+    EXPECT_EQ((*user)[ItemID::Spin], 6) << c.name;
+    EXPECT_EQ(user->GetText("keep"), "this") << c.name;
+    EXPECT_EQ(user->score, 4) << c.name;
+    ASSERT_EQ(log.errors().size(), 1u) << c.name;
+    EXPECT_NE(log.errors()[0].find(c.damagedKey), std::string::npos) << log.errors()[0];
+  }
 }
 
 TEST_F(Profile, PowerSetterAddsToTheTotalAndAnnouncesTheBalance) {
@@ -214,7 +259,8 @@ TEST_F(Profile, DataObjectsAreCompactJsonInDeclarationOrder) {
 }
 
 // Numbers are read the way ordinary decimal int parsing reads them; one that still cannot be read
-// costs only its own entry, which reads as 0, and the stored text is kept aside.
+// costs only its own entry, which reads as 0, and the stored text is kept aside. A count below 0
+// reads, and is then set aside as out of range (one error more).
 TEST_F(Profile, AnUnreadableNumberCostsOnlyItsOwnEntry) {
   struct Case {
     const char* count;
@@ -222,8 +268,8 @@ TEST_F(Profile, AnUnreadableNumberCostsOnlyItsOwnEntry) {
     bool readable;
   };
   const Case cases[] = {
-      {"+5", 5, true},          {" -12 ", -12, true},    {"007", 7, true},
-      {"2147483647", INT_MAX, true}, {"-2147483648", INT_MIN, true},
+      {"+5", 5, true},          {" -12 ", 0, true},    {"007", 7, true},
+      {"2147483647", INT_MAX, true}, {"-2147483648", 0, true},
       {"2147483648", 0, false}, {"-2147483649", 0, false}, {"99999999999999999999", 0, false},
       {"5x", 0, false},         {"+-5", 0, false},       {"", 0, false},
   };
@@ -240,7 +286,8 @@ TEST_F(Profile, AnUnreadableNumberCostsOnlyItsOwnEntry) {
     EXPECT_EQ((*user)[ItemID::Diamond], 9) << c.count;
     EXPECT_EQ(user->score, 3) << c.count;
     EXPECT_EQ(user->power(), BigInteger(777)) << c.count;
-    EXPECT_EQ(log.errors().size(), c.readable ? 0u : 1u) << c.count;
+    const bool belowZero = std::string_view(c.count).find('-') != std::string_view::npos && c.readable;
+    EXPECT_EQ(log.errors().size(), c.readable && !belowZero ? 0u : 1u) << c.count;
     if (!c.readable && !log.errors().empty()) {
       EXPECT_NE(log.errors()[0].find(std::string("\"") + c.count + "\""), std::string::npos) << log.errors()[0];
     }

@@ -46,20 +46,11 @@ void ReadEveryValue(CurrentUser& user) {
   for (const auto& [key, value] : user.myInventory) keys.push_back(key);
   for (const std::string& key : keys) {
     if (ReadAsDataObject(key)) continue;
-    try {
-      user.GetIntValue(key);
-    } catch (const ProfileValueError&) {
-    }
+    user.GetIntValue(key);
     engine::DateTime::FromTicksText(user.GetText(key), engine::DateTimeKind::Utc);
   }
-  try {
-    user.power();
-  } catch (const ProfileValueError&) {
-  }
-  try {
-    user.TotalPower();
-  } catch (const ProfileValueError&) {
-  }
+  user.power();
+  user.TotalPower();
   std::vector<ItemID> items;
   for (const auto& [item, count] : user.inventory) items.push_back(item);
   for (ItemID item : items) user[item] += 1;
