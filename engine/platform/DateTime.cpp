@@ -67,14 +67,12 @@ int64_t DaysFromDate(int year, int month, int day) {
   return y * 365 + y / 4 - y / 100 + y / 400 + table[month - 1] + day - 1;
 }
 
-// Converts a count of units to ticks, keeping the fraction to the tick; a result that does not
-// fit a DateTime's range is reported by the caller's AddTicks.
+// Converts a count of units to ticks, keeping the fraction to the tick; a count beyond any
+// DateTime's range becomes the whole range, which the caller's AddTicks saturates.
 int64_t UnitsToTicks(double value, int64_t ticksPerUnit, const char* what) {
+  if (std::isnan(value)) throw std::invalid_argument(std::string("DateTime: adding NaN ") + what);
   const double maxUnits = static_cast<double>(DateTime::MaxTicks / ticksPerUnit);
-  if (std::isnan(value) || std::fabs(value) > maxUnits) {
-    throw std::out_of_range(std::string("DateTime: adding ") + std::to_string(value) + " " + what +
-                            " leaves the representable range");
-  }
+  if (std::fabs(value) > maxUnits) return value > 0 ? DateTime::MaxTicks : -DateTime::MaxTicks;
   double whole = std::trunc(value);
   double fraction = value - whole;
   return static_cast<int64_t>(whole) * ticksPerUnit +
@@ -279,10 +277,8 @@ DayOfWeek DateTime::DayOfWeek() const {
 DateTime DateTime::Date() const { return DateTime(ticks - ticks % TimeSpan::TicksPerDay, kind); }
 
 DateTime DateTime::AddTicks(int64_t value) const {
-  if (value > MaxTicks - ticks || value < -ticks) {
-    throw std::out_of_range("DateTime: adding " + std::to_string(value) +
-                            " ticks leaves the representable range (0001-01-01..9999-12-31)");
-  }
+  if (value > MaxTicks - ticks) return DateTime(MaxTicks, kind);
+  if (value < -ticks) return DateTime(0, kind);
   return DateTime(ticks + value, kind);
 }
 
@@ -303,9 +299,7 @@ DateTime DateTime::AddDays(double value) const {
 }
 
 DateTime DateTime::Subtract(TimeSpan value) const {
-  if (value.ticks == INT64_MIN) {
-    throw std::out_of_range("DateTime: subtracting TimeSpan.MinValue leaves the representable range");
-  }
+  if (value.ticks == INT64_MIN) return DateTime(MaxTicks, kind);
   return AddTicks(-value.ticks);
 }
 

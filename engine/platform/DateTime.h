@@ -3,8 +3,9 @@
 // 100-nanosecond ticks since 0001-01-01 00:00:00, with the same arithmetic, component and
 // text rules as .NET's DateTime and TimeSpan, so stored values and shown texts match.
 //
-// Errors: bad calendar fields throw std::invalid_argument; arithmetic that leaves the
-// representable range throws std::out_of_range (DateTime) or std::overflow_error (TimeSpan).
+// Errors: bad calendar fields throw std::invalid_argument; date arithmetic saturates at the
+// representable range (a clock near 9999-12-31 stops there rather than failing); TimeSpan
+// arithmetic that leaves its range throws std::overflow_error.
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -111,7 +112,7 @@ struct DateTime {
   TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TicksPerDay); }
 
   // Fractions are kept to the tick (truncated toward zero beyond it). A result outside
-  // [MinValue, MaxValue] or a NaN throws std::out_of_range. The kind is kept.
+  // [MinValue, MaxValue] is the nearer end of it; a NaN throws std::invalid_argument. The kind is kept.
   DateTime AddTicks(int64_t value) const;
   DateTime AddMilliseconds(double value) const;
   DateTime AddSeconds(double value) const;

@@ -19,6 +19,7 @@
 #include "core/DebugPanel.h"
 #include "core/MySpawnPool.h"
 #include "core/Reference.h"
+#include "core/ScheduledTask.h"
 #include "core/TrueTime.h"
 #include "effects/PowerTextEffect.h"
 #include "engine/animation/Animation.h"
@@ -202,9 +203,9 @@ DateTime ChipManager::ClockNow() const {
   }
 }
 
-float ChipManager::RandomInterval() const {
-  return engine::Random::Range(addChipIntervalSecMin, std::max(addChipIntervalSecMin, addChipIntervalSecMax));
-}
+float ChipManager::LongestDropInterval() const { return std::max(addChipIntervalSecMin, addChipIntervalSecMax); }
+
+float ChipManager::RandomInterval() const { return engine::Random::Range(addChipIntervalSecMin, LongestDropInterval()); }
 
 void ChipManager::Initalize() {
   RefreshTotalPower();
@@ -287,7 +288,9 @@ void ChipManager::GuidedFirstStep() {
 engine::Routine ChipManager::DropRoutine() {
   if (!isFirst) {
     try {
-      spawnT = DateTime::FromBinary(sData.spawnTime);
+      spawnT = ScheduledTask::WithinLongestWait(DateTime::FromBinary(sData.spawnTime), ClockNow(),
+                                                engine::TimeSpan::FromSeconds(LongestDropInterval()),
+                                                "ChipManager: the next timed drop");
     } catch (const std::exception&) {
       Log::Warning("ChipManager: the stored drop time is unreadable; the next drop is due now");
       spawnT = ClockNow();
@@ -328,7 +331,8 @@ engine::Routine ChipManager::PlaceQueued() {
 
 void ChipManager::DropDue() {
   const int n = std::max(1, static_cast<int>(lChipInfos.size()));
-  while (spawnT < ClockNow() && emptySlot > 0) {
+  // Due means due at or before now, as the routine's check: a drop due at the very tick is not skipped.
+  while (spawnT <= ClockNow() && emptySlot > 0) {
     Slot* slot = AnyOf(FreeSlots());
     if (!slot) break;
     int level = curLevelInfo.spawnChipLevel;

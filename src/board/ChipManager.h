@@ -165,6 +165,7 @@ class ChipManager : public ComponentAssistant<ChipManager> {
   engine::DateTime ClockNow() const;
   engine::Vec3 PayoutPoint(engine::Transform& effectPos, bool isBgPos) const;
   float RandomInterval() const;
+  float LongestDropInterval() const;
   engine::Routine NewLevelRoutine(int level);
   engine::Routine DropRoutine();
   engine::Routine PlaceQueued();

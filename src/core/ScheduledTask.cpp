@@ -61,7 +61,13 @@ std::optional<DateTime> ScheduledTask::LoadDueTime() const {
   if (!CurrentUser::main) return std::nullopt;
   const std::string& text = CurrentUser::main->GetText(TimeKey());
   if (text.empty()) return std::nullopt;
-  if (auto due = DateTime::FromTicksText(text, engine::DateTimeKind::Utc)) return due;
+  if (auto due = DateTime::FromTicksText(text, engine::DateTimeKind::Utc)) {
+    const std::optional<TimeSpan> longest = LongestWait();
+    if (!longest || !TrueTime::IsKnown()) return due;
+    const DateTime bounded = WithinLongestWait(*due, TrueTime::Now(), *longest, "the due time of " + uniqueID);
+    if (bounded != *due) StoreDueTime(bounded);
+    return bounded;
+  }
   engine::Log::Warning("ScheduledTask: the profile entry \"" + TimeKey() + "\" holds \"" + text +
                        "\", not a tick count; nothing is pending for " + uniqueID);
   return std::nullopt;
@@ -70,5 +76,13 @@ std::optional<DateTime> ScheduledTask::LoadDueTime() const {
 void ScheduledTask::StoreDueTime(DateTime due) const { CurrentUser::main->SetText(TimeKey(), due.ToTicksText()); }
 
 void ScheduledTask::ClearDueTime() const { CurrentUser::main->SetText(TimeKey(), ""); }
+
+DateTime ScheduledTask::WithinLongestWait(DateTime due, DateTime now, TimeSpan longest, std::string_view what) {
+  const DateTime latest = now.Add(longest);
+  if (due <= latest) return due;
+  engine::Log::Warning(std::string(what) + " lay at " + due.ToString() + ", further ahead than it can wait (" +
+                       longest.ToString() + "): the device clock was wrong; it is now " + latest.ToString());
+  return DateTime(latest.ticks, due.kind);
+}
 
 }  // namespace chipmerge

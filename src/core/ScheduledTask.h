@@ -9,11 +9,16 @@
 // time has come it does the feature's work, clears the entry (ClearDueTime), saves the profile and
 // calls TrueTime::Unschedule(this). Owners unschedule their tasks when they are destroyed, or bind
 // them (BindTo) so a task never calls into a destroyed owner.
+//
+// A task declares the longest it can legitimately wait (LongestWait: a booster its longest grant, a
+// daily reward a day). A stored due time further ahead than that was written under a wrong device
+// clock; LoadDueTime brings it back to now plus that span, so a corrected clock never stalls the task.
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -47,6 +52,8 @@ class ScheduledTask : public std::enable_shared_from_this<ScheduledTask> {
 
   // The first pending call when the task is scheduled, or none.
   virtual std::optional<NextCall> OnStart(engine::DateTime now) = 0;
+  // How far ahead of now a due time of this task can legitimately lie; none: no bound.
+  virtual std::optional<engine::TimeSpan> LongestWait() const { return std::nullopt; }
   // The task's own state, for the task classes' own use; the scheduler never calls these.
   virtual void Serialize(pugi::xml_node element);
   virtual void Deserialize(pugi::xml_node element);
@@ -68,9 +75,15 @@ class ScheduledTask : public std::enable_shared_from_this<ScheduledTask> {
   // --- the due time in the profile ---
   std::string TimeKey() const { return uniqueID + "time"; }
   // The stored due time; none when the entry is empty or absent (or not a tick count, which is logged).
+  // One further ahead than LongestWait() is brought back to TrueTime::Now() + LongestWait() and stored.
   std::optional<engine::DateTime> LoadDueTime() const;
   void StoreDueTime(engine::DateTime due) const;
   void ClearDueTime() const;
+
+  // `due`, or now + longest when it lies further ahead than that (a warning names `what`). Every
+  // legitimate time, however far in the past, stays as it is.
+  static engine::DateTime WithinLongestWait(engine::DateTime due, engine::DateTime now, engine::TimeSpan longest,
+                                            std::string_view what);
 
  private:
   std::weak_ptr<char> owner_;

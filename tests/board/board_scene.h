@@ -52,8 +52,11 @@ class BoardScene {
     Seed().SetText(key, ToDataJson(object));
   }
   void StoredText(const std::string& key, const std::string& text) { Seed().SetText(key, text); }
-  // A board record whose next timed drop lies far ahead, so no drop gets in a test's way.
+  // A board record whose next timed drop lies far ahead, so no drop gets in a test's way (the
+  // board's drops are then allowed to wait that long: a due time further ahead than the longest
+  // interval is taken for a wrong clock).
   void StoredBoard(int lastChipLevel, std::vector<int> queue = {}) {
+    dropsFarAhead_ = true;
     ChipManager::SaveData record;
     record.purchasedItem = std::move(queue);
     record.spawnTime = engine::DateTime(kBoardStart.AddDays(30).ticks, engine::DateTimeKind::Utc).ToBinary();
@@ -103,6 +106,7 @@ class BoardScene {
 
     board = scenes::BuildBoard(e);
     manager = board.manager;
+    if (dropsFarAhead_) manager->addChipIntervalSecMax = 31 * 86400.0f;
     if (extend) extend(e, canvas);
     e.EndBuild();
     e.RunFrame();
@@ -165,6 +169,7 @@ class BoardScene {
   }
   std::unique_ptr<CurrentUser> seed_;
   std::unique_ptr<engine::Engine> engine_;
+  bool dropsFarAhead_ = false;
 };
 
 }  // namespace chipmerge::testing

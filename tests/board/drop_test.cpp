@@ -11,6 +11,7 @@
 #include "board/board_scene.h"
 #include "core/TrueTime.h"
 #include "engine/platform/DateTime.h"
+#include "support/LogCapture.h"
 
 namespace chipmerge {
 namespace {
@@ -105,6 +106,52 @@ TEST_P(CatchUp, AfterFiveMinutesAwayTheFirstTickFillsEveryFreeSlotAndTheNextDrop
 }
 
 INSTANTIATE_TEST_SUITE_P(FreeSlots, CatchUp, ::testing::Values(CatchUpCase{6}, CatchUpCase{2}));
+
+// The device clock was wrong when the drop time was stored and is right again: a time further
+// ahead than the longest interval (20 s) comes back to now + 20 s; a legitimate one stays.
+TEST(TimedDrops, AfterTheClockIsCorrectedTheDropsComeAgainWithinTheLongestInterval) {
+  struct Case {
+    const char* name;
+    DateTime stored;
+    double firstDropAfterMin, firstDropAfterMax;  // seconds after the drops start
+  };
+  const DateTime start = testing::kBoardStart;
+  const Case cases[] = {
+      {"a year ahead", start.AddDays(365), 20, 22},
+      {"a day ahead", start.AddDays(1), 20, 22},
+      {"year 9999", DateTime::MaxValue(), 20, 22},
+      {"within the interval", start.AddSeconds(12), 12, 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardScene scene;
+    StartReturningBoard(scene, c.stored, 3);
+    const int stored = scene.ChipCount();
+    scene.manager->Initalize();
+    double firstDrop = -1;
+    for (int frame = 1; frame <= 60 * 30 && firstDrop < 0; ++frame) {
+      scene.Seconds(1.0 / 60);
+      if (scene.ChipCount() > stored) firstDrop = frame / 60.0;
+    }
+    EXPECT_GE(firstDrop, c.firstDropAfterMin);
+    EXPECT_LE(firstDrop, c.firstDropAfterMax);
+  }
+}
+
+// A device clock at the very end of the calendar: the clock stops there and the board plays on.
+TEST(TimedDrops, AClockAtTheEndOfTheCalendarStopsThereAndNothingFails) {
+  engine::DeviceClock::SetFixedStart(DateTime::MaxValue().AddSeconds(-3));
+  BoardScene scene;
+  engine::DeviceClock::SetFixedStart(DateTime::MaxValue().AddSeconds(-3));
+  test_support::LogCapture log;
+  StartReturningBoard(scene, DateTime::MaxValue().AddSeconds(-2), 3);
+  const int stored = scene.ChipCount();
+  scene.manager->Initalize();
+  scene.Seconds(8);
+  EXPECT_EQ(TrueTime::Now(), DateTime::MaxValue());
+  EXPECT_GT(scene.ChipCount(), stored) << "the drop due before the end fell";
+  EXPECT_TRUE(log.errors().empty()) << log.errors()[0];
+}
 
 TEST(TimedDrops, TheChanceOfAChipOneLevelHigherIsTheGapToTheAdvertisementLevelAtLeastFivePercent) {
   struct Case {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +48,9 @@ class LogTask : public ScheduledTask {
 // A timer that follows the task contract: its due time lives in the profile under "spinRefilltime".
 class RefillTask : public ScheduledTask {
  public:
-  explicit RefillTask(int& refills) : ScheduledTask("spinRefill"), refills_(refills) {}
+  explicit RefillTask(int& refills, std::optional<TimeSpan> longestWait = std::nullopt)
+      : ScheduledTask("spinRefill"), refills_(refills), longestWait_(longestWait) {}
+  std::optional<TimeSpan> LongestWait() const override { return longestWait_; }
   void StartTimer(TimeSpan delay) {
     StoreDueTime(TrueTime::Now() + delay);
     TrueTime::Schedule(shared_from_this());
@@ -68,6 +71,7 @@ class RefillTask : public ScheduledTask {
     TrueTime::Unschedule(this);
   }
   int& refills_;
+  std::optional<TimeSpan> longestWait_;
 };
 
 std::vector<std::string> Ids() {
@@ -244,6 +248,70 @@ TEST_F(Clock, ATimerSurvivesARestartThroughTheProfile) {
   EXPECT_TRUE(TrueTime::tasks.empty());
   folder.Reopen();  // the check saved the cleared entry
   EXPECT_EQ((*UserUtils::ReadProfileFromDevice())["spinRefilltime"].value(), "");
+}
+
+// A due time stored under a device clock that was wrong (set a year ahead, a day back, to year
+// 9999) is brought back to now plus the task's longest wait; legitimate ones stay as they are.
+TEST_F(Clock, ADueTimeBeyondTheLongestWaitComesBackAfterTheClockIsCorrected) {
+  const TimeSpan longest = TimeSpan(0, 1, 0);  // a minute: 240 frames
+  constexpr double kYear9999 = -1;             // the stored time is the calendar's last moment
+  struct Case {
+    const char* name;
+    double storedAheadSeconds;
+    double expectedAheadSeconds;
+  };
+  const Case cases[] = {
+      {"a year ahead", 365 * 86400.0, 60},   {"a day ahead", 86400, 60},      {"year 9999", kYear9999, 60},
+      {"within the wait", 40, 40},           {"just at the wait", 60, 60},   {"in the past", -86400, -86400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine_.reset();
+    TrueTime::Reset();
+    NewEngine();
+    StartClock();
+    Frames(1);
+    const DateTime now = TrueTime::Now();
+    const DateTime stored = c.storedAheadSeconds == kYear9999
+                                ? DateTime::SpecifyKind(DateTime::MaxValue(), engine::DateTimeKind::Utc)
+                                : now.AddSeconds(c.storedAheadSeconds);
+    (*CurrentUser::main)["spinRefilltime"] = stored.ToTicksText();
+    int refills = 0;
+    TrueTime::Schedule(std::make_shared<RefillTask>(refills, longest));
+    EXPECT_EQ((*CurrentUser::main)["spinRefilltime"].value(), now.AddSeconds(c.expectedAheadSeconds).ToTicksText());
+    const int framesUntilDue = std::max(0, static_cast<int>(c.expectedAheadSeconds * 4));
+    if (framesUntilDue > 0) {
+      Frames(framesUntilDue - 1);
+      EXPECT_EQ(refills, 0) << "not before its time";
+    }
+    Frames(2);
+    EXPECT_EQ(refills, 1);
+  }
+}
+
+// Near the end of the calendar the clock stops at 9999-12-31 and keeps running its tasks.
+TEST_F(Clock, AtTheEndOfTheCalendarTheClockStopsThereAndTasksGoOn) {
+  const DateTime last = DateTime::SpecifyKind(DateTime::MaxValue(), engine::DateTimeKind::Utc);
+  engine::DeviceClock::SetFixedStart(last.AddSeconds(-1));
+  test_support::LogCapture errors;
+  StartClock();
+  int calls = 0;
+  struct Every : ScheduledTask {
+    explicit Every(int& n) : ScheduledTask("every"), calls(n) {}
+    std::optional<NextCall> OnStart(DateTime) override {
+      return NextCall([this] { Again(); }, 0.5f);
+    }
+    void Again() {
+      ++calls;
+      SetNextCall([this] { Again(); }, 0.5f);
+    }
+    int& calls;
+  };
+  TrueTime::Schedule(std::make_shared<Every>(calls));
+  Frames(20);
+  EXPECT_EQ(TrueTime::Now(), last);
+  EXPECT_GE(calls, 10);
+  EXPECT_TRUE(errors.errors().empty()) << errors.errors()[0];
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST(DateTimeTest, RejectsBadFieldsWithAMessage) {
   EXPECT_THROW(DateTime(DateTime::MaxTicks + 1), std::invalid_argument);
 }
 
-TEST(DateTimeTest, ArithmeticKeepsKindAndChecksRange) {
+TEST(DateTimeTest, ArithmeticKeepsKindAndSaturatesAtTheRange) {
   DateTime start(2026, 12, 23, 8, 0, 0, 0, DateTimeKind::Utc);
   EXPECT_EQ(start.AddSeconds(90), DateTime(2026, 12, 23, 8, 1, 30));
   EXPECT_EQ(start.AddSeconds(0.1).ticks - start.ticks, 1'000'000);
@@ -150,10 +150,26 @@ TEST(DateTimeTest, ArithmeticKeepsKindAndChecksRange) {
   EXPECT_EQ((start - TimeSpan::FromHours(9)).Day(), 22);
   EXPECT_EQ(DateTime(2027, 1, 1) - DateTime(2026, 12, 23, 12, 0, 0), TimeSpan(8, 12, 0, 0, 0));
 
-  EXPECT_THROW(DateTime::MaxValue().AddTicks(1), std::out_of_range);
-  EXPECT_THROW(DateTime::MinValue().AddSeconds(-1), std::out_of_range);
-  EXPECT_THROW(start.AddDays(1e10), std::out_of_range);
-  EXPECT_THROW(start.AddSeconds(std::nan("")), std::out_of_range);
+  // A clock or a due time near either end stops at it instead of failing.
+  const DateTime last = DateTime::SpecifyKind(DateTime::MaxValue(), DateTimeKind::Utc);
+  struct Case {
+    DateTime result;
+    DateTime expected;
+  };
+  const Case cases[] = {
+      {last.AddTicks(1), last},
+      {last.AddSeconds(15), last},
+      {last.AddTicks(INT64_MAX), last},
+      {DateTime::MinValue().AddSeconds(-1), DateTime::MinValue()},
+      {DateTime::MinValue().AddTicks(INT64_MIN), DateTime::MinValue()},
+      {start.AddDays(1e10), DateTime::MaxValue()},
+      {start.AddDays(-1e300), DateTime::MinValue()},
+      {start - TimeSpan::MinValue(), DateTime::MaxValue()},
+      {last.AddDays(-1).AddDays(2), last},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].result, cases[i].expected) << "case " << i;
+  EXPECT_EQ(last.AddSeconds(15).kind, DateTimeKind::Utc);
+  EXPECT_THROW(start.AddSeconds(std::nan("")), std::invalid_argument);
 }
 
 TEST(DateTimeTest, ComparisonIgnoresKind) {
