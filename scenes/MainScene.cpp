@@ -45,6 +45,7 @@
 #include "scenes/BonusPages.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
+#include "scenes/SaveNoticeLayout.h"
 #include "scenes/Scenery.h"
 #include "scenes/SettingsPage.h"
 #include "scenes/StorePage.h"
@@ -357,6 +358,7 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   BuildCameras(engine, assistant);
   BuildInterface(engine, assistant, pool);
   BuildAdsLayout(engine);
+  BuildSaveNotice(engine);
   BoardLayout board = BuildBoard(engine);
   BuildScenery(engine, board.manager ? static_cast<int>(board.manager->lLevelInfo.size()) : 1);
 }

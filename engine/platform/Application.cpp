@@ -196,7 +196,7 @@ std::string Application::deviceUniqueIdentifier() {
         id = text;
       } else {
         if (read.error != ENOENT) {
-          std::string reason = read.error ? std::strerror(read.error) : "not a device id";
+          std::string reason = read.error ? read.why : "not a device id";
           notes.emplace_back(LogLevel::Warning,
                              "Application: " + file.string() + " is damaged (" + reason + "); making a new device id");
         }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -90,24 +91,42 @@ namespace datafile {
 
 ReadResult Read(const fs::path& file) {
   ReadResult result;
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  auto fail = [&](int error, std::string why) {
+    result.error = error;
+    result.why = std::move(why);
+    result.text.clear();
+  };
+  // Non-blocking, so a FIFO planted in the folder cannot hang the start; fstat then tells what it is.
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    result.error = errno;
+    fail(errno, std::strerror(errno));
     return result;
   }
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) result.text.reserve(static_cast<size_t>(info.st_size));
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      result.text.append(buffer, static_cast<size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      result.error = errno;
-      result.text.clear();
-      break;
+  if (::fstat(fd, &info) != 0) {
+    fail(errno, std::strerror(errno));
+  } else if (!S_ISREG(info.st_mode)) {
+    fail(EINVAL, "not a regular file");
+  } else if (static_cast<uintmax_t>(info.st_size) > kMaxFileBytes) {
+    fail(EFBIG, "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+  } else {
+    result.text.reserve(static_cast<size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n > 0) {
+        result.text.append(buffer, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (result.text.size() > kMaxFileBytes) {
+          fail(EFBIG, "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+          break;
+        }
+      } else if (n == 0) {
+        break;
+      } else if (errno != EINTR) {
+        fail(errno, std::strerror(errno));
+        break;
+      }
     }
   }
   ::close(fd);

@@ -1,6 +1,7 @@
 #pragma once
 // The folder the game keeps its preferences and the device identity in, and the few careful
 // file operations everything kept there goes through.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,10 +22,18 @@ class DataFolder {
 
 namespace datafile {
 
+// The largest file Read() takes: the data folder holds small files (prefs.json, with its values
+// capped at preferences_file::kMaxValueBytes, is the largest), so more means a damaged or planted file.
+inline constexpr size_t kMaxFileBytes = 16u << 20;
+
 struct ReadResult {
-  int error = 0;  // errno of the failure (ENOENT: there is no such file), 0 when read
+  int error = 0;    // errno of the failure (ENOENT: there is no such file), 0 when read
+  std::string why;  // the failure in words, empty when read
   std::string text;
 };
+// Reads a regular file of at most kMaxFileBytes. Anything else is refused without waiting or
+// reading it: a FIFO (EINVAL, "not a regular file", opened without blocking), a device such as
+// /dev/zero (the same), a file over the cap (EFBIG).
 ReadResult Read(const std::filesystem::path& file);
 
 // Each returns an empty string on success, else what failed and why (strerror).

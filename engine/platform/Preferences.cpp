@@ -25,9 +25,8 @@ bool Exists(const fs::path& file) {
   return ::lstat(file.c_str(), &info) == 0;
 }
 
-// Moves a damaged file out of the way under a name with the UTC time; it is never deleted.
-// Returns whether it worked and the new name or the reason it failed.
-std::pair<bool, std::string> SetAside(const fs::path& file) {
+// A name beside file that is not taken: file + label + the UTC time (numbered when needed).
+fs::path FreeNameBeside(const fs::path& file, const char* label) {
   char stamp[32];
   std::time_t now = std::time(nullptr);
   std::tm utc {};
@@ -36,9 +35,15 @@ std::pair<bool, std::string> SetAside(const fs::path& file) {
   fs::path target;
   for (int n = 1;; ++n) {
     target = file;
-    target += ".damaged-" + std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "");
-    if (!Exists(target)) break;
+    target += label + std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "");
+    if (!Exists(target)) return target;
   }
+}
+
+// Moves a damaged file out of the way under a name with the UTC time; it is never deleted.
+// Returns whether it worked and the new name or the reason it failed.
+std::pair<bool, std::string> SetAside(const fs::path& file) {
+  const fs::path target = FreeNameBeside(file, ".damaged-");
   if (::rename(file.c_str(), target.c_str()) != 0) return {false, std::strerror(errno)};
   return {true, target.filename().string()};
 }
@@ -132,8 +137,12 @@ void Preferences::Load(const fs::path& folder) {
 
   auto read = datafile::Read(main);
   if (read.error == ENOENT) return;  // the first run
-  std::string reason = read.error ? std::string("cannot be read: ") + std::strerror(read.error) : Parse(read.text, values_);
-  if (reason.empty()) return;
+  std::vector<SetAsideEntry> setAside;
+  std::string reason = read.error ? "cannot be read: " + read.why : Parse(read.text, values_, setAside);
+  if (reason.empty()) {
+    KeepSetAsideEntries(main, setAside);
+    return;
+  }
 
   values_.clear();
   dirty_ = true;  // so the next save writes a good file again
@@ -151,10 +160,10 @@ void Preferences::Load(const fs::path& folder) {
     Note(LogLevel::Warning, message + "; there is no backup, starting with empty preferences");
     return;
   }
-  std::string backupReason =
-      old.error ? std::string("cannot be read: ") + std::strerror(old.error) : Parse(old.text, values_);
+  std::string backupReason = old.error ? "cannot be read: " + old.why : Parse(old.text, values_, setAside);
   if (backupReason.empty()) {
     Note(LogLevel::Warning, message + "; restored the preferences from the backup " + backup.filename().string());
+    KeepSetAsideEntries(backup, setAside);
     return;
   }
   values_.clear();
@@ -164,6 +173,25 @@ void Preferences::Load(const fs::path& folder) {
   else
     message += ", cannot set it aside (" + what + ")";
   Note(LogLevel::Warning, message + "; starting with empty preferences");
+}
+
+void Preferences::KeepSetAsideEntries(const fs::path& file, const std::vector<SetAsideEntry>& entries) {
+  if (entries.empty()) return;
+  dirty_ = true;  // the next save writes the file without them
+  std::string keys, text = "{\n";
+  for (const SetAsideEntry& entry : entries) {
+    keys += (keys.empty() ? "\"" : ", \"") + Printable(entry.key) + "\" (" + entry.why + ")";
+    text += (&entry == &entries.front() ? " " : ",\n ") + json(entry.key).dump() + ": " + entry.text;
+  }
+  text += "\n}\n";
+  const fs::path kept = FreeNameBeside(file, ".damaged-entries-");
+  if (std::string why = datafile::WriteNew(kept, text); !why.empty()) {
+    Note(LogLevel::Error, "Preferences: " + file.filename().string() + " holds entries that cannot be read: " + keys +
+                              "; the rest is read, and they cannot be kept aside: " + why);
+    return;
+  }
+  Note(LogLevel::Warning, "Preferences: " + file.filename().string() + " holds entries that cannot be read: " + keys +
+                              "; the rest is read, and they are kept in " + kept.filename().string());
 }
 
 bool Preferences::SaveNow() {
@@ -216,7 +244,7 @@ bool Preferences::SaveNow() {
     } else {
       // Some file systems have no hard links; a copy does the same job.
       auto current = datafile::Read(main);
-      if (current.error) return fail("cannot read " + main.string() + ": " + std::strerror(current.error));
+      if (current.error) return fail("cannot read " + main.string() + ": " + current.why);
       if (std::string why = datafile::WriteNew(backupTemp, current.text); !why.empty()) return fail(why);
     }
     if (::rename(backupTemp.c_str(), backup.c_str()) != 0)
@@ -238,6 +266,12 @@ void Preferences::Set(std::string_view key, Value value) {
   EnsureOpen();
   if (!IsUtf8(key)) {
     Note(LogLevel::Error, "Preferences: refused a key that is not UTF-8 text: \"" + Printable(key) + "\"");
+    return;
+  }
+  if (const std::string* text = std::get_if<std::string>(&value); text && text->size() > kMaxValueBytes) {
+    Note(LogLevel::Error, "Preferences: refused a text of " + std::to_string(text->size()) + " bytes for \"" +
+                              Printable(key) + "\", over the cap of " + std::to_string(kMaxValueBytes) +
+                              " bytes; the key keeps what it held");
     return;
   }
   auto it = values_.find(key);
@@ -305,9 +339,19 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
-  Lock lock(*this);
-  EnsureOpen();
-  return SaveNow();
+  bool written = false;
+  {
+    Lock lock(*this);
+    EnsureOpen();
+    written = SaveNow();
+  }
+  saved().InvokeGuarded("a handler of the preferences' save", written);
+  return written;
+}
+
+Notification<bool>& Preferences::saved() {
+  static Notification<bool> raised;
+  return raised;
 }
 
 bool Preferences::Dirty() {

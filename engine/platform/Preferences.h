@@ -34,7 +34,8 @@ class Preferences {
   float GetFloat(std::string_view key, float defaultValue = 0);
   std::string GetString(std::string_view key, std::string defaultValue = "");
   // A key holds one value of one type; setting another type replaces it, and the getters of the
-  // other types answer their default for it. Keys must be UTF-8 text (others are refused, with an error).
+  // other types answer their default for it. Keys must be UTF-8 text and texts at most
+  // preferences_file::kMaxValueBytes long (others are refused, with an error).
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string value);
@@ -45,6 +46,9 @@ class Preferences {
   // Writes the changes to the disk; true on success (or with nothing to write). On failure the
   // previous file is untouched, the reason is logged and the store stays dirty.
   bool Save();
+  // Raised after every Save() with its result, once the store's lock is released (so the player
+  // can be told when the progress cannot reach the disk, and when it does again).
+  static Notification<bool>& saved();
   // True while there are changes Save() has not written.
   bool Dirty();
   // Every preference as one object: key -> number or text.
@@ -63,6 +67,8 @@ class Preferences {
   void Load(const std::filesystem::path& folder);
   bool SaveNow();
   bool SetAsideMain();
+  // Entries of a read file that could not be read are written to a file of their own beside it.
+  void KeepSetAsideEntries(const std::filesystem::path& file, const std::vector<preferences_file::SetAsideEntry>& entries);
   void Set(std::string_view key, Value value);
   void Note(LogLevel level, std::string message) { pendingLog_.emplace_back(level, std::move(message)); }
 

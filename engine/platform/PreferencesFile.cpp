@@ -211,7 +211,7 @@ bool ParseEntry(const json& entry, Value& out) {
 
 }  // namespace
 
-std::string Parse(const std::string& text, Values& out) {
+std::string Parse(const std::string& text, Values& out, std::vector<SetAsideEntry>& setAside) {
   try {
     json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) return "not JSON text";
@@ -222,12 +222,19 @@ std::string Parse(const std::string& text, Values& out) {
     auto values = document.find("values");
     if (values == document.end() || !values->is_object()) return "no \"values\" object";
     Values result;
+    std::vector<SetAsideEntry> left;
     for (const auto& [key, entry] : values->items()) {
       Value value;
-      if (!ParseEntry(entry, value)) return "the entry of \"" + Printable(key) + "\" is not an int, float or text";
-      result.emplace(key, std::move(value));
+      if (!ParseEntry(entry, value)) {
+        left.push_back({key, entry.dump(), "not an int, float or text"});
+      } else if (const std::string* s = std::get_if<std::string>(&value); s && s->size() > kMaxValueBytes) {
+        left.push_back({key, entry.dump(), "a text of " + std::to_string(s->size()) + " bytes, over the cap"});
+      } else {
+        result.emplace(key, std::move(value));
+      }
     }
     out = std::move(result);
+    setAside = std::move(left);
     return {};
   } catch (const std::exception& e) {
     return e.what();

@@ -63,7 +63,7 @@ bool ReadBackupProfile(std::string& text, std::string& why) {
   const std::filesystem::path file = folder / (std::string(Preferences::kFileName) + ".bak");
   engine::datafile::ReadResult read = engine::datafile::Read(file);
   if (read.error) {
-    why = read.error == ENOENT ? "there is no backup" : "the backup " + file.string() + " cannot be read";
+    why = read.error == ENOENT ? "there is no backup" : "the backup " + file.string() + " cannot be read: " + read.why;
     return false;
   }
   nlohmann::json document = nlohmann::json::parse(read.text, nullptr, /*allow_exceptions=*/false);

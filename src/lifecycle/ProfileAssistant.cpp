@@ -63,9 +63,11 @@ void ProfileAssistant::Start() {
 }
 
 engine::Routine ProfileAssistant::AutoSaveRoutine() {
+  bool failing = false;
   while (true) {
-    co_await engine::WaitForSecondsRealtime(kAutoSaveSeconds);
-    if (CurrentUser::main) CurrentUser::main->Save();
+    // After a failed save the next try comes soon: the disk may have room again, the folder be back.
+    co_await engine::WaitForSecondsRealtime(failing ? kRetrySaveSeconds : kAutoSaveSeconds);
+    if (CurrentUser::main) failing = !CurrentUser::main->Save();
   }
 }
 

@@ -28,6 +28,8 @@ class ProfileAssistant : public ComponentAssistant<ProfileAssistant> {
   // The profile also reaches the disk this often while the game runs, so a crash or a kill loses
   // at most these last seconds of play.
   static constexpr double kAutoSaveSeconds = 30;
+  // While saving fails (a full disk, a folder that cannot be written) it is tried again this often.
+  static constexpr double kRetrySaveSeconds = 5;
   engine::DateTime startTime;                   // start of the play time not yet reported
   engine::RoutineHandle cMoney;                 // the offline-earnings routine of the last start or resume
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,12 +14,15 @@
 #include "core/UserUtils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Preferences.h"
 #include "lifecycle/ProfileAssistant.h"
+#include "lifecycle/SaveNotice.h"
 #include "rewards/AchievementManager.h"
 #include "services/Notifications.h"
 #include "support/TempFolder.h"
+#include "support/WithoutFileOverride.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -132,6 +139,56 @@ TEST_F(Lifecycle, WhilePlayingTheProfileReachesTheDiskEveryThirtySeconds) {
   EXPECT_FALSE(Preferences::Instance().HasKey("currentUser"));  // a kill now loses these seconds only
   Frames(60 * 2);
   EXPECT_EQ(Stored()->GetCount(ItemID::Diamond), 13);
+}
+
+// A data folder that cannot be written: the game plays on, the notice tells the player, the save
+// is tried again every few seconds, and the first one that works writes the progress and hides it.
+TEST_F(Lifecycle, AFailingSaveShowsTheNoticeAndIsRetriedUntilItWorks) {
+  Start();
+  engine::GameObject& body = engine_->CreateObject("SaveNoticeBody");
+  auto& notice = engine_->CreateObject("SaveNotice").AddComponent<SaveNotice>();
+  notice.body = &body;
+  Frames(1);
+  EXPECT_FALSE(notice.Showing());
+
+  (*CurrentUser::main)[ItemID::Diamond] = 21;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+  {
+    test_support::WithoutFileOverride unprivileged;
+    ASSERT_TRUE(test_support::WithoutFileOverride::Holds());
+    Frames(60 * 31);  // the auto-save fails
+    EXPECT_TRUE(notice.Showing());
+    Frames(60 * 6);  // and is tried again, failing again
+    EXPECT_TRUE(notice.Showing());
+  }
+  ::chmod(folder.path().c_str(), 0700);
+  (*CurrentUser::main)[ItemID::Diamond] = 22;  // the game went on meanwhile
+  Frames(60 * 6);  // the next try, within the retry span, works
+  EXPECT_FALSE(notice.Showing());
+  EXPECT_EQ(Stored()->GetCount(ItemID::Diamond), 22);
+}
+
+// A data folder that cannot even be made: the game keeps everything in memory and says so at once.
+TEST_F(Lifecycle, WithoutADataFolderTheNoticeShowsFromTheStart) {
+  test_support::TempFolder parent;
+  const std::filesystem::path blocked = parent / "file";
+  { std::ofstream(blocked) << "a file where the folder's parent must be"; }
+  engine::DataFolder::Override(blocked / "chipmerge");
+  Preferences::Close();  // reopens on first use, in the folder that cannot be made
+  Start();
+  engine::GameObject& body = engine_->CreateObject("SaveNoticeBody");
+  auto& notice = engine_->CreateObject("SaveNotice").AddComponent<SaveNotice>();
+  notice.body = &body;
+  Frames(1);
+  EXPECT_TRUE(Preferences::Instance().folder().empty());
+  EXPECT_TRUE(notice.Showing());
+  (*CurrentUser::main)[ItemID::Diamond] = 5;
+  EXPECT_FALSE(CurrentUser::main->Save());
+  EXPECT_EQ(CurrentUser::main->GetCount(ItemID::Diamond), 5) << "the game plays on in memory";
+  EXPECT_TRUE(notice.Showing());
+  Preferences::Close();
+  engine::DataFolder::Override(folder.path());
+  folder.Reopen();
 }
 
 TEST_F(Lifecycle, OnlyAPageTaggedSaveWritesTheProfile) {

@@ -75,8 +75,10 @@ std::optional<BigInteger> SavedTotal(const fs::path& file) {
   if (read.error == ENOENT) return std::nullopt;
   if (read.error) Fail("cannot read " + file.string());
   engine::preferences_file::Values values;
-  if (std::string why = engine::preferences_file::Parse(read.text, values); !why.empty())
+  std::vector<engine::preferences_file::SetAsideEntry> unreadable;
+  if (std::string why = engine::preferences_file::Parse(read.text, values, unreadable); !why.empty())
     Fail(file.filename().string() + " is damaged: " + why);
+  if (!unreadable.empty()) Fail(file.filename().string() + " has an entry that does not read: " + unreadable[0].key);
   auto entry = values.find(chipmerge::UserUtils::userSaveKey);
   if (entry == values.end()) return std::nullopt;
   const std::string* xml = std::get_if<std::string>(&entry->second);

@@ -21,6 +21,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
+#include "support/WithoutFileOverride.h"
 
 namespace engine {
 namespace {
@@ -152,7 +153,6 @@ TEST_F(PreferencesTest, ADamagedFileFallsBackToTheBackupAndIsKeptAside) {
       {"garbage", "\x01\x02 not json at all"},
       {"bad UTF-8", "{\"format\": 1, \"values\": {\"name\": {\"string\": \"\xc3\x28\"}}}"},
       {"wrong shape", "[1, 2, 3]"},
-      {"wrong entry", "{\"format\": 1, \"values\": {\"coins\": {\"int\": \"many\"}}}"},
   };
   for (const auto& [what, damage] : damages) {
     SCOPED_TRACE(what);
@@ -182,6 +182,84 @@ TEST_F(PreferencesTest, ADamagedFileFallsBackToTheBackupAndIsKeptAside) {
     Preferences::Open(folder_);
     EXPECT_EQ(prefs().GetInt("coins"), 1);
   }
+}
+
+// Something other than a regular file where prefs.json belongs (planted, or left by a tool) is
+// never read and never waited for: it is set aside and the backup is used.
+TEST_F(PreferencesTest, ASpecialFileInPlaceOfTheFileIsSetAsideAndTheBackupUsed) {
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0); }, "not a regular file"},
+      {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file()); }, "not a regular file"},
+      {"a folder", [&] { fs::create_directory(file()); }, "not a regular file"},
+      {"a file over the cap",
+       [&] {
+         WriteAll(file(), "");
+         fs::resize_file(file(), datafile::kMaxFileBytes + 1);  // sparse: costs no disk
+       },
+       "larger than 16 MiB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : Named(folder_, "prefs.json")) fs::remove_all(entry);
+    Preferences::Open(folder_);
+    SaveTwoGenerations();
+    fs::remove(file());
+    c.plant();
+    log_.Clear();
+
+    Preferences::Open(folder_);
+    EXPECT_EQ(prefs().GetInt("coins"), 1);
+    EXPECT_EQ(prefs().GetString("name"), "first");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file())));
+    EXPECT_EQ(Named(folder_, "prefs.json.damaged-").size(), 1u);
+    ASSERT_EQ(log_.warnings().size(), 1u);
+    EXPECT_NE(log_.warnings()[0].find(c.reason), std::string::npos) << log_.warnings()[0];
+    ASSERT_TRUE(prefs().Save());
+  }
+}
+
+// An entry that does not read (an unknown type, a number out of range, a text over the cap) costs
+// only itself: the rest of the file is read, and the entry is kept in a file of its own.
+TEST_F(PreferencesTest, AnEntryThatDoesNotReadIsSetAsideAlone) {
+  const std::string big(preferences_file::kMaxValueBytes + 1, 'x');
+  WriteAll(file(), "{\"format\": 1, \"values\": {\"coins\": {\"int\": 2}, \"odd\": {\"blob\": [1]},"
+                   " \"many\": {\"int\": 99999999999}, \"big\": {\"string\": \"" + big +
+                       "\"}, \"name\": {\"string\": \"kept\"}}}");
+  Preferences::Open(folder_);
+  EXPECT_EQ(prefs().GetInt("coins"), 2);
+  EXPECT_EQ(prefs().GetString("name"), "kept");
+  for (const char* gone : {"odd", "many", "big"}) EXPECT_FALSE(prefs().HasKey(gone)) << gone;
+  const auto kept = Named(folder_, "prefs.json.damaged-entries-");
+  ASSERT_EQ(kept.size(), 1u);
+  const auto entries = nlohmann::json::parse(ReadAll(kept[0]));
+  EXPECT_EQ(entries.at("odd"), nlohmann::json::parse(R"({"blob": [1]})"));
+  EXPECT_EQ(entries.at("many").at("int"), 99999999999);
+  EXPECT_EQ(entries.at("big").at("string").get<std::string>().size(), big.size());
+  ASSERT_EQ(log_.warnings().size(), 1u);
+  EXPECT_NE(log_.warnings()[0].find("\"odd\" (not an int, float or text)"), std::string::npos) << log_.warnings()[0];
+  EXPECT_TRUE(Named(folder_, "prefs.json.damaged-2").empty()) << "the file itself is not set aside";
+
+  // The next save writes the file without them.
+  EXPECT_TRUE(prefs().Dirty());
+  ASSERT_TRUE(prefs().Save());
+  EXPECT_EQ(ReadAll(file()).find("blob"), std::string::npos);
+  EXPECT_LT(fs::file_size(file()), 1000u);
+}
+
+// A text over the cap is never stored, so it is never written again on every save.
+TEST_F(PreferencesTest, ATextOverTheCapIsRefusedAndTheKeyKeepsItsValue) {
+  prefs().SetString("profile", "small");
+  prefs().SetString("profile", std::string(preferences_file::kMaxValueBytes + 1, 'x'));
+  EXPECT_EQ(prefs().GetString("profile"), "small");
+  ASSERT_EQ(log_.errors().size(), 1u);
+  EXPECT_NE(log_.errors()[0].find("over the cap"), std::string::npos) << log_.errors()[0];
+  prefs().SetString("profile", std::string(preferences_file::kMaxValueBytes, 'y'));
+  EXPECT_EQ(prefs().GetString("profile").size(), preferences_file::kMaxValueBytes);
 }
 
 TEST_F(PreferencesTest, GarbageWithoutAGoodBackupStartsEmpty) {
@@ -249,21 +327,6 @@ TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndRetries) {
   EXPECT_EQ(prefs().GetString("profile").size(), 200u * 1024);
 }
 
-// While it lives, this thread reaches files as an unprivileged user: root's right to write into any
-// folder is gone (the file-system user id leaves 0), so a read-only folder is read-only for root too.
-class WithoutFileOverride {
- public:
-  WithoutFileOverride() : before_(static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)))) {
-    if (before_ == 0) ::setfsuid(kNobody);
-  }
-  ~WithoutFileOverride() { ::setfsuid(before_); }
-  static bool Holds() { return ::setfsuid(static_cast<uid_t>(-1)) != 0; }
-
- private:
-  static constexpr uid_t kNobody = 65534;
-  uid_t before_;
-};
-
 // The save cannot write into the data folder, for anyone (root included): the save fails, says why,
 // keeps the previous file and the unsaved values, and the next save once the folder is back works.
 TEST_F(PreferencesTest, AFolderThatCannotBeWrittenFailsTheSave) {
@@ -296,8 +359,8 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenFailsTheSave) {
     c.block();
     bool saved = true;
     {
-      WithoutFileOverride unprivileged;
-      ASSERT_TRUE(WithoutFileOverride::Holds());
+      test_support::WithoutFileOverride unprivileged;
+      ASSERT_TRUE(test_support::WithoutFileOverride::Holds());
       saved = prefs().Save();
     }
     EXPECT_FALSE(fs::exists(c.kept / "prefs.json.tmp"));
