@@ -45,8 +45,8 @@ int RunGame(const Options& options) {
     if (!options.dataDir.empty()) engine::DataFolder::Override(options.dataDir);
     engine::Preferences::Open(engine::DataFolder::Path());
   } catch (const std::exception& e) {
-    std::cerr << "chipmerge: " << e.what() << "\n";
-    return 1;
+    // The game still starts: the preferences live in memory and the player is told nothing can be saved.
+    std::cerr << "chipmerge: " << e.what() << "; this run keeps the player's data in memory only\n";
   }
   if (options.dumpPrefs) return DumpPreferences();
 
@@ -134,7 +134,7 @@ int RunGame(const Options& options) {
   if (options.headless) {
     std::printf("Chip Merge ran headless for %lld frames (%.1f s of game time); player data in %s\n",
                 static_cast<long long>(engine.time().frameCount), engine.time().time,
-                engine::DataFolder::Path().c_str());
+                engine::DataFolder::Location().c_str());
   }
   if (!options.screenshot.empty()) {
     if (renderer->SaveScreenshot(options.screenshot))

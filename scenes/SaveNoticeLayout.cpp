@@ -17,12 +17,10 @@ void BuildSaveNotice(engine::Engine& engine) {
   auto& notice = overlay.AddComponent<chipmerge::SaveNotice>();
 
   engine::GameObject& body = engine::layout::Child(overlay, "SaveNotice");
-  engine::layout::At(body, 40, 114, 640, 60);
+  // Under the top bar, left of where the developer console puts its button.
+  engine::layout::At(body, 16, 112, 560, 52);
   kit::Picture(body, "ui/panel", palette::kBubble);
-  engine::GameObject& edge = engine::layout::Child(body, "Edge");
-  engine::layout::At(edge, 0, 0, 8, 60);
-  kit::Picture(edge, "ui/button", palette::kAmber);
-  kit::Caption(body, "Text", chipmerge::SaveNotice::kMessageKey, 328, 30, 600, 44, 24, palette::kCream);
+  kit::Caption(body, "Text", chipmerge::SaveNotice::kMessageKey, 280, 26, 528, 36, 20, palette::kAmber);
   body.SetActive(false);  // until a save fails
   notice.body = &body;
 }
