@@ -223,13 +223,11 @@ std::unique_ptr<CurrentUser> UserUtils::ParseProfile(std::string_view xml, std::
 
 void UserUtils::ValidateValues(CurrentUser& user) {
   for (const std::string& key : {user.powerKey, user.totalPower}) {
-    const std::string* text = user.myInventory.Find(key);
-    if (!text) continue;
-    const std::optional<BigInteger> amount = BigInteger::TryParse(*text);
-    if (!amount)
-      user.SetAsideDamaged("Profile", key, "holds \"" + engine::preferences_file::Printable(*text) + "\", not a whole number", "0");
-    else if (amount->Sign() < 0)
-      user.SetAsideDamaged("Profile", key, "holds " + *text + ", below 0", "0");
+    if (!user.myInventory.Contains(key)) continue;
+    // Reading sets aside a text that is no whole number; what is left to check is the sign.
+    const BigInteger amount = key == user.powerKey ? user.power() : user.TotalPower();
+    if (amount.Sign() < 0)
+      user.SetAsideDamaged("Profile", key, "holds " + engine::preferences_file::Printable(amount.ToString()) + ", below 0", "0");
   }
   std::vector<std::pair<ItemID, int>> negative;
   for (const auto& [item, count] : user.inventory)
