@@ -55,6 +55,7 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 // ---------------------------------------------------------------- objects
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+  NoteHierarchyChange();
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
   if (parent) {
@@ -80,6 +81,7 @@ GameObject& Engine::Instantiate(const Template& tmpl, Transform* parent) {
 void Engine::Destroy(GameObject& object) {
   if (object.destroyed_) return;
   object.destroyed_ = true;
+  NoteHierarchyChange();
   pendingDestroy_.push_back(&object);
 }
 
@@ -126,16 +128,14 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 
 // ---------------------------------------------------------------- lifecycle
 
-void Engine::Guarded(Component& component, const char* step, const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Error(std::string(step) + " of " + typeid(component).name() + " on '" + component.gameObject().name() +
-               "' failed: " + e.what());
-  }
+void Engine::ReportFailure(Component& component, const char* step, const std::exception& error) {
+  Log::Error(std::string(step) + " of " + typeid(component).name() + " on '" + component.gameObject().name() +
+             "' failed: " + error.what());
 }
 
 void Engine::Register(Component& component) {
+  component.creationSerial_ = ++lastComponentSerial_;
+  NoteHierarchyChange();
   components_.push_back(&component);
   if (buildDepth_ > 0)
     pendingWake_.push_back(&component);
@@ -162,6 +162,7 @@ void Engine::Wake(Component& c) {
 void Engine::CallEnable(Component& c) {
   if (c.enableCalled_) return;
   c.enableCalled_ = true;
+  JoinPhases(c);
   Guarded(c, "OnEnable", [&] { c.OnEnable(); });
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
@@ -172,6 +173,7 @@ void Engine::CallEnable(Component& c) {
 void Engine::CallDisable(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
+  LeavePhases(c);
   EndOwnedWork(c);
   Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
@@ -230,6 +232,43 @@ void Engine::RunStarts() {
   }
 }
 
+void Engine::JoinPhases(Component& c) {
+  for (int p = 0; p < kPassCount; ++p) {
+    if (!(c.phases_ & (1u << p))) continue;
+    PhaseList& list = passes_[p];
+    if (c.creationSerial_ < list.lastSerial) list.unsorted = true;
+    list.lastSerial = std::max(list.lastSerial, c.creationSerial_);
+    list.members.push_back(&c);
+  }
+}
+
+void Engine::LeavePhases(Component& c) {
+  for (int p = 0; p < kPassCount; ++p) {
+    if (!(c.phases_ & (1u << p))) continue;
+    PhaseList& list = passes_[p];
+    auto it = std::find(list.members.begin(), list.members.end(), &c);
+    if (it == list.members.end()) continue;
+    *it = nullptr;
+    list.holes = true;
+  }
+}
+
+void Engine::RunPhase(PhaseIndex phase, void (Component::*call)(), const char* step) {
+  PhaseList& list = passes_[phase];
+  if (list.holes) std::erase(list.members, nullptr);
+  if (list.unsorted)
+    std::sort(list.members.begin(), list.members.end(), [](const Component* a, const Component* b) {
+      return a->creationSerial_ < b->creationSerial_;
+    });
+  list.holes = list.unsorted = false;
+  const size_t count = list.members.size();  // those joining during the pass wait for the next one
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = list.members[i];
+    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    Guarded(*c, step, [c, call] { (c->*call)(); });
+  }
+}
+
 void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn, bool requireStarted) {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -244,6 +283,7 @@ void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn, boo
 
 void Engine::DestroyNow(GameObject& object) {
   object.destroyed_ = true;
+  NoteHierarchyChange();
   // Disable the whole tree first, then destroy it, so no OnDestroy sees a half-enabled tree.
   if (object.activeInHierarchy()) Deactivate(object);
   std::vector<GameObject*> tree;
@@ -303,6 +343,7 @@ void Engine::FlushDestruction() {
       CallDisable(*c);
       EndOwnedWork(*c);
       c->destroyed_ = true;
+      NoteHierarchyChange();
       if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
       c->lifetime_.End();
       std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
@@ -521,10 +562,6 @@ void Engine::SwitchScene(const std::string& name) {
 
 // ---------------------------------------------------------------- frame loop
 
-void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& fn) {
-  for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
-}
-
 void Engine::RunFrame() {
   ++time_.frameCount;
   const double dt = std::max(0.0, clock_->NextFrameDelta());
@@ -544,17 +581,17 @@ void Engine::RunFrame() {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    ForEachLiveComponent([this](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
+    RunPhase(kFixedUpdatePass, &Component::FixedUpdate, "FixedUpdate");
     ForEachSystem([&](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
     time_.inFixedStep = false;
     time_.deltaTime = gameDt;
   }
 
   RunStarts();
-  ForEachLiveComponent([this](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
+  RunPhase(kUpdatePass, &Component::Update, "Update");
   StepRoutines(false);
   ForEachSystem([&](EngineSystem& s) { s.Update(); });
-  ForEachLiveComponent([this](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
+  RunPhase(kLateUpdatePass, &Component::LateUpdate, "LateUpdate");
   ForEachSystem([&](EngineSystem& s) { s.LateUpdate(); });
   ForEachSystem([&](EngineSystem& s) { s.Render(); });
   StepRoutines(true);

@@ -93,6 +93,13 @@ class Engine {
   template <class T> T* FindObjectOfType(bool includeInactive = false) const;
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
+  // Rises with every change of the tree's shape: an object created, re-parented, moved among its
+  // siblings or destroyed (or marked for it), a component added or destroyed. Lists derived from
+  // the tree (a canvas's graphics, a collider's body) are rebuilt when it moved on.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Rises whenever an object is switched on or off or a component enabled or disabled.
+  uint64_t activationVersion() const { return activationVersion_; }
+
   // Components created between BeginBuild and the matching EndBuild wake only when the outermost
   // build ends, so every component of a scene or template exists before any of them wakes.
   void BeginBuild();
@@ -158,6 +165,22 @@ class Engine {
     std::shared_ptr<RoutineStatus> status;  // only for a held routine
   };
 
+  // The frame passes, each over the enabled components whose class overrides its call, in creation
+  // order. A component joins when its OnEnable is called and leaves when its OnDisable is; one
+  // that joins during a pass is called from the next pass on, one that leaves is not called again.
+  enum PhaseIndex { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kPassCount };
+  struct PhaseList {
+    std::vector<Component*> members;  // null where one left during a pass
+    uint64_t lastSerial = 0;  // of the latest in creation order
+    bool holes = false;
+    bool unsorted = false;
+  };
+  void JoinPhases(Component& component);
+  void LeavePhases(Component& component);
+  void RunPhase(PhaseIndex phase, void (Component::*call)(), const char* step);
+
+  void NoteHierarchyChange() { ++hierarchyVersion_; }
+  void NoteActivationChange() { ++activationVersion_; }
   void Register(Component& component);
   void Wake(Component& component);
   void ActivationChanged(GameObject& object, bool wasActive);
@@ -181,12 +204,26 @@ class Engine {
   void ForEachLiveComponent(const std::function<void(Component&)>& fn, bool requireStarted);
   void Compact();
   void HandleQuit();
-  void ForEachSystem(const std::function<void(EngineSystem&)>& fn);
-  void Guarded(Component& component, const char* step, const std::function<void()>& call);
+  template <class F> void ForEachSystem(F&& fn) {
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+  }
+  // Every call into a component goes through here: a failure is logged and the frame goes on.
+  template <class F> void Guarded(Component& component, const char* step, F&& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      ReportFailure(component, step, e);
+    }
+  }
+  static void ReportFailure(Component& component, const char* step, const std::exception& error);
 
   std::unique_ptr<FrameClock> clock_;
   Time time_;
   std::vector<Component*> components_;               // live components in creation order
+  PhaseList passes_[kPassCount];
+  uint64_t lastComponentSerial_ = 0;
+  uint64_t hierarchyVersion_ = 0;
+  uint64_t activationVersion_ = 0;
   std::vector<Component*> pendingWake_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;

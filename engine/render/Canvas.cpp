@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/RectTransform.h"
@@ -112,11 +113,17 @@ RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObje
 
 void Canvas::UpdateLayout() const { RefreshTree(gameObject()); }
 
-std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
-  std::vector<Graphic*> out;
-  if (!isActiveAndEnabled()) return out;
-  VisitGraphics(gameObject(), gameObject(), [&](Graphic& g) { out.push_back(&g); });
-  return out;
+const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
+  const Engine& engine = gameObject().engine();
+  if (graphicsKnown_ && graphicsHierarchy_ == engine.hierarchyVersion() &&
+      graphicsActivation_ == engine.activationVersion())
+    return graphics_;
+  graphics_.clear();
+  if (isActiveAndEnabled()) VisitGraphics(gameObject(), gameObject(), [&](Graphic& g) { graphics_.push_back(&g); });
+  graphicsHierarchy_ = engine.hierarchyVersion();
+  graphicsActivation_ = engine.activationVersion();
+  graphicsKnown_ = true;
+  return graphics_;
 }
 
 void Canvas::Draw(DrawContext& context) const {
