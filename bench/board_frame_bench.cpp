@@ -3,10 +3,10 @@
 // real input (it taps, answers popups and looks for merges). Headless, so nothing is drawn: this is
 // the engine's frame and the game's own work. "of_budget" is the share of a 1/60 s frame it takes,
 // "vs_before" how many times faster it is than the frame measured before the engine passes,
-// interface raycasts and physics sync were made incremental.
+// interface raycasts and physics sync were made incremental. Both are taken over CPU time, so the
+// machine's other loads do not count.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <string>
 
@@ -38,12 +38,12 @@ std::map<std::string, std::string> FullBoardAtTopLevel() {
 void BM_FullBoardTopLevelFrame(benchmark::State& state) {
   bench_support::SelfPlayingGame game(bench_support::kFrameBudgetSeconds, FullBoardAtTopLevel());
   for (int i = 0; i < kWarmUpFrames; ++i) game.engine.RunFrame();
-  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) game.engine.RunFrame();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double perFrame = seconds / static_cast<double>(state.iterations());
-  state.counters["of_budget"] = perFrame / bench_support::kFrameBudgetSeconds;
-  state.counters["vs_before"] = kBeforeMicroseconds / (perFrame * 1e6);
+  // Rates divide by the CPU time spent: the game's work, not the machine's other loads.
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["of_budget"] = benchmark::Counter(frames * bench_support::kFrameBudgetSeconds,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["vs_before"] = benchmark::Counter(frames * kBeforeMicroseconds * 1e-6, benchmark::Counter::kIsRate);
   state.counters["level"] = game.level();
 }
 BENCHMARK(BM_FullBoardTopLevelFrame)->Unit(benchmark::kMicrosecond)->MinTime(3)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -331,6 +331,8 @@ void Engine::DestroyNow(GameObject& object) {
       doomed.reset();
     }
   }
+  componentsHaveHoles_ = true;
+  NoteHierarchyChange();  // again: lists made by the OnDestroy calls may hold what is freed now
 }
 
 void Engine::FlushDestruction() {
@@ -352,6 +354,8 @@ void Engine::FlushDestruction() {
       auto& list = owner.components_;
       auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
       if (it != list.end()) list.erase(it);
+      componentsHaveHoles_ = true;
+      NoteHierarchyChange();
     }
     if (!pendingDestroy_.empty()) {
       GameObject* next = pendingDestroy_.front();
@@ -361,6 +365,8 @@ void Engine::FlushDestruction() {
 }
 
 void Engine::Compact() {
+  if (!componentsHaveHoles_) return;  // nothing was destroyed since the last time
+  componentsHaveHoles_ = false;
   std::erase(components_, nullptr);
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Notification.h"
@@ -179,6 +181,17 @@ class Engine {
   void LeavePhases(Component& component);
   void RunPhase(PhaseIndex phase, void (Component::*call)(), const char* step);
 
+  // The components of a type (T may be an interface), in creation order, until the tree changes.
+  struct TypeCacheBase {
+    virtual ~TypeCacheBase() = default;
+    uint64_t hierarchy = 0;
+    bool known = false;
+  };
+  template <class T> struct TypeCache : TypeCacheBase {
+    std::vector<std::pair<Component*, T*>> found;
+  };
+  template <class T> const std::vector<std::pair<Component*, T*>>& ComponentsOfType() const;
+
   void NoteHierarchyChange() { ++hierarchyVersion_; }
   void NoteActivationChange() { ++activationVersion_; }
   void Register(Component& component);
@@ -224,6 +237,8 @@ class Engine {
   uint64_t lastComponentSerial_ = 0;
   uint64_t hierarchyVersion_ = 0;
   uint64_t activationVersion_ = 0;
+  mutable std::unordered_map<std::type_index, std::unique_ptr<TypeCacheBase>> typeCaches_;
+  bool componentsHaveHoles_ = false;  // components_ holds entries of freed components
   std::vector<Component*> pendingWake_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
@@ -245,17 +260,28 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;  // storage of every object; the hierarchy refers by pointer
 };
 
-template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
+template <class T> const std::vector<std::pair<Component*, T*>>& Engine::ComponentsOfType() const {
+  auto& slot = typeCaches_[std::type_index(typeid(T))];
+  if (!slot) slot = std::make_unique<TypeCache<T>>();
+  auto& cache = static_cast<TypeCache<T>&>(*slot);
+  if (cache.known && cache.hierarchy == hierarchyVersion_) return cache.found;
+  cache.found.clear();
   for (auto* c : components_)
-    if (c && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+    if (c && !c->destroyed_)
+      if (auto* t = dynamic_cast<T*>(c)) cache.found.emplace_back(c, t);
+  cache.hierarchy = hierarchyVersion_;
+  cache.known = true;
+  return cache.found;
+}
+template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
+  for (auto [c, t] : ComponentsOfType<T>())
+    if (!c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy())) return t;
   return nullptr;
 }
 template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (auto* c : components_)
-    if (c && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  for (auto [c, t] : ComponentsOfType<T>())
+    if (!c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy())) out.push_back(t);
   return out;
 }
 

@@ -48,8 +48,17 @@ class Canvas : public Component {
 
  private:
   uint64_t serial_;
+  // Every graphic of the tree in draw order, between the nested canvases around it, whatever is
+  // active: collected again when the tree changes. The active ones (graphics_) are picked from it
+  // again when activation changes.
+  struct TreeItem {
+    enum class Kind { Graphic, NestedBegin, NestedEnd } kind;
+    Component* component;
+  };
+  void CollectTree(const GameObject& object) const;
+  mutable std::vector<TreeItem> tree_;
   mutable std::vector<Graphic*> graphics_;
-  mutable uint64_t graphicsHierarchy_ = 0, graphicsActivation_ = 0;  // the engine's versions it was made at
+  mutable uint64_t treeHierarchy_ = 0, graphicsHierarchy_ = 0, graphicsActivation_ = 0;  // versions they were made at
   mutable bool graphicsKnown_ = false;
 };
 

@@ -197,6 +197,27 @@ TEST_F(ButtonTest, EnterAndExitFollowTheHoveringMouse) {
   EXPECT_EQ(button->currentState(), Selectable::State::Normal);
 }
 
+// A canvas group above the button, added later or switched, decides whether it is interactable.
+TEST_F(ButtonTest, CanvasGroupsAboveDecideWhetherItIsInteractable) {
+  EXPECT_TRUE(button->IsInteractable());
+  CanvasGroup& group = scroll->gameObject().AddComponent<CanvasGroup>();
+  group.interactable = false;
+  EXPECT_FALSE(button->IsInteractable());
+  Frames(1);
+  EXPECT_EQ(button->currentState(), Selectable::State::Disabled);
+  group.SetEnabled(false);
+  EXPECT_TRUE(button->IsInteractable());
+  group.SetEnabled(true);
+  group.interactable = true;
+  EXPECT_TRUE(button->IsInteractable());
+  group.interactable = false;
+  engine.Destroy(group);
+  Frames(1);  // gone at the end of the frame
+  EXPECT_TRUE(button->IsInteractable());
+  Frames(1);
+  EXPECT_EQ(button->currentState(), Selectable::State::Normal);
+}
+
 TEST_F(ButtonTest, AReleaseOverAnotherButtonClicksNeither) {
   scroll->SetEnabled(false);
   auto& other = MakeImage(scroll->transform(), {400, 100, 100, 100}, "other").gameObject();
