@@ -31,7 +31,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   auto* nowOpt = cli.add_option("--now", now,
                                 "The device's UTC clock at start, e.g. 2026-12-23T08:00:00Z; it then advances "
                                 "with the game's frames");
-  cli.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames as fast as possible");
+  auto* headlessOpt =
+      cli.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames as fast as possible");
+  double simStep = 0;
+  auto* simStepOpt =
+      cli.add_option("--sim-step", simStep,
+                     "With --headless: seconds of game time per frame and physics step instead of 1/60, e.g. 0.1 "
+                     "for long simulations (a coarser step runs faster and plays the same game)")
+          ->check(CLI::Range(kShortestSimStep, kLongestSimStep))
+          ->needs(headlessOpt);
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
   auto* secondsOpt =
       cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
@@ -76,6 +84,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return result;
   }
   if (seedOpt->count()) options.seed = seed;
+  if (simStepOpt->count()) options.simStep = simStep;
   if (framesOpt->count()) options.frames = frames;
   if (secondsOpt->count()) options.seconds = seconds;
   if (nowOpt->count()) {
@@ -87,6 +96,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   return {options, 0, {}};
 }
+
+double FrameStep(const Options& options) { return options.simStep.value_or(kStandardFrameStep); }
 
 std::optional<long long> RunFrames(const Options& options, double frameStep) {
   if (options.frames) return *options.frames;

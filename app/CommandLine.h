@@ -9,12 +9,19 @@
 
 namespace app {
 
+// Game seconds per headless frame: the standard step, and the range --sim-step accepts (a frame
+// longer than the engine's maximum frame time would lose game time).
+inline constexpr double kStandardFrameStep = 1.0 / 60.0;
+inline constexpr double kShortestSimStep = 0.001;
+inline constexpr double kLongestSimStep = 0.25;
+
 struct Options {
   std::string dataDir;                 // empty: the default data folder
   std::string assets;                  // a folder holding content/, art/ and sounds/, searched first
   std::optional<uint64_t> seed;        // the random source's seed; empty: from the system
   std::optional<engine::DateTime> now; // the device clock at start; empty: the system clock
   bool headless = false;
+  std::optional<double> simStep;       // seconds per headless frame; empty: 1/60
   std::optional<long long> frames;     // run length in frames
   std::optional<double> seconds;       // run length in game seconds
   bool dumpPrefs = false;
@@ -39,6 +46,9 @@ struct ParseResult {
 
 // Parses the command line; never exits the process itself.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// Seconds of game time per headless frame: --sim-step, else 1/60.
+double FrameStep(const Options& options);
 
 // "2026-12-23T08:00:00Z", "2026-12-23 08:00:00", or a tick count.
 std::optional<engine::DateTime> ParseNow(const std::string& text);

@@ -27,8 +27,6 @@
 namespace app {
 
 namespace {
-constexpr double kFrameStep = 1.0 / 60.0;
-
 int DumpPreferences() {
   std::cout << engine::Preferences::Instance().Dump().dump() << "\n";
   return 0;
@@ -55,12 +53,15 @@ int RunGame(const Options& options) {
   if (options.now) engine::DeviceClock::SetFixedStart(*options.now);
   engine::Application::SetHeadless(options.headless);
 
+  const double frameStep = FrameStep(options);
   std::unique_ptr<engine::FrameClock> clock;
   if (options.headless)
-    clock = std::make_unique<engine::FixedStepClock>(kFrameStep);
+    clock = std::make_unique<engine::FixedStepClock>(frameStep);
   else
     clock = std::make_unique<engine::RealFrameClock>();
   engine::Engine engine(std::move(clock));
+  // A coarse simulation step steps the physics as coarsely, once a frame.
+  if (options.headless) engine.time().fixedDeltaTime = static_cast<float>(frameStep);
   engine::Renderer* renderer = nullptr;
   try {
     // The renderer first: its event pump starts every frame.
@@ -95,7 +96,7 @@ int RunGame(const Options& options) {
   else
     engine.LoadScene(options.demo == "motion" ? scenes::kMotionDemoScene : scenes::kDemoScene);
 
-  std::optional<long long> frames = RunFrames(options, kFrameStep);
+  std::optional<long long> frames = RunFrames(options, frameStep);
   engine::ScriptPlayer* player = nullptr;
   std::shared_ptr<chipmerge::AutoPlayRecord> autoplay;
   if (!options.script.empty() || options.autoplay) {
@@ -116,7 +117,7 @@ int RunGame(const Options& options) {
     player = &engine::ScriptPlayer::Install(engine, std::move(script), {.quitWhenDone = !frames});
   }
   if (options.headless && !frames && (options.script.empty() || options.autoplay))
-    frames = static_cast<long long>(10 / kFrameStep);  // a short look by default
+    frames = static_cast<long long>(10 / frameStep);  // a short look by default
   if (autoplay && options.headless && frames) {
     chipmerge::ReportAutoPlayProgress(engine, autoplay, *frames, [](const std::string& line) {
       std::fputs(line.c_str(), stdout);

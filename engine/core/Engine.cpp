@@ -56,6 +56,7 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 // ---------------------------------------------------------------- objects
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+  NoteHierarchyChange();
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
   if (parent) {
@@ -81,6 +82,7 @@ GameObject& Engine::Instantiate(const Template& tmpl, Transform* parent) {
 void Engine::Destroy(GameObject& object) {
   if (object.destroyed_) return;
   object.destroyed_ = true;
+  NoteHierarchyChange();
   pendingDestroy_.push_back(&object);
 }
 
@@ -127,12 +129,13 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 
 // ---------------------------------------------------------------- lifecycle
 
-void Engine::Guarded(Component& component, const char* step, const std::function<void()>& call) {
-  Guard([&] { return std::string(step) + " of " + typeid(component).name() + " on '" + component.gameObject().name() + "'"; },
-        call);
+std::string Engine::DescribeStep(Component& component, const char* step) {
+  return std::string(step) + " of " + typeid(component).name() + " on '" + component.gameObject().name() + "'";
 }
 
 void Engine::Register(Component& component) {
+  component.creationSerial_ = ++lastComponentSerial_;
+  NoteHierarchyChange();
   components_.push_back(&component);
   if (buildDepth_ > 0)
     pendingWake_.push_back(&component);
@@ -159,6 +162,7 @@ void Engine::Wake(Component& c) {
 void Engine::CallEnable(Component& c) {
   if (c.enableCalled_) return;
   c.enableCalled_ = true;
+  JoinPhases(c);
   Guarded(c, "OnEnable", [&] { c.OnEnable(); });
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
@@ -169,6 +173,7 @@ void Engine::CallEnable(Component& c) {
 void Engine::CallDisable(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
+  LeavePhases(c);
   EndOwnedWork(c);
   Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
@@ -227,6 +232,43 @@ void Engine::RunStarts() {
   }
 }
 
+void Engine::JoinPhases(Component& c) {
+  for (int p = 0; p < kPassCount; ++p) {
+    if (!(c.phases_ & (1u << p))) continue;
+    PhaseList& list = passes_[p];
+    if (c.creationSerial_ < list.lastSerial) list.unsorted = true;
+    list.lastSerial = std::max(list.lastSerial, c.creationSerial_);
+    list.members.push_back(&c);
+  }
+}
+
+void Engine::LeavePhases(Component& c) {
+  for (int p = 0; p < kPassCount; ++p) {
+    if (!(c.phases_ & (1u << p))) continue;
+    PhaseList& list = passes_[p];
+    auto it = std::find(list.members.begin(), list.members.end(), &c);
+    if (it == list.members.end()) continue;
+    *it = nullptr;
+    list.holes = true;
+  }
+}
+
+void Engine::RunPhase(PhaseIndex phase, void (Component::*call)(), const char* step) {
+  PhaseList& list = passes_[phase];
+  if (list.holes) std::erase(list.members, nullptr);
+  if (list.unsorted)
+    std::sort(list.members.begin(), list.members.end(), [](const Component* a, const Component* b) {
+      return a->creationSerial_ < b->creationSerial_;
+    });
+  list.holes = list.unsorted = false;
+  const size_t count = list.members.size();  // those joining during the pass wait for the next one
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = list.members[i];
+    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    Guarded(*c, step, [c, call] { (c->*call)(); });
+  }
+}
+
 void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn, bool requireStarted) {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -241,6 +283,7 @@ void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn, boo
 
 void Engine::DestroyNow(GameObject& object) {
   object.destroyed_ = true;
+  NoteHierarchyChange();
   // Disable the whole tree first, then destroy it, so no OnDestroy sees a half-enabled tree.
   if (object.activeInHierarchy()) Deactivate(object);
   std::vector<GameObject*> tree;
@@ -288,6 +331,8 @@ void Engine::DestroyNow(GameObject& object) {
       doomed.reset();
     }
   }
+  componentsHaveHoles_ = true;
+  NoteHierarchyChange();  // again: lists made by the OnDestroy calls may hold what is freed now
 }
 
 void Engine::FlushDestruction() {
@@ -300,6 +345,7 @@ void Engine::FlushDestruction() {
       CallDisable(*c);
       EndOwnedWork(*c);
       c->destroyed_ = true;
+      NoteHierarchyChange();
       if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
       c->lifetime_.End();
       std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
@@ -308,6 +354,8 @@ void Engine::FlushDestruction() {
       auto& list = owner.components_;
       auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
       if (it != list.end()) list.erase(it);
+      componentsHaveHoles_ = true;
+      NoteHierarchyChange();
     }
     if (!pendingDestroy_.empty()) {
       GameObject* next = pendingDestroy_.front();
@@ -317,6 +365,8 @@ void Engine::FlushDestruction() {
 }
 
 void Engine::Compact() {
+  if (!componentsHaveHoles_) return;  // nothing was destroyed since the last time
+  componentsHaveHoles_ = false;
   std::erase(components_, nullptr);
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
 }
@@ -515,13 +565,6 @@ void Engine::SwitchScene(const std::string& name) {
 
 // ---------------------------------------------------------------- frame loop
 
-void Engine::ForEachSystem(const char* step, const std::function<void(EngineSystem&)>& fn) {
-  for (size_t i = 0; i < systems_.size(); ++i) {
-    EngineSystem& system = *systems_[i];
-    Guard([&] { return std::string(step) + " of " + typeid(system).name(); }, [&] { fn(system); });
-  }
-}
-
 void Engine::RunFrame() {
   ++time_.frameCount;
   const double dt = std::max(0.0, clock_->NextFrameDelta());
@@ -541,17 +584,17 @@ void Engine::RunFrame() {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    ForEachLiveComponent([this](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }, true);
+    RunPhase(kFixedUpdatePass, &Component::FixedUpdate, "FixedUpdate");
     ForEachSystem("FixedStep", [&](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
     time_.inFixedStep = false;
     time_.deltaTime = gameDt;
   }
 
   RunStarts();
-  ForEachLiveComponent([this](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }, true);
+  RunPhase(kUpdatePass, &Component::Update, "Update");
   StepRoutines(false);
   ForEachSystem("Update", [&](EngineSystem& s) { s.Update(); });
-  ForEachLiveComponent([this](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }, true);
+  RunPhase(kLateUpdatePass, &Component::LateUpdate, "LateUpdate");
   ForEachSystem("LateUpdate", [&](EngineSystem& s) { s.LateUpdate(); });
   ForEachSystem("Render", [&](EngineSystem& s) { s.Render(); });
   StepRoutines(true);

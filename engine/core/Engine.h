@@ -5,8 +5,12 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -93,6 +97,13 @@ class Engine {
   template <class T> T* FindObjectOfType(bool includeInactive = false) const;
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
+  // Rises with every change of the tree's shape: an object created, re-parented, moved among its
+  // siblings or destroyed (or marked for it), a component added or destroyed. Lists derived from
+  // the tree (a canvas's graphics, a collider's body) are rebuilt when it moved on.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Rises whenever an object is switched on or off or a component enabled or disabled.
+  uint64_t activationVersion() const { return activationVersion_; }
+
   // Components created between BeginBuild and the matching EndBuild wake only when the outermost
   // build ends, so every component of a scene or template exists before any of them wakes.
   void BeginBuild();
@@ -158,6 +169,33 @@ class Engine {
     std::shared_ptr<RoutineStatus> status;  // only for a held routine
   };
 
+  // The frame passes, each over the enabled components whose class overrides its call, in creation
+  // order. A component joins when its OnEnable is called and leaves when its OnDisable is; one
+  // that joins during a pass is called from the next pass on, one that leaves is not called again.
+  enum PhaseIndex { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kPassCount };
+  struct PhaseList {
+    std::vector<Component*> members;  // null where one left during a pass
+    uint64_t lastSerial = 0;  // of the latest in creation order
+    bool holes = false;
+    bool unsorted = false;
+  };
+  void JoinPhases(Component& component);
+  void LeavePhases(Component& component);
+  void RunPhase(PhaseIndex phase, void (Component::*call)(), const char* step);
+
+  // The components of a type (T may be an interface), in creation order, until the tree changes.
+  struct TypeCacheBase {
+    virtual ~TypeCacheBase() = default;
+    uint64_t hierarchy = 0;
+    bool known = false;
+  };
+  template <class T> struct TypeCache : TypeCacheBase {
+    std::vector<std::pair<Component*, T*>> found;
+  };
+  template <class T> const std::vector<std::pair<Component*, T*>>& ComponentsOfType() const;
+
+  void NoteHierarchyChange() { ++hierarchyVersion_; }
+  void NoteActivationChange() { ++activationVersion_; }
   void Register(Component& component);
   void Wake(Component& component);
   void ActivationChanged(GameObject& object, bool wasActive);
@@ -183,12 +221,27 @@ class Engine {
   void Compact();
   void HandleQuit();
   // Each system's step is guarded: a failing system is logged and the others still run.
-  void ForEachSystem(const char* step, const std::function<void(EngineSystem&)>& fn);
-  void Guarded(Component& component, const char* step, const std::function<void()>& call);
+  template <class F> void ForEachSystem(const char* step, F&& fn) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+      EngineSystem& system = *systems_[i];
+      Guard([&] { return std::string(step) + " of " + typeid(system).name(); }, [&] { fn(system); });
+    }
+  }
+  // Every call into a component goes through here: a failure is logged and the frame goes on.
+  template <class F> void Guarded(Component& component, const char* step, F&& call) {
+    Guard([&] { return DescribeStep(component, step); }, std::forward<F>(call));
+  }
+  static std::string DescribeStep(Component& component, const char* step);
 
   std::unique_ptr<FrameClock> clock_;
   Time time_;
   std::vector<Component*> components_;               // live components in creation order
+  PhaseList passes_[kPassCount];
+  uint64_t lastComponentSerial_ = 0;
+  uint64_t hierarchyVersion_ = 0;
+  uint64_t activationVersion_ = 0;
+  mutable std::unordered_map<std::type_index, std::unique_ptr<TypeCacheBase>> typeCaches_;
+  bool componentsHaveHoles_ = false;  // components_ holds entries of freed components
   std::vector<Component*> pendingWake_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
@@ -210,17 +263,28 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;  // storage of every object; the hierarchy refers by pointer
 };
 
-template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
+template <class T> const std::vector<std::pair<Component*, T*>>& Engine::ComponentsOfType() const {
+  auto& slot = typeCaches_[std::type_index(typeid(T))];
+  if (!slot) slot = std::make_unique<TypeCache<T>>();
+  auto& cache = static_cast<TypeCache<T>&>(*slot);
+  if (cache.known && cache.hierarchy == hierarchyVersion_) return cache.found;
+  cache.found.clear();
   for (auto* c : components_)
-    if (c && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+    if (c && !c->destroyed_)
+      if (auto* t = dynamic_cast<T*>(c)) cache.found.emplace_back(c, t);
+  cache.hierarchy = hierarchyVersion_;
+  cache.known = true;
+  return cache.found;
+}
+template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
+  for (auto [c, t] : ComponentsOfType<T>())
+    if (!c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy())) return t;
   return nullptr;
 }
 template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (auto* c : components_)
-    if (c && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  for (auto [c, t] : ComponentsOfType<T>())
+    if (!c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy())) out.push_back(t);
   return out;
 }
 

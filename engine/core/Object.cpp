@@ -51,12 +51,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  Touch();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
     localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
   }
+  owner_.RefreshActiveInHierarchy();
+  owner_.engine().NoteHierarchyChange();
   owner_.engine().ActivationChanged(owner_, wasActive);
 }
 
@@ -102,6 +105,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  owner_.engine().NoteHierarchyChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -117,11 +121,10 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  if (engine_) engine_->ComponentEnabledChanged(*this);
-}
-
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+  if (engine_) {
+    engine_->NoteActivationChange();
+    engine_->ComponentEnabledChanged(*this);
+  }
 }
 
 RoutineId Component::StartRoutine(Routine routine) { return engine_->StartRoutine(*this, std::move(routine)); }
@@ -157,23 +160,28 @@ GameObject::GameObject(Engine& engine, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent_)
-    if (!t->owner_.activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_.parent_;
+  const bool now = activeSelf_ && (!parent || parent->owner_.activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the subtree below follows this object, so it is right too
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_.children_) child->owner_.RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
+  engine_.NoteActivationChange();
   engine_.ActivationChanged(*this, wasActive);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, unsigned phases) {
   Component& c = *component;
   c.gameObject_ = this;
   c.engine_ = &engine_;
+  c.phases_ = phases;
   components_.push_back(std::move(component));
   engine_.Register(c);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <variant>
@@ -32,16 +33,25 @@ class Transform {
   const Lifetime& GetLifetime() const;
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    if (p != localPosition_) Touch();
+    localPosition_ = p;
+  }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    if (degrees != localRotation_) Touch();
+    localRotation_ = degrees;
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    if (s != localScale_) Touch();
+    localScale_ = s;
+  }
 
   Vec3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-  void SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
+  void SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
   float rotation() const { return (parent_ ? parent_->rotation() : 0.f) + localRotation_; }
-  void SetRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.f); }
+  void SetRotation(float degrees) { SetLocalRotation(degrees - (parent_ ? parent_->rotation() : 0.f)); }
   Vec3 lossyScale() const;
 
   // Local point of this transform -> world point, and back.
@@ -64,9 +74,22 @@ class Transform {
   void SetAsLastSibling();
   void SetAsFirstSibling();
 
+  // Change stamps, so that whoever follows a transform (the physics) can skip one that stayed put.
+  // Every real change of a local value or of the parent takes a new stamp from one rising clock.
+  static uint64_t StampNow() { return clock_; }
+  // This transform or one above it changed after the stamp: its world placement may differ.
+  bool ChangedSince(uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_)
+      if (t->changed_ > stamp) return true;
+    return false;
+  }
+
  private:
   friend class GameObject;
   friend class Engine;
+  void Touch() { changed_ = ++clock_; }
+  static inline uint64_t clock_ = 0;
+  uint64_t changed_ = 0;
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -133,6 +156,8 @@ class Component {
  private:
   friend class GameObject;
   friend class Engine;
+  // One bit per frame pass, in the engine's pass order.
+  static constexpr unsigned kFixedUpdatePhase = 1u << 0, kUpdatePhase = 1u << 1, kLateUpdatePhase = 1u << 2;
   bool CanListen() const;
   GameObject* gameObject_ = nullptr;
   Engine* engine_ = nullptr;
@@ -144,6 +169,8 @@ class Component {
   bool startQueued_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  unsigned phases_ = 0;   // the frame passes it takes part in (PhasesOf its class)
+  uint64_t creationSerial_ = 0;   // creation order, the order of the frame passes
   std::unordered_map<std::string, std::function<void(const MessageArg&)>> messages_;
 };
 
@@ -169,7 +196,8 @@ class GameObject {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date by SetActive and re-parenting, so asking costs nothing.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_; }
 
@@ -177,7 +205,7 @@ class GameObject {
   T& AddComponent(A&&... args) {
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), PhasesOf<T>());
     return ref;
   }
   template <class T> T* GetComponent() const {
@@ -220,7 +248,23 @@ class GameObject {
   friend class Engine;
   friend class Transform;
   friend class Component;
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, unsigned phases);
+  // Recomputes the cached state of the object and its subtree after its own flag or its parent changed.
+  void RefreshActiveInHierarchy();
+
+  // Which of FixedUpdate, Update and LateUpdate the class overrides: the frame passes call only
+  // those. A class that redeclares one has it out of reach here (not public) or of its own type.
+  template <class T> static constexpr unsigned PhasesOf() {
+    unsigned phases = 0;
+    if constexpr (!requires { &T::FixedUpdate; }) phases |= Component::kFixedUpdatePhase;
+    else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) phases |= Component::kFixedUpdatePhase;
+    if constexpr (!requires { &T::Update; }) phases |= Component::kUpdatePhase;
+    else if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) phases |= Component::kUpdatePhase;
+    if constexpr (!requires { &T::LateUpdate; }) phases |= Component::kLateUpdatePhase;
+    else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) phases |= Component::kLateUpdatePhase;
+    return phases;
+  }
+
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto* t : GetComponents<T>()) out.push_back(t);
@@ -235,12 +279,16 @@ class GameObject {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;  // marked; freed at the end of the frame
   int sceneHandle_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject_->GetComponentInChildren<T>(includeInactive);

@@ -90,6 +90,9 @@ class Collider2D : public Component {
   virtual std::string BuildShapes(const physics_detail::ShapeFrame& frame,
                                   std::vector<physics_detail::Shape>& out) const = 0;
 
+  // What the shapes are built from besides the transform: a change builds them anew.
+  virtual physics_detail::ShapeInput shapeInput() const = 0;
+
   struct Material {
     bool trigger = false;
     float friction = 0, bounciness = 0, density = 0;
@@ -107,6 +110,13 @@ class Collider2D : public Component {
   int layer_ = 0;  // the object's layer its fixtures were filtered with
   std::vector<b2Fixture*> fixtures_;
   std::vector<physics_detail::Shape> shapes_;  // as built
+  physics_detail::ShapeInput shapeInput_;      // as built
+  uint64_t builtAt_ = 0;                       // the transform stamp when the shapes were last looked at
+  // The body found above it, looked up again only when the tree changed.
+  Rigidbody2D* foundBody_ = nullptr;
+  bool beingDestroyed_ = false;
+  bool bodyKnown_ = false;
+  uint64_t bodyHierarchy_ = 0;
   Material material_;
   std::string problem_;  // the last reported problem, so it is logged once
 };
@@ -118,6 +128,7 @@ class BoxCollider2D final : public Collider2D {
  private:
   std::string BuildShapes(const physics_detail::ShapeFrame& frame,
                           std::vector<physics_detail::Shape>& out) const override;
+  physics_detail::ShapeInput shapeInput() const override { return {.offset = offset, .size = size, .radius = 0, .points = {}}; }
 };
 
 class CircleCollider2D final : public Collider2D {
@@ -127,6 +138,7 @@ class CircleCollider2D final : public Collider2D {
  private:
   std::string BuildShapes(const physics_detail::ShapeFrame& frame,
                           std::vector<physics_detail::Shape>& out) const override;
+  physics_detail::ShapeInput shapeInput() const override { return {.offset = offset, .size = {}, .radius = radius, .points = {}}; }
 };
 
 // A solid simple polygon (convex or not, any number of points, either winding).
@@ -137,6 +149,7 @@ class PolygonCollider2D final : public Collider2D {
  private:
   std::string BuildShapes(const physics_detail::ShapeFrame& frame,
                           std::vector<physics_detail::Shape>& out) const override;
+  physics_detail::ShapeInput shapeInput() const override { return {.offset = offset, .size = {}, .radius = 0, .points = points}; }
 };
 
 // An open line of two-sided segments; it has no inside, so point queries never find it.
@@ -147,6 +160,7 @@ class EdgeCollider2D final : public Collider2D {
  private:
   std::string BuildShapes(const physics_detail::ShapeFrame& frame,
                           std::vector<physics_detail::Shape>& out) const override;
+  physics_detail::ShapeInput shapeInput() const override { return {.offset = offset, .size = {}, .radius = 0, .points = points}; }
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/physics/World2D.h"
@@ -162,9 +163,17 @@ void World::SyncBody(Rigidbody2D& rb) {
 }
 
 void World::SyncCollider(Collider2D& c) {
-  Rigidbody2D* rb = c.gameObject().GetComponentInParent<Rigidbody2D>();
+  // Its body and whether it is on its way out change only with the tree.
+  const Engine& engine = c.gameObject().engine();
+  if (!c.bodyKnown_ || c.bodyHierarchy_ != engine.hierarchyVersion()) {
+    c.foundBody_ = c.gameObject().GetComponentInParent<Rigidbody2D>();
+    c.beingDestroyed_ = BeingDestroyed(c.gameObject());
+    c.bodyHierarchy_ = engine.hierarchyVersion();
+    c.bodyKnown_ = true;
+  }
+  Rigidbody2D* rb = c.foundBody_;
   // A disabled body takes its colliders out with it.
-  const bool wanted = !BeingDestroyed(c.gameObject()) && (!rb || rb->body_);
+  const bool wanted = !c.beingDestroyed_ && (!rb || rb->body_);
   if (!wanted) {
     if (c.attached_) Detach(c, true);
     return;
@@ -174,6 +183,16 @@ void World::SyncCollider(Collider2D& c) {
     Attach(c, rb);
   }
   const Transform& t = c.transform();
+  const Collider2D::Material material{c.isTrigger, c.friction, c.bounciness, c.density};
+  physics_detail::ShapeInput input = c.shapeInput();
+  const bool unchanged = c.built_ && !t.ChangedSince(c.builtAt_) && material == c.material_ && input == c.shapeInput_;
+  c.builtAt_ = Transform::StampNow();
+  if (unchanged) {
+    if (c.layer_ != c.gameObject().layer()) Refilter(c);
+    return;
+  }
+  c.shapeInput_ = std::move(input);
+  ++resyncs_;
   ShapeFrame frame;
   const Vec3 scale = t.lossyScale();
   frame.scale = {scale.x, scale.y};
@@ -204,13 +223,17 @@ void World::SyncCollider(Collider2D& c) {
     c.problem_ = problem;
     if (!problem.empty()) Log::Warning(problem + " (object '" + c.gameObject().name() + "')");
   }
-  const Collider2D::Material material{c.isTrigger, c.friction, c.bounciness, c.density};
   if (!c.built_ || !(material == c.material_) || !SameShapes(shapes, c.shapes_, kShapeTolerance)) {
     Rebuild(c, *target, std::move(shapes));
-  } else if (c.layer_ != c.gameObject().layer()) {  // moved to another layer: its contacts are looked at again
-    c.layer_ = c.gameObject().layer();
-    for (b2Fixture* f : c.fixtures_) f->Refilter();
+  } else if (c.layer_ != c.gameObject().layer()) {
+    Refilter(c);
   }
+}
+
+// Moved to another layer: its contacts are looked at again.
+void World::Refilter(Collider2D& c) {
+  c.layer_ = c.gameObject().layer();
+  for (b2Fixture* f : c.fixtures_) f->Refilter();
 }
 
 bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -659,6 +682,7 @@ void PhysicsWorld2D::SetGravity(Vec2 gravity) {
 void PhysicsWorld2D::FixedStep(float dt) { world_->Step(dt); }
 void PhysicsWorld2D::SyncTransforms() { world_->Sync(); }
 int PhysicsWorld2D::bodyCount() const { return world_->BodyCount(); }
+long long PhysicsWorld2D::colliderResyncCount() const { return world_->ResyncCount(); }
 
 Collider2D* PhysicsWorld2D::OverlapPoint(Vec2 point, uint32_t layerMask) {
   auto all = OverlapPointAll(point, layerMask);

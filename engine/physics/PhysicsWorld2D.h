@@ -81,6 +81,9 @@ class PhysicsWorld2D final : public EngineSystem {
 
   // Box2D bodies in the world (a rigidbody's, or a static collider's own).
   int bodyCount() const;
+  // How often a collider was brought up to date because its transform, shape, material, body or the
+  // tree above it changed; colliders at rest add nothing, however many steps and queries run.
+  long long colliderResyncCount() const;
 
   // The layer collision matrix: whether colliders on two layers touch (push each other, or report
   // trigger and contact events). Every pair does at first; the matrix is symmetric. Queries do not

@@ -22,6 +22,15 @@ struct ShapeFrame {
   float RadiusScale() const { return std::max(std::fabs(scale.x), std::fabs(scale.y)); }
 };
 
+// A collider's own description of its shapes (its fields), before any transform.
+struct ShapeInput {
+  Vec2 offset{};
+  Vec2 size{};
+  float radius = 0;
+  std::vector<Vec2> points;
+  bool operator==(const ShapeInput&) const = default;
+};
+
 struct Shape {
   enum class Kind { Circle, Polygon, Edge };
   Kind kind = Kind::Polygon;

@@ -39,6 +39,7 @@ class World final : public b2ContactListener, public b2ContactFilter {
   void Sync();
   void Step(float dt);
   int BodyCount() const { return world_.GetBodyCount(); }
+  long long ResyncCount() const { return resyncs_; }
 
   // Queries: the world is synced by the caller.
   std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t mask);
@@ -77,6 +78,7 @@ class World final : public b2ContactListener, public b2ContactFilter {
 
   void SyncBody(Rigidbody2D& body);
   void SyncCollider(Collider2D& collider);
+  void Refilter(Collider2D& collider);
   void Attach(Collider2D& collider, Rigidbody2D* body);
   void Detach(Collider2D& collider, bool leaving);
   void Rebuild(Collider2D& collider, b2Body& target, std::vector<Shape> shapes);
@@ -95,6 +97,7 @@ class World final : public b2ContactListener, public b2ContactFilter {
   std::map<PairKey, Pair> pairs_;
   std::vector<Event> events_;
   bool delivering_ = false;
+  long long resyncs_ = 0;
 };
 
 }  // namespace engine::physics_detail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/RectTransform.h"
@@ -29,14 +30,6 @@ bool IsOtherCanvas(const GameObject& object, const GameObject& root) {
   if (&object == &root) return false;
   const Canvas* c = object.GetComponent<Canvas>();
   return c && c->enabled();
-}
-
-template <class Fn>
-void VisitGraphics(const GameObject& object, const GameObject& root, Fn&& fn) {
-  if (!object.activeSelf() || IsOtherCanvas(object, root)) return;
-  for (auto& component : object.components())
-    if (auto* g = dynamic_cast<Graphic*>(component.get()); g && g->isActiveAndEnabled()) fn(*g);
-  for (Transform* child : object.transform().children()) VisitGraphics(child->gameObject(), root, fn);
 }
 
 struct DrawState {
@@ -112,11 +105,43 @@ RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObje
 
 void Canvas::UpdateLayout() const { RefreshTree(gameObject()); }
 
-std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
-  std::vector<Graphic*> out;
-  if (!isActiveAndEnabled()) return out;
-  VisitGraphics(gameObject(), gameObject(), [&](Graphic& g) { out.push_back(&g); });
-  return out;
+void Canvas::CollectTree(const GameObject& object) const {
+  Canvas* nested = &object == &gameObject() ? nullptr : object.GetComponent<Canvas>();
+  if (nested) tree_.push_back({TreeItem::Kind::NestedBegin, nested});
+  for (auto& component : object.components())
+    if (dynamic_cast<Graphic*>(component.get())) tree_.push_back({TreeItem::Kind::Graphic, component.get()});
+  for (Transform* child : object.transform().children()) CollectTree(child->gameObject());
+  if (nested) tree_.push_back({TreeItem::Kind::NestedEnd, nested});
+}
+
+// The active, enabled graphics outside every enabled nested canvas (whose subtree draws with it).
+const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
+  const Engine& engine = gameObject().engine();
+  const uint64_t hierarchy = engine.hierarchyVersion(), activation = engine.activationVersion();
+  if (graphicsKnown_ && graphicsHierarchy_ == hierarchy && graphicsActivation_ == activation) return graphics_;
+  if (!graphicsKnown_ || treeHierarchy_ != hierarchy) {
+    tree_.clear();
+    CollectTree(gameObject());
+    treeHierarchy_ = hierarchy;
+  }
+  graphics_.clear();
+  if (isActiveAndEnabled()) {
+    int insideEnabledNested = 0;
+    for (const TreeItem& item : tree_) {
+      switch (item.kind) {
+        case TreeItem::Kind::NestedBegin: insideEnabledNested += item.component->enabled(); break;
+        case TreeItem::Kind::NestedEnd: insideEnabledNested -= item.component->enabled(); break;
+        case TreeItem::Kind::Graphic:
+          if (insideEnabledNested == 0 && item.component->isActiveAndEnabled())
+            graphics_.push_back(static_cast<Graphic*>(item.component));
+          break;
+      }
+    }
+  }
+  graphicsHierarchy_ = hierarchy;
+  graphicsActivation_ = activation;
+  graphicsKnown_ = true;
+  return graphics_;
 }
 
 void Canvas::Draw(DrawContext& context) const {

@@ -29,8 +29,9 @@ class Canvas : public Component {
   static std::vector<Canvas*> All();
 
   // The active, enabled graphics of this canvas in draw order (the first is drawn first, so the last
-  // one hit is the top-most). Graphics of nested canvases are theirs, not this one's.
-  std::vector<Graphic*> GraphicsInDrawOrder() const;
+  // one hit is the top-most). Graphics of nested canvases are theirs, not this one's. The list is
+  // kept until the tree or anything's activation changes; it stays valid until then.
+  const std::vector<Graphic*>& GraphicsInDrawOrder() const;
 
   RectTransform& rectTransform() const;
   // Brings every RectTransform of the tree in step with the layout, parents first.
@@ -47,6 +48,18 @@ class Canvas : public Component {
 
  private:
   uint64_t serial_;
+  // Every graphic of the tree in draw order, between the nested canvases around it, whatever is
+  // active: collected again when the tree changes. The active ones (graphics_) are picked from it
+  // again when activation changes.
+  struct TreeItem {
+    enum class Kind { Graphic, NestedBegin, NestedEnd } kind;
+    Component* component;
+  };
+  void CollectTree(const GameObject& object) const;
+  mutable std::vector<TreeItem> tree_;
+  mutable std::vector<Graphic*> graphics_;
+  mutable uint64_t treeHierarchy_ = 0, graphicsHierarchy_ = 0, graphicsActivation_ = 0;  // versions they were made at
+  mutable bool graphicsKnown_ = false;
 };
 
 // Fades and blocks a whole subtree: the alpha multiplies every graphic below it; a group that is not

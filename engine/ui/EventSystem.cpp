@@ -29,15 +29,16 @@ bool EventSystem::IsPointerOverUI() const {
 }
 
 namespace {
+// The cheap tests first: most targets are not under the point.
 bool Hits(const Graphic& g, Vec2 p) {
-  return g.raycastTarget && g.isActiveAndEnabled() && CanvasGroup::BlocksRaycastsOf(g.gameObject()) && g.HitTest(p);
+  return g.raycastTarget && g.isActiveAndEnabled() && g.HitTest(p) && CanvasGroup::BlocksRaycastsOf(g.gameObject());
 }
 }  // namespace
 
 Graphic* EventSystem::Raycast(Vec2 p) {
   const std::vector<Canvas*> canvases = Canvas::All();  // draw order
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    const std::vector<Graphic*> graphics = (*c)->GraphicsInDrawOrder();
+    const std::vector<Graphic*>& graphics = (*c)->GraphicsInDrawOrder();
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
       if (Hits(**g, p)) return *g;
   }
@@ -48,7 +49,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vec2 p) {
   std::vector<Graphic*> hits;
   const std::vector<Canvas*> canvases = Canvas::All();
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    const std::vector<Graphic*> graphics = (*c)->GraphicsInDrawOrder();
+    const std::vector<Graphic*>& graphics = (*c)->GraphicsInDrawOrder();
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
       if (Hits(**g, p)) hits.push_back(*g);
   }
@@ -106,15 +107,27 @@ void EventSystem::Fill(PointerState& s) {
   s.data.used = false;
 }
 
+GameObject* EventSystem::HitUnder(PointerState& s, const PointerInput& in, bool moved) {
+  const Engine& engine = Engine::Current();
+  const bool same = !moved && !in.pressed && !in.released && s.hitHierarchy == engine.hierarchyVersion() &&
+                    s.hitActivation == engine.activationVersion();
+  if (same) return s.hit.get();
+  Graphic* graphic = Raycast(in.position);
+  s.hit = graphic ? &graphic->gameObject() : nullptr;
+  s.hitHierarchy = engine.hierarchyVersion();
+  s.hitActivation = engine.activationVersion();
+  return s.hit.get();
+}
+
 void EventSystem::ProcessPointer(const PointerInput& in) {
   PointerState& s = pointers_[in.id];
+  const bool moved = !s.seen || !(in.position == s.data.position);
   s.data.pointerId = in.id;
   s.data.delta = (!s.seen || in.pressed) ? Vec2{} : in.position - s.data.position;
   s.data.position = in.position;
   s.seen = true;
   s.data.scrollDelta = {};
-  Graphic* graphic = Raycast(in.position);
-  GameObject* hit = graphic ? &graphic->gameObject() : nullptr;
+  GameObject* hit = HitUnder(s, in, moved);
   s.data.pointerEnter = hit;
 
   if (in.pressed) {

@@ -95,6 +95,10 @@ class EventSystem : public EngineSystem {
     std::vector<Ref<GameObject>> hovered;  // the object under the pointer and its ancestors
     bool held = false;
     bool seen = false;  // the position is known, so a delta can be taken
+    // The last raycast's answer, kept while the pointer rests, no button changes and the tree and
+    // its activation stay as they were.
+    Ref<GameObject> hit;
+    uint64_t hitHierarchy = 0, hitActivation = 0;
   };
   struct PointerInput {
     int id;
@@ -103,6 +107,7 @@ class EventSystem : public EngineSystem {
   };
 
   void ProcessPointer(const PointerInput& in);
+  GameObject* HitUnder(PointerState& state, const PointerInput& in, bool moved);
   void Press(PointerState& state, GameObject* hit);
   void Release(PointerState& state, GameObject* hit);
   void Move(PointerState& state);

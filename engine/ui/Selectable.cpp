@@ -23,7 +23,24 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
   if (isActiveAndEnabled()) Evaluate(true);
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableOf(gameObject()); }
+const std::vector<const CanvasGroup*>& Selectable::GroupsAbove() const {
+  const Engine& engine = gameObject().engine();
+  if (groupsKnown_ && groupsHierarchy_ == engine.hierarchyVersion()) return groups_;
+  groups_.clear();
+  for (const Transform* t = &transform(); t; t = t->parent())
+    for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) groups_.push_back(g);
+  groupsHierarchy_ = engine.hierarchyVersion();
+  groupsKnown_ = true;
+  return groups_;
+}
+
+// As CanvasGroup::InteractableOf, without searching the tree every time.
+bool Selectable::IsInteractable() const {
+  if (!interactable) return false;
+  for (const CanvasGroup* g : GroupsAbove())
+    if (g->enabled() && !g->interactable) return false;
+  return true;
+}
 
 void Selectable::Awake() {
   if (!target_) target_ = GetComponent<Graphic>();

@@ -5,12 +5,15 @@
 //
 // The tint multiplies the graphic's own colour, which the selectable remembers; a colour someone else
 // sets on the graphic becomes the new own colour the next time the look changes.
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
 struct Sprite;
 
@@ -68,6 +71,13 @@ class Selectable : public Component,
   State Wanted() const;
   void Show(State state, bool instant);
   void Write(Color tint);
+
+  // The canvas groups on the way up, found again only when the tree changed (their flags are read
+  // every time): every selectable asks each frame.
+  const std::vector<const CanvasGroup*>& GroupsAbove() const;
+  mutable std::vector<const CanvasGroup*> groups_;
+  mutable uint64_t groupsHierarchy_ = 0;
+  mutable bool groupsKnown_ = false;
 
   Ref<Graphic> target_;
   bool inside_ = false;

@@ -49,7 +49,9 @@ void CameraParent::Follow(float dt) {
 void CameraParent::Turn(float dt) {
   ControlAssistant* control = ControlAssistant::main;
   const bool queries = control && control->IsBegan && control->TouchCount && control->IsEnd && control->GetPoint;
-  const bool overUI = ControlAssistant::IsOverUI();
+  // Asked only while a finger is on the screen: the answer is a raycast through every canvas.
+  const bool touching = queries && (control->IsBegan() || control->TouchCount() == 1);
+  const bool overUI = touching && ControlAssistant::IsOverUI();
   if (queries && control->IsBegan() && !overUI) beforeP = control->GetPoint();
   if (queries && control->TouchCount() == 1 && !overUI && !control->IsEnd()) {
     const engine::Vec2 point = control->GetPoint();

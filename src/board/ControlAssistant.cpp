@@ -111,7 +111,9 @@ engine::Routine ControlAssistant::FrameRoutine() {
     if (!assistant || assistant->curPageName != kBoardPage) continue;
     const bool began = IsBegan();
     const bool press = IsPress();
-    const bool overUI = IsOverUI();
+    // The interface is asked only where its answer counts (a raycast through every canvas): when a
+    // touch begins, and while a tutorial step holds a drag.
+    const bool overUI = (began || (press && filling && HelpManager::IsHelping)) && IsOverUI();
     Control(began, press, overUI, IsAnyPress() ? GetPoint() : Vec2{});
   }
 }

@@ -41,7 +41,10 @@ TEST(CommandLine, BadInputEndsWithAMessageAndAUsageExitCode) {
   for (const Case& c : std::vector<Case>{{{"--now", "yesterday"}, "--now"},
                                          {{"--frames", "-3"}, "--frames"},
                                          {{"--frames", "many"}, "--frames"},
-                                         {{"--unknown"}, "--unknown"}}) {
+                                         {{"--unknown"}, "--unknown"},
+                                         {{"--sim-step", "0.1"}, "--headless"},
+                                         {{"--headless", "--sim-step", "0"}, "--sim-step"},
+                                         {{"--headless", "--sim-step", "0.5"}, "--sim-step"}}) {
     auto r = Parse(c.args);
     EXPECT_FALSE(r.options) << c.args[0];
     EXPECT_NE(r.exitCode, 0) << c.args[0];
@@ -64,4 +67,12 @@ TEST(CommandLine, FramesWinOverSecondsAndNoLimitMeansUntilQuit) {
   ASSERT_TRUE(r.options);
   EXPECT_EQ(app::RunFrames(*r.options, 1.0 / 60), 10);
   EXPECT_FALSE(app::RunFrames(*Parse({}).options, 1.0 / 60));
+}
+
+TEST(CommandLine, ASimulationStepSetsTheFramesOfARun) {
+  auto r = Parse({"--headless", "--sim-step", "0.1", "--seconds", "3600"});
+  ASSERT_TRUE(r.options) << r.output;
+  EXPECT_EQ(app::FrameStep(*r.options), 0.1);
+  EXPECT_EQ(app::RunFrames(*r.options, app::FrameStep(*r.options)), 36000);
+  EXPECT_EQ(app::FrameStep(*Parse({"--headless"}).options), 1.0 / 60);
 }

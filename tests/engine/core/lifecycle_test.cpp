@@ -174,6 +174,32 @@ TEST(Lifecycle, QuitRaisesTheNotificationsOnceAtTheEndOfTheFrame) {
   EXPECT_EQ(engine.time().frameCount, 1);
 }
 
+// The components of a type are kept between lookups: every change of the tree must show.
+TEST(Lifecycle, FindingComponentsOfATypeSeesAdditionsDestructionAndActivation) {
+  Engine engine;
+  auto names = [&](bool includeInactive) {
+    std::vector<std::string> out;
+    for (Reader* r : engine.FindObjectsOfType<Reader>(includeInactive)) out.push_back(r->gameObject().name());
+    return out;
+  };
+  auto& a = engine.CreateObject("a");
+  a.AddComponent<Reader>();
+  EXPECT_EQ(names(false), std::vector<std::string>{"a"});
+  auto& b = engine.CreateObject("b");
+  b.AddComponent<Reader>();
+  EXPECT_EQ(names(false), (std::vector<std::string>{"a", "b"}));
+  a.SetActive(false);
+  EXPECT_EQ(names(false), std::vector<std::string>{"b"});
+  EXPECT_EQ(names(true), (std::vector<std::string>{"a", "b"}));
+  engine.Destroy(*b.GetComponent<Reader>());
+  engine.RunFrame();
+  EXPECT_EQ(names(true), std::vector<std::string>{"a"});
+  EXPECT_EQ(engine.FindObjectOfType<Reader>(), nullptr) << "the one left is inactive";
+  engine.Destroy(a);
+  engine.RunFrame();
+  EXPECT_TRUE(names(true).empty());
+}
+
 TEST(Transforms, WorldPositionsComposeAndReparentingKeepsWorldPlacement) {
   Engine engine;
   auto& parent = engine.CreateObject("p");

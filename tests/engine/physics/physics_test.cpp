@@ -332,6 +332,60 @@ TEST_F(Physics, CollidersFollowTransformsAndScale) {
   EXPECT_EQ(Physics2D::OverlapPoint({21, 1}), nullptr);
 }
 
+// Colliders at rest are left alone by the steps; any change that moves or reshapes one is followed.
+TEST_F(Physics, OnlyAMovedOrReshapedColliderIsBroughtUpToDate) {
+  auto& holder = Object("holder", {0, 0});
+  auto& plate = Object("plate", {0, 0}, &holder.transform());
+  BoxCollider2D& box = Box(plate, {1, 1});
+  auto& other = Object("other", {10, 0});
+  Box(other, {1, 1});
+  auto& elsewhere = Object("elsewhere", {0, 20});
+  Frames(2);
+  const long long atRest = world.colliderResyncCount();
+  Frames(30);
+  EXPECT_NE(Physics2D::OverlapPoint({10, 0}), nullptr);
+  EXPECT_EQ(world.colliderResyncCount(), atRest) << "nothing moved";
+
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    Vec2 inside, outside;  // a point now in the plate, and one no longer in it
+  };
+  const Step steps[] = {
+      {"its parent moved", [&] { holder.transform().SetLocalPosition({3, 0}); }, {3.4f, 0}, {0, 0}},
+      {"its parent scaled", [&] { holder.transform().SetLocalScale({2, 2, 1}); }, {3.9f, 0}, {4.1f, 0}},
+      {"its size changed", [&] { box.size = {1, 3}; }, {3, 2.5f}, {3, 3.2f}},
+      {"its offset changed", [&] { box.offset = {0, 1}; }, {3, 4.5f}, {3, -1.2f}},
+      {"turned", [&] { plate.transform().SetLocalRotation(90); }, {-1.5f, 0}, {3, 3.2f}},
+      {"moved to another parent", [&] { plate.transform().SetParent(&elsewhere.transform(), false); }, {-1, 20},
+       {-1.5f, 0}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    const long long before = world.colliderResyncCount();
+    step.make();
+    Frames(3);
+    EXPECT_EQ(world.colliderResyncCount(), before + 1) << "the plate alone, once";
+    EXPECT_EQ(Physics2D::OverlapPoint(step.inside), &box);
+    EXPECT_EQ(Physics2D::OverlapPoint(step.outside), nullptr);
+  }
+}
+
+// The body a collider moves with is remembered, and found anew when one is added above it.
+TEST_F(Physics, AColliderJoinsABodyAddedAboveItLater) {
+  auto& floor = Object("floor", {0, 0});
+  Box(floor, {10, 1});
+  auto& rig = Object("rig", {0, 3});
+  auto& foot = Object("foot", {0, -1}, &rig.transform());
+  BoxCollider2D& box = Box(foot, {1, 0.5f});
+  Frames(10);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+  EXPECT_NEAR(foot.transform().position().y, 2, 1e-4f) << "static: it stays";
+  rig.AddComponent<Rigidbody2D>().SetFixedRotation(true);
+  Frames(120);
+  EXPECT_NEAR(foot.transform().position().y, 0.75f, 0.03f) << "it fell with the body and rests on the floor";
+}
+
 TEST_F(Physics, ColliderOnAChildMovesWithTheBodyOnItsParent) {
   auto& floor = Object("floor", {0, 0});
   Box(floor, {10, 1});  // top at 0.5

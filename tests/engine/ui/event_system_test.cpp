@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +43,63 @@ TEST_F(UiTest, TheTopMostRaycastTargetIsHit) {
   high.sortingOrder = 5;
   high.gameObject().SetActive(false);
   EXPECT_EQ(NameAt({320, 320}), "second");
+}
+
+// Each canvas keeps its list of graphics between raycasts: every change of the tree must show.
+TEST_F(UiTest, TheRaycastSeesEveryChangeOfTheTreeSinceTheLastOne) {
+  Canvas& canvas = MakeCanvas();
+  MakeImage(canvas.transform(), {0, 0, 720, 1280}, "background");
+  Image& lower = MakeImage(canvas.transform(), {100, 100, 100, 100}, "lower");
+  GameObject& elsewhere = engine.CreateObject("elsewhere");
+  const Vec2 at{150, 150};
+  Image* upper = nullptr;
+  Canvas* nested = nullptr;
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    const char* hit;
+  };
+  const Step steps[] = {
+      {"a child added on top", [&] { upper = &MakeImage(canvas.transform(), {100, 100, 100, 100}, "upper"); }, "upper"},
+      {"the child switched off", [&] { upper->gameObject().SetActive(false); }, "lower"},
+      {"the child switched on", [&] { upper->gameObject().SetActive(true); }, "upper"},
+      {"its image disabled", [&] { upper->SetEnabled(false); }, "lower"},
+      {"its image enabled", [&] { upper->SetEnabled(true); }, "upper"},
+      {"moved below its sibling", [&] { upper->transform().SetSiblingIndex(1); }, "lower"},
+      {"moved out of the canvas", [&] { lower.transform().SetParent(&elsewhere.transform()); }, "upper"},
+      {"a canvas of its own, drawn first",
+       [&] {
+         nested = &upper->gameObject().AddComponent<Canvas>();
+         nested->sortingOrder = -1;
+       },
+       "background"},
+      {"that canvas disabled", [&] { nested->SetEnabled(false); }, "upper"},
+      {"destroyed",
+       [&] {
+         engine.Destroy(upper->gameObject());
+         engine.RunFrame();
+       },
+       "background"},
+  };
+  EXPECT_EQ(NameAt(at), "lower");
+  for (const Step& step : steps) {
+    step.make();
+    EXPECT_EQ(NameAt(at), step.hit) << "after " << step.change;
+  }
+}
+
+// The pointer's raycast is kept while it rests; a change of the tree under it still counts.
+TEST_F(UiTest, ARestingPointerSeesTheInterfaceChangeUnderIt) {
+  Canvas& canvas = MakeCanvas();
+  MakeImage(canvas.transform(), {0, 0, 720, 1280}, "background");
+  MoveTo({150, 150});
+  ASSERT_EQ(events.pointer(EventSystem::kMousePointer)->pointerEnter->name(), "background");
+  Image& popup = MakeImage(canvas.transform(), {100, 100, 100, 100}, "popup");
+  Frames(1);
+  EXPECT_EQ(events.pointer(EventSystem::kMousePointer)->pointerEnter->name(), "popup");
+  popup.gameObject().SetActive(false);
+  Frames(1);
+  EXPECT_EQ(events.pointer(EventSystem::kMousePointer)->pointerEnter->name(), "background");
 }
 
 TEST_F(UiTest, PointerOverTheInterfaceFollowsTheFirstFinger) {
@@ -154,6 +212,27 @@ TEST_F(ButtonTest, AFailingClickHandlerIsLoggedAndTheButtonKeepsWorking) {
   EXPECT_EQ(failures, 2);
   ASSERT_EQ(log.errors().size(), 2u);
   EXPECT_NE(log.errors()[0].find("on 'button' failed: the profile is damaged"), std::string::npos) << log.errors()[0];
+}
+
+// A canvas group above the button, added later or switched, decides whether it is interactable.
+TEST_F(ButtonTest, CanvasGroupsAboveDecideWhetherItIsInteractable) {
+  EXPECT_TRUE(button->IsInteractable());
+  CanvasGroup& group = scroll->gameObject().AddComponent<CanvasGroup>();
+  group.interactable = false;
+  EXPECT_FALSE(button->IsInteractable());
+  Frames(1);
+  EXPECT_EQ(button->currentState(), Selectable::State::Disabled);
+  group.SetEnabled(false);
+  EXPECT_TRUE(button->IsInteractable());
+  group.SetEnabled(true);
+  group.interactable = true;
+  EXPECT_TRUE(button->IsInteractable());
+  group.interactable = false;
+  engine.Destroy(group);
+  Frames(1);  // gone at the end of the frame
+  EXPECT_TRUE(button->IsInteractable());
+  Frames(1);
+  EXPECT_EQ(button->currentState(), Selectable::State::Normal);
 }
 
 TEST_F(ButtonTest, AReleaseOverAnotherButtonClicksNeither) {
