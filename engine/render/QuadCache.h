@@ -1,8 +1,10 @@
 #pragma once
-// The software renderer scales and turns a picture anew on every draw, which costs far more than a
-// plain copy. This cache keeps the transformed result of quads drawn the same way in more than one
-// frame (a turned sprite, a scaled patch of a panel), so later frames copy it 1:1. A quad seen only
-// once (a size or an angle in the middle of a tween) is not cached and costs nothing extra.
+// The software renderer scales and turns a picture anew on every draw, and blends a tinted or faded
+// one through a slow general path; both cost far more than a plain blended copy. This cache keeps the
+// result of quads drawn the same way in more than one frame (a turned sprite, a scaled patch of a
+// panel, a tinted label backing, a faint glow) with its tint and alpha baked in, so later frames copy
+// it 1:1 untinted. A quad seen only once (a size, an angle or an alpha in the middle of a tween) is
+// not cached and costs nothing extra.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -20,12 +22,14 @@ class QuadCache {
     int dw, dh;          // drawn size in pixels
     int angle;           // hundredths of a degree, clockwise on the frame
     int flip;
+    uint32_t tint;       // colour and alpha modulation, 8 bits each (RGBA)
     bool operator==(const Key&) const = default;
   };
   struct Entry {
     SDL_Texture* result = nullptr;  // null until the quad has been seen in two frames
     int w = 0, h = 0;               // of the result, centred on the quad's centre
     long long lastUsed = 0;
+    bool opaque = false;            // an upright copy of an opaque picture at full alpha
   };
 
   explicit QuadCache(SDL_Renderer* renderer) : renderer_(renderer) {}

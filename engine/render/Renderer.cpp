@@ -121,7 +121,8 @@ Renderer::~Renderer() {
 void Renderer::Cleanup() {
   text_.reset();
   quads_.reset();
-  for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto& [id, uploaded] : textures_)
+    if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
   textures_.clear();
   if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -276,6 +277,7 @@ void Renderer::DrawFrame() {
   if (framesDrawn_ % 120 == 0) {
     text_->Trim(600);
     if (quads_) quads_->Trim(framesDrawn_, 300);
+    DropUndrawnTextures(kUndrawnTextureFrames);
   }
 }
 
@@ -355,16 +357,38 @@ Color Renderer::ReadPixel(Vec2 p) {
 
 SDL_Texture* Renderer::TextureFor(const Texture& texture) {
   auto it = textures_.find(texture.id());
-  if (it != textures_.end()) return it->second;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+  if (it != textures_.end()) {
+    it->second.lastDrawn = framesDrawn_;
+    return it->second.texture;
+  }
+  SDL_Texture* t = nullptr;
+  if (SDL_Surface* pixels = texture.surface()) t = SDL_CreateTextureFromSurface(renderer_, pixels);
   if (!t) {
     Log::Error(std::string("cannot upload a texture: ") + SDL_GetError());
   } else {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (texture.opaque()) DrawContext::MarkOpaque(t);
+    // The renderer's copy is the one drawn from now on; a picture read from a file is decoded
+    // again should this copy ever be dropped.
+    texture.ReleasePixels();
   }
-  textures_.emplace(texture.id(), t);
+  textures_.emplace(texture.id(), UploadedTexture{t, framesDrawn_});
   return t;
+}
+
+void Renderer::DropUndrawnTextures(long long maxAge) {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (framesDrawn_ - it->second.lastDrawn <= maxAge) {
+      ++it;
+      continue;
+    }
+    if (SDL_Texture* t = it->second.texture) {
+      if (quads_) quads_->Forget(t);
+      SDL_DestroyTexture(t);
+    }
+    it = textures_.erase(it);
+  }
 }
 
 void Renderer::ForgetTexture(uint64_t id) {
@@ -372,8 +396,10 @@ void Renderer::ForgetTexture(uint64_t id) {
     auto& map = g_renderers[i]->textures_;
     auto it = map.find(id);
     if (it == map.end()) continue;
-    if (g_renderers[i]->quads_ && it->second) g_renderers[i]->quads_->Forget(it->second);
-    if (it->second) SDL_DestroyTexture(it->second);
+    if (SDL_Texture* t = it->second.texture) {
+      if (g_renderers[i]->quads_) g_renderers[i]->quads_->Forget(t);
+      SDL_DestroyTexture(t);
+    }
     map.erase(it);
   }
 }

@@ -80,8 +80,11 @@ class Renderer : public EngineSystem {
   // The software renderer's cache of turned and scaled quads (null when drawing on a GPU).
   QuadCache* quads() { return quads_.get(); }
 
-  // The renderer's own copy of the texture (made on first use).
+  // The renderer's own copy of the texture (made on first use). Copies not drawn for
+  // kUndrawnTextureFrames frames are dropped (a scenery no longer shown), and made again if needed.
   SDL_Texture* TextureFor(const Texture& texture);
+  static constexpr long long kUndrawnTextureFrames = 300;
+  size_t uploadedTextures() const { return textures_.size(); }
   // Drops the copies of a texture that is going away, in every renderer.
   static void ForgetTexture(uint64_t textureId);
 
@@ -90,6 +93,7 @@ class Renderer : public EngineSystem {
   void Present();
   void Pace();
   void Cleanup();
+  void DropUndrawnTextures(long long maxAge);
 
   RendererOptions options_;
   int width_ = 0, height_ = 0;
@@ -100,7 +104,11 @@ class Renderer : public EngineSystem {
   SDL_Texture* frame_ = nullptr;    // window: the frame, copied letterboxed to the window
   std::unique_ptr<TextCache> text_;
   std::unique_ptr<QuadCache> quads_;
-  std::unordered_map<uint64_t, SDL_Texture*> textures_;
+  struct UploadedTexture {
+    SDL_Texture* texture;
+    long long lastDrawn;
+  };
+  std::unordered_map<uint64_t, UploadedTexture> textures_;
   bool visible_ = true;
   long long framesDrawn_ = 0;
   double lastFrameStart_ = 0;
