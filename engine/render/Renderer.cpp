@@ -93,8 +93,12 @@ Renderer::Renderer(RendererOptions options)
       if (!frame_) throw std::runtime_error(std::string("cannot make the frame texture: ") + SDL_GetError());
       SDL_RendererInfo info{};
       SDL_DisplayMode mode{};
-      if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
-          SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0)
+      if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+        Log::Info(std::string("drawing with SDL's ") + info.name + " renderer" +
+                  (info.flags & SDL_RENDERER_ACCELERATED ? " (accelerated)" : " (software)") + (vsync_ ? ", vsync" : ""));
+      }
+      if (vsync_ && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0)
         refreshRate_ = mode.refresh_rate;
     }
   } catch (...) {
@@ -306,12 +310,15 @@ void Renderer::Pace() {
   }
   const int fps = Application::targetFrameRate();
   if (fps <= 0) return;
-  if (refreshRate_ > 0 && fps >= refreshRate_) return;  // the display's vertical sync paces the frames
-  const double period = 1.0 / fps;
+  // Sleep until the next frame is due, whether or not the display's vertical sync paces presenting:
+  // a virtual or remote display may claim vsync and never wait. With vsync, wake a little early so
+  // the present still catches the refresh.
+  const double period = 1.0 / (vsync_ ? std::min(fps, refreshRate_ > 0 ? refreshRate_ : fps) : fps);
+  const double slack = vsync_ ? 0.002 : 0;
   const double now = Now();
   double next = lastFrameStart_ > 0 ? lastFrameStart_ + period : now;
   if (next < now - period) next = now;  // far behind: start counting again instead of rushing
-  if (next > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+  if (next - slack > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - slack - now));
   lastFrameStart_ = std::max(next, now);
 }
 

@@ -7,7 +7,8 @@
 //
 // The frame's event pump lives here (BeginFrame): every SDL event goes to Input with its point in
 // screen points; closing the window quits, hiding or minimizing it pauses, showing it resumes.
-// A window paces frames to Application::targetFrameRate() by sleeping, and draws nothing while hidden.
+// A window paces frames to Application::targetFrameRate() by sleeping (with vsync as well, which a
+// virtual display may not honour), and draws nothing while hidden.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -112,7 +113,8 @@ class Renderer : public EngineSystem {
   bool visible_ = true;
   long long framesDrawn_ = 0;
   double lastFrameStart_ = 0;
-  int refreshRate_ = 0;
+  int refreshRate_ = 0;  // of the display, when presenting waits for its vertical sync
+  bool vsync_ = false;
 };
 
 }  // namespace engine
