@@ -46,6 +46,7 @@ class QuadCache {
   void Clear();
   size_t size() const { return entries_.size(); }
   long long builds() const { return builds_; }
+  long long pixels() const { return pixels_; }
 
  private:
   struct Hash {

@@ -91,6 +91,9 @@ Renderer::Renderer(RendererOptions options)
       if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
       frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
       if (!frame_) throw std::runtime_error(std::string("cannot make the frame texture: ") + SDL_GetError());
+      // The frame is opaque: shown by copying, not blending (which the software renderer would do
+      // pixel by pixel, scaled, every frame).
+      SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
       SDL_RendererInfo info{};
       SDL_DisplayMode mode{};
       if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -235,9 +238,14 @@ struct WorldItem {
 }  // namespace
 
 void Renderer::Render() {
+  drewThisFrame_ = false;
   if (!visible_ || (!window_ && !options_.drawEveryFrame)) return;
+  // Before the first scene is built there is nothing to show: the window waits for it rather than
+  // showing an empty frame first.
+  if (window_ && framesDrawn_ == 0 && Camera::All().empty() && Canvas::All().empty()) return;
   DrawFrame();
   Present();
+  drewThisFrame_ = true;
 }
 
 void Renderer::DrawFrame() {
@@ -309,7 +317,7 @@ void Renderer::Pace() {
     return;
   }
   const int fps = Application::targetFrameRate();
-  if (fps <= 0) return;
+  if (fps <= 0 || !drewThisFrame_) return;  // nothing shown yet: no reason to wait
   // Sleep until the next frame is due, whether or not the display's vertical sync paces presenting:
   // a virtual or remote display may claim vsync and never wait. With vsync, wake a little early so
   // the present still catches the refresh.
@@ -382,6 +390,16 @@ SDL_Texture* Renderer::TextureFor(const Texture& texture) {
   }
   textures_.emplace(texture.id(), UploadedTexture{t, framesDrawn_});
   return t;
+}
+
+long long Renderer::heldBytes() const {
+  long long bytes = quads_ ? quads_->pixels() * 4 : 0;
+  for (const auto& [id, uploaded] : textures_) {
+    int w = 0, h = 0;
+    if (uploaded.texture && SDL_QueryTexture(uploaded.texture, nullptr, nullptr, &w, &h) == 0)
+      bytes += static_cast<long long>(w) * h * 4;
+  }
+  return bytes + text_->pixels() * 4;
 }
 
 void Renderer::DropUndrawnTextures(long long maxAge) {

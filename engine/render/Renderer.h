@@ -86,6 +86,8 @@ class Renderer : public EngineSystem {
   SDL_Texture* TextureFor(const Texture& texture);
   static constexpr long long kUndrawnTextureFrames = 300;
   size_t uploadedTextures() const { return textures_.size(); }
+  // Bytes of the pictures this renderer holds: its copies of textures, the texts and the quad cache.
+  long long heldBytes() const;
   // Drops the copies of a texture that is going away, in every renderer.
   static void ForgetTexture(uint64_t textureId);
 
@@ -115,6 +117,7 @@ class Renderer : public EngineSystem {
   double lastFrameStart_ = 0;
   int refreshRate_ = 0;  // of the display, when presenting waits for its vertical sync
   bool vsync_ = false;
+  bool drewThisFrame_ = false;
 };
 
 }  // namespace engine

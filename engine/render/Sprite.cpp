@@ -275,6 +275,12 @@ std::vector<std::string> Sprites::Names() {
   return out;
 }
 
+std::vector<const Sprite*> Sprites::Known() {
+  std::vector<const Sprite*> out;
+  for (const auto& [name, sprite] : Lib().sprites) out.push_back(sprite.get());
+  return out;
+}
+
 void Sprites::LoadAll() {
   for (const auto& name : Names()) Get(name);
 }

@@ -95,6 +95,8 @@ class Sprites {
   static const Sprite* Add(Sprite sprite);
   // Every sprite the art folder holds, by name, sorted.
   static std::vector<std::string> Names();
+  // The sprites asked for so far (and those added).
+  static std::vector<const Sprite*> Known();
   // Loads every sprite of the art folder now (a scene's preparation step).
   static void LoadAll();
 
