@@ -128,10 +128,18 @@ void DrawContext::Quad(SDL_Texture* texture, const Vec2 corners[4], Rect src, Co
       const QuadCache::Entry* entry = cache->Get(key, renderer_.framesDrawn());
       if (cache->builds() != builds) ApplyClip();  // building drew into another target
       if (entry) {
-        SDL_SetTextureBlendMode(entry->result, entry->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const SDL_Rect out{static_cast<int>(std::lround(center.x - entry->w / 2.f)),
-                           static_cast<int>(std::lround(frameHeight_ - center.y - entry->h / 2.f)), entry->w, entry->h};
-        SDL_RenderCopy(sdl(), entry->result, nullptr, &out);
+        const int x = static_cast<int>(std::lround(center.x - entry->w / 2.f));
+        const int y = static_cast<int>(std::lround(frameHeight_ - center.y - entry->h / 2.f));
+        // Blended above and below the opaque rows, copied across them.
+        const int bands[4] = {0, entry->opaqueTop, entry->opaqueBottom, entry->h};
+        for (int band = 0; band < 3; ++band) {
+          const int top = bands[band], height = bands[band + 1] - top;
+          if (height <= 0) continue;
+          SDL_SetTextureBlendMode(entry->result, band == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          const SDL_Rect from{0, top, entry->w, height};
+          const SDL_Rect to{x, y + top, entry->w, height};
+          SDL_RenderCopy(sdl(), entry->result, &from, &to);
+        }
         ++drawCalls_;
         return;
       }

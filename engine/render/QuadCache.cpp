@@ -3,8 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
-
-#include "engine/render/DrawContext.h"
+#include <vector>
 
 namespace engine {
 
@@ -56,15 +55,39 @@ bool QuadCache::Build(const Key& key, Entry& entry) {
   SDL_RenderCopyExF(renderer_, key.texture, &src, &dst, key.angle / 100.0, nullptr,
                     static_cast<SDL_RendererFlip>(key.flip));
   SDL_SetTextureBlendMode(key.texture, mode);
+  if (upright && (key.tint & 0xFF) == 0xFF) FindOpaqueRows(w, h, entry);
   SDL_SetRenderTarget(renderer_, previousTarget);
   SDL_SetTextureBlendMode(result, SDL_BLENDMODE_BLEND);
   entry.result = result;
-  entry.opaque = upright && (key.tint & 0xFF) == 0xFF && DrawContext::IsOpaque(key.texture);
   ++builds_;
   entry.w = w;
   entry.h = h;
   pixels_ += static_cast<long long>(w) * h;
   return true;
+}
+
+void QuadCache::FindOpaqueRows(int w, int h, Entry& entry) {
+  std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return;
+  auto opaqueRow = [&](int y) {
+    for (int x = 0; x < w; ++x)
+      if ((pixels[static_cast<size_t>(y) * w + x] >> 24) != 0xFF) return false;
+    return true;
+  };
+  // The longest run of opaque rows.
+  for (int y = 0; y < h;) {
+    if (!opaqueRow(y)) {
+      ++y;
+      continue;
+    }
+    int end = y + 1;
+    while (end < h && opaqueRow(end)) ++end;
+    if (end - y > entry.opaqueBottom - entry.opaqueTop) {
+      entry.opaqueTop = y;
+      entry.opaqueBottom = end;
+    }
+    y = end;
+  }
 }
 
 void QuadCache::Trim(long long frame, long long maxAge) {

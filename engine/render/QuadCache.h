@@ -29,7 +29,9 @@ class QuadCache {
     SDL_Texture* result = nullptr;  // null until the quad has been seen in two frames
     int w = 0, h = 0;               // of the result, centred on the quad's centre
     long long lastUsed = 0;
-    bool opaque = false;            // an upright copy of an opaque picture at full alpha
+    // Rows [opaqueTop, opaqueBottom) of the result are fully opaque: copied without blending (the
+    // inside of a rounded panel is most of it).
+    int opaqueTop = 0, opaqueBottom = 0;
   };
 
   explicit QuadCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -53,6 +55,7 @@ class QuadCache {
     size_t operator()(const Key& k) const;
   };
   bool Build(const Key& key, Entry& entry);
+  void FindOpaqueRows(int w, int h, Entry& entry);  // of the result being built (the render target)
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Entry, Hash> entries_;
   long long pixels_ = 0;  // held by the results

@@ -1,3 +1,5 @@
+#include <SDL2/SDL.h>
+
 #include "RenderFixture.h"
 #include "engine/render/QuadCache.h"
 
@@ -91,6 +93,35 @@ TEST_F(RenderFixture, TintedAndFadedQuadsFromTheCacheMatchTheirDirectDraw) {
     for (size_t p = 0; p < direct[i].size(); ++p) different += !Near(direct[i][p], cached[i][p], 24.f / 255.f);
     EXPECT_LE(different, static_cast<int>(direct[i].size() / 50)) << "look " << i;
   }
+}
+
+// Rows of a cached picture that are opaque all across are copied without blending, the rows above
+// and below them blended: drawn so, a scaled picture with see-through bands lands where it did.
+TEST_F(RenderFixture, AScaledPictureWithOpaqueRowsFromTheCacheMatchesItsDirectDraw) {
+  auto texture = Texture::Solid(40, 40, kRed);
+  SDL_Surface* pixels = texture->surface();
+  const SDL_Rect clearBands[] = {{0, 0, 40, 8}, {0, 30, 40, 10}, {12, 16, 6, 4}};  // two bands and a hole
+  for (const SDL_Rect& band : clearBands) SDL_FillRect(pixels, &band, SDL_MapRGBA(pixels->format, 0, 0, 0, 0));
+  Sprite banded;
+  banded.name = "test/banded";
+  banded.texture = texture;
+  banded.rect = {0, 0, 40, 40};
+  MakeCamera("cam", {0, 0, -10}, 6.4f, {0, 0, 1, 1}, 0, kBlue);
+  MakeSprite("banded", {0, 0, 0}, Color::White(), 5).sprite = &banded;  // 200 x 200 points
+  auto grab = [&] {
+    renderer.DrawFrame();
+    std::vector<Color> out;
+    for (float y = 530; y < 750; y += 4)
+      for (float x = 250; x < 470; x += 4) out.push_back(renderer.ReadPixel({x, y}));
+    return out;
+  };
+  const auto direct = grab();
+  grab();
+  const auto cached = grab();
+  EXPECT_EQ(renderer.quads()->builds(), 1);
+  int different = 0;
+  for (size_t i = 0; i < direct.size(); ++i) different += !Near(direct[i], cached[i], 24.f / 255.f);
+  EXPECT_LE(different, static_cast<int>(direct.size() / 50));
 }
 
 }  // namespace
