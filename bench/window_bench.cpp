@@ -41,7 +41,7 @@ struct WindowedGame {
     scenes::RegisterTitleScene(engine, {.versionUrl = ""});
     scenes::RegisterScenes(engine, {});
     engine.LoadScene(scene);
-    while (renderer->framesDrawn() < 2) engine.RunFrame();  // the first frame is drawn before the scene is built
+    while (renderer->framesDrawn() < 1) engine.RunFrame();  // a window shows nothing before the scene
   }
   engine::Engine engine;
   engine::Renderer* renderer = nullptr;
