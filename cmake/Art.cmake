@@ -1,4 +1,5 @@
-# Art is SVG; what is drawn are PNGs rasterized from it at twice the SVG's own size.
+# Art is SVG; what is drawn are PNGs rasterized from it at the SVG's own size, the size it is drawn at
+# (one SVG unit is one pixel of the 720 x 1280 frame), so no picture is decoded larger than it is shown.
 # Each SVG is copied next to its PNG too: the sprite loader reads the hints on its root element
 # (data-slice, data-pivot) and the SVG's size from there.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -16,7 +17,7 @@ function(chipmerge_rasterize_art target source output)
     add_custom_command(
       OUTPUT ${png} ${copy}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-      COMMAND ${RSVG_CONVERT} --zoom=2 --format=png --output=${png} ${svg}
+      COMMAND ${RSVG_CONVERT} --zoom=1 --format=png --output=${png} ${svg}
       COMMAND ${CMAKE_COMMAND} -E copy ${svg} ${copy}
       DEPENDS ${svg}
       COMMENT "Rasterizing ${rel}"

@@ -21,7 +21,13 @@ bool Intersect(Rect a, Rect b, Rect& out) {
   return x1 > x0 && y1 > y0;
 }
 
+// What an opaque texture carries as its user data.
+char g_opaqueMark;
+
 }  // namespace
+
+void DrawContext::MarkOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &g_opaqueMark); }
+bool DrawContext::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &g_opaqueMark; }
 
 DrawContext::DrawContext(Renderer& renderer)
     : renderer_(renderer), frameHeight_(static_cast<float>(renderer.height())) {}
@@ -57,7 +63,12 @@ void DrawContext::ApplyClip() {
 }
 
 void DrawContext::Quad(const Texture* texture, const Vec2 corners[4], Rect src, Color color, bool flipX, bool flipY) {
-  Quad(texture ? renderer_.TextureFor(*texture) : nullptr, corners, src, color, flipX, flipY);
+  if (!texture) {
+    Quad(static_cast<SDL_Texture*>(nullptr), corners, src, color, flipX, flipY);
+    return;
+  }
+  // A picture that cannot be read draws nothing (rather than a block of its tint).
+  if (SDL_Texture* t = renderer_.TextureFor(*texture)) Quad(t, corners, src, color, flipX, flipY);
 }
 
 void DrawContext::Quad(SDL_Texture* texture, const Vec2 corners[4], Rect src, Color color, bool flipX, bool flipY) {
@@ -99,33 +110,44 @@ void DrawContext::Quad(SDL_Texture* texture, const Vec2 corners[4], Rect src, Co
     ++drawCalls_;
     return;
   }
-  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(a));
   SDL_Rect s{static_cast<int>(std::round(src.x)), static_cast<int>(std::round(src.y)),
              static_cast<int>(std::round(src.w)), static_cast<int>(std::round(src.h))};
   if (s.w <= 0 || s.h <= 0) return;
+  const Uint8 tint[4] = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(a)};
+  const bool untinted = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   const bool plainCopy = upright && flip == 0 && dst.w == static_cast<float>(s.w) && dst.h == static_cast<float>(s.h);
-  if (!plainCopy) {
+  if (!(plainCopy && untinted)) {
     if (QuadCache* cache = renderer_.quads()) {
       int turn = upright ? 0 : static_cast<int>(std::lround(-angle * 100)) % 36000;
       if (turn < 0) turn += 36000;
+      const uint32_t packed = static_cast<uint32_t>(tint[0]) << 24 | tint[1] << 16 | tint[2] << 8 | tint[3];
       QuadCache::Key key{texture, s.x, s.y, s.w, s.h, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)),
-                         turn, flip};
+                         turn, flip, packed};
       const long long builds = cache->builds();
       const QuadCache::Entry* entry = cache->Get(key, renderer_.framesDrawn());
       if (cache->builds() != builds) ApplyClip();  // building drew into another target
       if (entry) {
-        SDL_SetTextureColorMod(entry->result, Channel(color.r), Channel(color.g), Channel(color.b));
-        SDL_SetTextureAlphaMod(entry->result, Channel(a));
-        const SDL_Rect out{static_cast<int>(std::lround(center.x - entry->w / 2.f)),
-                           static_cast<int>(std::lround(frameHeight_ - center.y - entry->h / 2.f)), entry->w, entry->h};
-        SDL_RenderCopy(sdl(), entry->result, nullptr, &out);
+        const int x = static_cast<int>(std::lround(center.x - entry->w / 2.f));
+        const int y = static_cast<int>(std::lround(frameHeight_ - center.y - entry->h / 2.f));
+        // Blended above and below the opaque rows, copied across them.
+        const int bands[4] = {0, entry->opaqueTop, entry->opaqueBottom, entry->h};
+        for (int band = 0; band < 3; ++band) {
+          const int top = bands[band], height = bands[band + 1] - top;
+          if (height <= 0) continue;
+          SDL_SetTextureBlendMode(entry->result, band == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          const SDL_Rect from{0, top, entry->w, height};
+          const SDL_Rect to{x, y + top, entry->w, height};
+          SDL_RenderCopy(sdl(), entry->result, &from, &to);
+        }
         ++drawCalls_;
         return;
       }
     }
   }
+  SDL_SetTextureColorMod(texture, tint[0], tint[1], tint[2]);
+  SDL_SetTextureAlphaMod(texture, tint[3]);
+  SDL_SetTextureBlendMode(texture, upright && tint[3] == 255 && IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (upright && flip == 0)
     SDL_RenderCopyF(sdl(), texture, &s, &dst);
   else
@@ -143,6 +165,7 @@ void DrawContext::Triangles(const Texture* texture, const std::vector<Vertex>& v
   const float a = color.a * alpha;
   if (a <= 0.001f || vertices.size() < 3) return;
   SDL_Texture* t = texture ? renderer_.TextureFor(*texture) : nullptr;
+  if (texture && !t) return;
   SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
   if (t) {
     SDL_SetTextureColorMod(t, 255, 255, 255);

@@ -44,6 +44,11 @@ class DrawContext {
   // Triangles (three vertices each), tinted with one colour; a null texture fills them with it.
   void Triangles(const Texture* texture, const std::vector<Vertex>& vertices, Color color);
 
+  // A texture whose every pixel is opaque: an upright draw of it at full alpha replaces what is
+  // under it, which the software renderer does many times faster than blending.
+  static void MarkOpaque(SDL_Texture* texture);
+  static bool IsOpaque(SDL_Texture* texture);
+
   // Draw calls made through this context (benchmarks look at it).
   long long drawCalls() const { return drawCalls_; }
 

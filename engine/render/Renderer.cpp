@@ -91,10 +91,17 @@ Renderer::Renderer(RendererOptions options)
       if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
       frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
       if (!frame_) throw std::runtime_error(std::string("cannot make the frame texture: ") + SDL_GetError());
+      // The frame is opaque: shown by copying, not blending (which the software renderer would do
+      // pixel by pixel, scaled, every frame).
+      SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
       SDL_RendererInfo info{};
       SDL_DisplayMode mode{};
-      if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
-          SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0)
+      if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+        Log::Info(std::string("drawing with SDL's ") + info.name + " renderer" +
+                  (info.flags & SDL_RENDERER_ACCELERATED ? " (accelerated)" : " (software)") + (vsync_ ? ", vsync" : ""));
+      }
+      if (vsync_ && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0)
         refreshRate_ = mode.refresh_rate;
     }
   } catch (...) {
@@ -121,7 +128,8 @@ Renderer::~Renderer() {
 void Renderer::Cleanup() {
   text_.reset();
   quads_.reset();
-  for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto& [id, uploaded] : textures_)
+    if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
   textures_.clear();
   if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -230,9 +238,14 @@ struct WorldItem {
 }  // namespace
 
 void Renderer::Render() {
+  drewThisFrame_ = false;
   if (!visible_ || (!window_ && !options_.drawEveryFrame)) return;
+  // Before the first scene is built there is nothing to show: the window waits for it rather than
+  // showing an empty frame first.
+  if (window_ && framesDrawn_ == 0 && Camera::All().empty() && Canvas::All().empty()) return;
   DrawFrame();
   Present();
+  drewThisFrame_ = true;
 }
 
 void Renderer::DrawFrame() {
@@ -276,6 +289,7 @@ void Renderer::DrawFrame() {
   if (framesDrawn_ % 120 == 0) {
     text_->Trim(600);
     if (quads_) quads_->Trim(framesDrawn_, 300);
+    DropUndrawnTextures(kUndrawnTextureFrames);
   }
 }
 
@@ -303,13 +317,16 @@ void Renderer::Pace() {
     return;
   }
   const int fps = Application::targetFrameRate();
-  if (fps <= 0) return;
-  if (refreshRate_ > 0 && fps >= refreshRate_) return;  // the display's vertical sync paces the frames
-  const double period = 1.0 / fps;
+  if (fps <= 0 || !drewThisFrame_) return;  // nothing shown yet: no reason to wait
+  // Sleep until the next frame is due, whether or not the display's vertical sync paces presenting:
+  // a virtual or remote display may claim vsync and never wait. With vsync, wake a little early so
+  // the present still catches the refresh.
+  const double period = 1.0 / (vsync_ ? std::min(fps, refreshRate_ > 0 ? refreshRate_ : fps) : fps);
+  const double slack = vsync_ ? 0.002 : 0;
   const double now = Now();
   double next = lastFrameStart_ > 0 ? lastFrameStart_ + period : now;
   if (next < now - period) next = now;  // far behind: start counting again instead of rushing
-  if (next > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+  if (next - slack > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - slack - now));
   lastFrameStart_ = std::max(next, now);
 }
 
@@ -355,16 +372,48 @@ Color Renderer::ReadPixel(Vec2 p) {
 
 SDL_Texture* Renderer::TextureFor(const Texture& texture) {
   auto it = textures_.find(texture.id());
-  if (it != textures_.end()) return it->second;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+  if (it != textures_.end()) {
+    it->second.lastDrawn = framesDrawn_;
+    return it->second.texture;
+  }
+  SDL_Texture* t = nullptr;
+  if (SDL_Surface* pixels = texture.surface()) t = SDL_CreateTextureFromSurface(renderer_, pixels);
   if (!t) {
     Log::Error(std::string("cannot upload a texture: ") + SDL_GetError());
   } else {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (texture.opaque()) DrawContext::MarkOpaque(t);
+    // The renderer's copy is the one drawn from now on; a picture read from a file is decoded
+    // again should this copy ever be dropped.
+    texture.ReleasePixels();
   }
-  textures_.emplace(texture.id(), t);
+  textures_.emplace(texture.id(), UploadedTexture{t, framesDrawn_});
   return t;
+}
+
+long long Renderer::heldBytes() const {
+  long long bytes = quads_ ? quads_->pixels() * 4 : 0;
+  for (const auto& [id, uploaded] : textures_) {
+    int w = 0, h = 0;
+    if (uploaded.texture && SDL_QueryTexture(uploaded.texture, nullptr, nullptr, &w, &h) == 0)
+      bytes += static_cast<long long>(w) * h * 4;
+  }
+  return bytes + text_->pixels() * 4;
+}
+
+void Renderer::DropUndrawnTextures(long long maxAge) {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (framesDrawn_ - it->second.lastDrawn <= maxAge) {
+      ++it;
+      continue;
+    }
+    if (SDL_Texture* t = it->second.texture) {
+      if (quads_) quads_->Forget(t);
+      SDL_DestroyTexture(t);
+    }
+    it = textures_.erase(it);
+  }
 }
 
 void Renderer::ForgetTexture(uint64_t id) {
@@ -372,8 +421,10 @@ void Renderer::ForgetTexture(uint64_t id) {
     auto& map = g_renderers[i]->textures_;
     auto it = map.find(id);
     if (it == map.end()) continue;
-    if (g_renderers[i]->quads_ && it->second) g_renderers[i]->quads_->Forget(it->second);
-    if (it->second) SDL_DestroyTexture(it->second);
+    if (SDL_Texture* t = it->second.texture) {
+      if (g_renderers[i]->quads_) g_renderers[i]->quads_->Forget(t);
+      SDL_DestroyTexture(t);
+    }
     map.erase(it);
   }
 }

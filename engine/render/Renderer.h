@@ -7,7 +7,8 @@
 //
 // The frame's event pump lives here (BeginFrame): every SDL event goes to Input with its point in
 // screen points; closing the window quits, hiding or minimizing it pauses, showing it resumes.
-// A window paces frames to Application::targetFrameRate() by sleeping, and draws nothing while hidden.
+// A window paces frames to Application::targetFrameRate() by sleeping (with vsync as well, which a
+// virtual display may not honour), and draws nothing while hidden.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -80,8 +81,13 @@ class Renderer : public EngineSystem {
   // The software renderer's cache of turned and scaled quads (null when drawing on a GPU).
   QuadCache* quads() { return quads_.get(); }
 
-  // The renderer's own copy of the texture (made on first use).
+  // The renderer's own copy of the texture (made on first use). Copies not drawn for
+  // kUndrawnTextureFrames frames are dropped (a scenery no longer shown), and made again if needed.
   SDL_Texture* TextureFor(const Texture& texture);
+  static constexpr long long kUndrawnTextureFrames = 300;
+  size_t uploadedTextures() const { return textures_.size(); }
+  // Bytes of the pictures this renderer holds: its copies of textures, the texts and the quad cache.
+  long long heldBytes() const;
   // Drops the copies of a texture that is going away, in every renderer.
   static void ForgetTexture(uint64_t textureId);
 
@@ -90,6 +96,7 @@ class Renderer : public EngineSystem {
   void Present();
   void Pace();
   void Cleanup();
+  void DropUndrawnTextures(long long maxAge);
 
   RendererOptions options_;
   int width_ = 0, height_ = 0;
@@ -100,11 +107,17 @@ class Renderer : public EngineSystem {
   SDL_Texture* frame_ = nullptr;    // window: the frame, copied letterboxed to the window
   std::unique_ptr<TextCache> text_;
   std::unique_ptr<QuadCache> quads_;
-  std::unordered_map<uint64_t, SDL_Texture*> textures_;
+  struct UploadedTexture {
+    SDL_Texture* texture;
+    long long lastDrawn;
+  };
+  std::unordered_map<uint64_t, UploadedTexture> textures_;
   bool visible_ = true;
   long long framesDrawn_ = 0;
   double lastFrameStart_ = 0;
-  int refreshRate_ = 0;
+  int refreshRate_ = 0;  // of the display, when presenting waits for its vertical sync
+  bool vsync_ = false;
+  bool drewThisFrame_ = false;
 };
 
 }  // namespace engine

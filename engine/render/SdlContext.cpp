@@ -25,6 +25,10 @@ SdlContext::SdlContext(bool headless) {
     // The game reads touches and the mouse as one pointer; keep SDL from inventing extra ones.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A window drawn by the software renderer shows its pixels directly; without this SDL would
+    // present them through an OpenGL texture, which on a display without a graphics card means
+    // Mesa's software GL running on every core to copy one picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   if (headless && !SDL_WasInit(SDL_INIT_VIDEO)) {
     // No display is needed (or wanted, even when there is one).

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -26,27 +28,77 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> g_textureIds{0};
+long long g_decodedBytes = 0;
+long long g_peakDecodedBytes = 0;
+
+long long BytesOf(const SDL_Surface* surface) { return static_cast<long long>(surface->pitch) * surface->h; }
+
+bool AllOpaque(const SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & surface->format->Amask) != surface->format->Amask) return false;
+  }
+  return true;
 }
 
-Texture::Texture(SDL_Surface* surface) : surface_(surface), id_(++g_textureIds) {}
+SDL_Surface* AsArgb(SDL_Surface* surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (!converted) Log::Error(std::string("cannot convert a picture: ") + SDL_GetError());
+  return converted;
+}
+
+// The size a PNG's header gives (its first chunk, IHDR), without decoding it.
+bool PngSize(const std::string& path, int& width, int& height) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (std::memcmp(header, kSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
+  auto big = [&](int at) {
+    return static_cast<long long>(header[at]) << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+  };
+  const long long w = big(16), h = big(20);
+  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string path, int width, int height)
+    : surface_(nullptr), path_(std::move(path)), width_(width), height_(height), id_(++g_textureIds) {
+  if (surface) Hold(surface);
+}
 
 Texture::~Texture() {
   Renderer::ForgetTexture(id_);
+  if (surface_) g_decodedBytes -= BytesOf(surface_);
   SDL_FreeSurface(surface_);
 }
 
+void Texture::Hold(SDL_Surface* surface) const {
+  surface_ = surface;
+  g_decodedBytes += BytesOf(surface);
+  g_peakDecodedBytes = std::max(g_peakDecodedBytes, g_decodedBytes);
+}
+
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+  surface = AsArgb(surface);
   if (!surface) return nullptr;
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    if (!converted) {
-      Log::Error(std::string("cannot convert a picture: ") + SDL_GetError());
-      return nullptr;
-    }
-    surface = converted;
+  return std::shared_ptr<Texture>(new Texture(surface, {}, surface->w, surface->h));
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
+  int width = 0, height = 0;
+  if (!PngSize(path, width, height)) {
+    Log::Error("cannot load the picture " + path + ": not a PNG that can be read");
+    return nullptr;
   }
-  return std::shared_ptr<Texture>(new Texture(surface));
+  return std::shared_ptr<Texture>(new Texture(nullptr, path, width, height));
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
@@ -84,8 +136,37 @@ std::shared_ptr<Texture> Texture::Disc(int diameter, Color color) {
   return FromSurface(surface);
 }
 
-int Texture::width() const { return surface_->w; }
-int Texture::height() const { return surface_->h; }
+SDL_Surface* Texture::surface() const {
+  if (surface_ || path_.empty()) return surface_;
+  SDL_Surface* decoded = AsArgb(IMG_Load(path_.c_str()));
+  if (!decoded) {
+    Log::Error("cannot load the picture " + path_ + ": " + IMG_GetError());
+    return nullptr;
+  }
+  if (decoded->w != width_ || decoded->h != height_) {
+    Log::Error("the picture " + path_ + " changed its size since it was first read");
+    SDL_FreeSurface(decoded);
+    return nullptr;
+  }
+  Hold(decoded);
+  return surface_;
+}
+
+bool Texture::ReleasePixels() const {
+  if (!surface_ || path_.empty()) return false;
+  g_decodedBytes -= BytesOf(surface_);
+  SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  return true;
+}
+
+bool Texture::opaque() const {
+  if (surface_) opaque_ = AllOpaque(surface_);
+  return opaque_;
+}
+
+long long Texture::DecodedBytes() { return g_decodedBytes; }
+long long Texture::PeakDecodedBytes() { return g_peakDecodedBytes; }
 
 // ---------------------------------------------------------------- Sprites
 
@@ -143,7 +224,7 @@ const Sprite* LoadSprite(Library& lib, std::string_view name) {
   const std::string base = Sprites::Directory() + "/" + std::string(name);
   std::error_code ec;
   if (!fs::is_regular_file(base + ".png", ec)) return nullptr;
-  auto texture = Texture::Load(base + ".png");
+  auto texture = Texture::FromFile(base + ".png");
   if (!texture) return nullptr;
   auto sprite = std::make_unique<Sprite>();
   sprite->name = std::string(name);
@@ -191,6 +272,12 @@ std::vector<std::string> Sprites::Names() {
     out.push_back(rel.generic_string());
   }
   std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<const Sprite*> Sprites::Known() {
+  std::vector<const Sprite*> out;
+  for (const auto& [name, sprite] : Lib().sprites) out.push_back(sprite.get());
   return out;
 }
 

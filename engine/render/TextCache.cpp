@@ -299,4 +299,14 @@ void TextCache::Destroy(TextImage& image) {
   image.fill = image.outline = nullptr;
 }
 
+long long TextCache::pixels() const {
+  long long total = 0;
+  for (const auto& [request, image] : entries_) {
+    if (image.fill) total += static_cast<long long>(image.width) * image.height;
+    if (image.outline)
+      total += static_cast<long long>(image.width + 2 * image.outlinePx) * (image.height + 2 * image.outlinePx);
+  }
+  return total;
+}
+
 }  // namespace engine

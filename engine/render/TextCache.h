@@ -71,6 +71,8 @@ class TextCache {
   void Clear();
 
   size_t size() const { return entries_.size(); }
+  // Pixels of the pictures held (fills and outlines).
+  long long pixels() const;
   // Texts rasterized since the cache was made.
   long long rasterizations() const { return rasterizations_; }
 

@@ -12,16 +12,16 @@
 namespace render_test {
 namespace {
 
-TEST(Sprites, ArtIsFoundByPathBelowTheArtFolderAtTwiceItsSvgSize) {
+TEST(Sprites, ArtIsFoundByPathBelowTheArtFolderAtItsSvgSize) {
   const Sprite* diamond = Sprites::Get("icons/diamond");
   ASSERT_NE(diamond, nullptr) << Sprites::Directory();
-  EXPECT_EQ(diamond->rect, (Rect{0, 0, 128, 128}));  // a 64-unit SVG
+  EXPECT_EQ(diamond->rect, (Rect{0, 0, 64, 64}));  // a 64-unit SVG, rasterized at its own size
   EXPECT_EQ(diamond->nativeSize(), (Vec2{64, 64}));
   EXPECT_FLOAT_EQ(diamond->worldSize().x, 0.64f);
   const Sprite* panel = Sprites::Get("ui/panel");
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->border.left, 56);  // data-slice="28 28 28 28", in texture pixels
-  EXPECT_EQ(panel->border.top, 56);
+  EXPECT_EQ(panel->border.left, 28);  // data-slice="28 28 28 28", in texture pixels
+  EXPECT_EQ(panel->border.top, 28);
   auto names = Sprites::Names();
   EXPECT_NE(std::find(names.begin(), names.end(), "ui/button"), names.end());
 }
