@@ -19,6 +19,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
 #include "autoplay/AutoPlayer.h"
+#include "services/LocalGameServices.h"
 #include "services/MyAdvertising.h"
 #include "services/SandboxAdProvider.h"
 #include "scenes/demo/DemoScene.h"
@@ -81,6 +82,8 @@ int RunGame(const Options& options) {
 
   chipmerge::SandboxAdProvider::SetFill(chipmerge::ParseAdFill(options.ads).value_or(chipmerge::AdFill::Fill));
   if (options.adsCheck) chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck);
+  chipmerge::LocalGameServices::SetMode(
+      chipmerge::ParseGameServicesMode(options.signIn).value_or(chipmerge::GameServicesMode::Ask));
   scenes::TitleSceneSettings title;
   if (options.versionUrl) title.versionUrl = *options.versionUrl;
   if (options.versionWait) title.versionAnswerSeconds = *options.versionWait;

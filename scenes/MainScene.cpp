@@ -1,5 +1,7 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/GameServicesLayout.h"
+#include "scenes/OutreachPages.h"
 #include "scenes/PageKit.h"
 #include <string>
 
@@ -237,6 +239,8 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   BuildRewardPages(canvasObject, ui);
   // The back key on the board asks whether to quit.
   BuildQuitPage(canvasObject, ui, fieldPanel->gameObject());
+  // The rating question and the studio's other games.
+  BuildOutreachPages(engine, canvasObject, ui, *fieldPanel);
 
   // The chip store, its two-for-one offer and the "not enough" page; the store button and the
   // quick buy take the left and the middle of the button row.
@@ -357,6 +361,7 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   BuildCameras(engine, assistant);
   BuildInterface(engine, assistant, pool);
   BuildAdsLayout(engine);
+  BuildGameServicesLayout(engine);
   BoardLayout board = BuildBoard(engine);
   BuildScenery(engine, board.manager ? static_cast<int>(board.manager->lLevelInfo.size()) : 1);
 }
