@@ -51,6 +51,7 @@
 #include "scenes/SettingsPage.h"
 #include "scenes/StorePage.h"
 #include "services/Notifications.h"
+#include "services/ServiceScriptChecks.h"
 #include "services/TamselAnalytics.h"
 #include "shell/MyGameAssistant.h"
 #include "ui/AudioAssistant.h"
@@ -373,6 +374,7 @@ void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
 void RegisterScriptVerbs() {
   RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes(),
                            [] { return OfflineEarningPopup::RewardCount; });
+  RegisterServiceScriptChecks(engine::ScriptVerbs::Default());
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;

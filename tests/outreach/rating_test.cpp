@@ -55,7 +55,7 @@ class Rating : public ::testing::Test {
     engine::Input::Reset();
   }
   // A start of the game at `at` with a profile at chip level `level` (first start only).
-  void Start(DateTime at, int level = 0) {
+  void Start(DateTime at, int level = 0, float inhouseChance = 0) {
     Stop();
     folder.Reopen();
     engine::DeviceClock::SetFixedStart(at);
@@ -72,7 +72,7 @@ class Rating : public ::testing::Test {
     scenes::RegisterScenes(*engine_);
     engine_->LoadScene(scenes::kMainScene);
     engine_->RunFrame();
-    InhouseAdManager::main->showP = 0;  // the studio's other games stay away from these runs
+    InhouseAdManager::main->showP = inhouseChance;  // the studio's other games stay away unless asked
     Seconds(3);  // the board is shown
   }
   void Seconds(double seconds) {
@@ -144,6 +144,21 @@ TEST_F(Rating, YesOpensTheStorePageOnceTheDialogIsReadyAndNeverAsksAgain) {
   Start(kStart + TimeSpan::FromDays(30));
   BackToTheBoard();
   EXPECT_EQ(Page(), UIAssistant::kFieldPage);
+}
+
+TEST_F(Rating, TheStudiosOtherGamesOpenByThemselvesOnlyFromLevelFive) {
+  const struct {
+    int level;
+    float chance;
+    bool opens;
+  } cases[] = {{4, 1, false}, {5, 1, true}, {12, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    engine_.reset();
+    std::filesystem::remove_all(folder.path() / "prefs.json");
+    Start(kStart, c.level, c.chance);
+    EXPECT_EQ(Page() == InhouseAdManager::kPage, c.opens);
+  }
 }
 
 TEST(RatingClock, AStoredNextTimeBeyondFiveDaysIsBroughtBackAndADamagedOneAsksAgain) {
