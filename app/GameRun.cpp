@@ -19,6 +19,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
 #include "autoplay/AutoPlayer.h"
+#include "outreach/InhouseAdManager.h"
 #include "services/LocalGameServices.h"
 #include "services/MyAdvertising.h"
 #include "services/SandboxAdProvider.h"
@@ -82,6 +83,7 @@ int RunGame(const Options& options) {
 
   chipmerge::SandboxAdProvider::SetFill(chipmerge::ParseAdFill(options.ads).value_or(chipmerge::AdFill::Fill));
   if (options.adsCheck) chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck);
+  chipmerge::InhouseAdManager::AutoShowAllowed = true;
   chipmerge::LocalGameServices::SetMode(
       chipmerge::ParseGameServicesMode(options.signIn).value_or(chipmerge::GameServicesMode::Ask));
   scenes::TitleSceneSettings title;

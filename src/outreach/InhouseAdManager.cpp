@@ -41,7 +41,9 @@ std::vector<InhouseAdManager::Game> InhouseAdManager::LoadGames() {
   return loaded;
 }
 
-void InhouseAdManager::Start() { StartRoutine(AutoShow()); }
+void InhouseAdManager::Start() {
+  if (AutoShowAllowed) StartRoutine(AutoShow());
+}
 
 engine::Routine InhouseAdManager::AutoShow() {
   auto started = [] { return MyGameManager::main && MyGameManager::main->IsStart; };

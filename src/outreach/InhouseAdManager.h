@@ -23,6 +23,10 @@ class InhouseAdManager : public ComponentAssistant<InhouseAdManager> {
     std::string icon;  // sprite
   };
 
+  // Whether the page may open by itself at all: the game's start allows it; code that runs the scene
+  // without a player (tests, tools) gets no page by itself unless it asks.
+  static inline bool AutoShowAllowed = false;
+
   int autoShowMinLevel = 5;
   float showP = 0.3f;
   std::vector<Game> games;  // content/tables/inhouse_games.json

@@ -37,6 +37,7 @@ const DateTime kStart = *DateTime::ParseIso8601("2026-12-23T08:00:00Z");
 class Rating : public ::testing::Test {
  protected:
   Rating() {
+    InhouseAdManager::AutoShowAllowed = true;
     engine::Application::SetUrlOpenerForTests([this](const std::string& url) {
       opened.push_back(url);
       return true;
@@ -45,6 +46,7 @@ class Rating : public ::testing::Test {
   }
   ~Rating() override {
     Stop();
+    InhouseAdManager::AutoShowAllowed = false;
     engine::Application::SetUrlOpenerForTests({});
     engine::DeviceClock::ResetToSystem();
   }
