@@ -1,6 +1,7 @@
 #include "services/Notifications.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 
 #include <nlohmann/json.hpp>
