@@ -63,6 +63,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       ->check(CLI::PositiveNumber);
   cli.add_option("--ads", options.ads, "What the sandbox advertising network does: fill (default), skip, fail or none")
       ->check(CLI::IsMember({"fill", "skip", "fail", "none"}, CLI::ignore_case));
+  cli.add_option("--sign-in", options.signIn,
+                 "How the game services' sign-in sheet is answered: ask (the player chooses; the default), "
+                 "ok, cancel, or fail (the services cannot be reached)")
+      ->check(CLI::IsMember({"ask", "ok", "cancel", "fail"}, CLI::ignore_case));
   cli.add_option("--ads-check", options.adsCheck,
                  "Address the advertising's connection check fetches before it starts, instead of the studio's "
                  "(empty: no connection; off: no check, the sandbox network is reachable)");

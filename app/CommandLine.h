@@ -33,6 +33,7 @@ struct Options {
   std::string scene = "title";         // the scene the run starts with: title, or main for tests and tools
   std::optional<std::string> versionUrl;  // the published version file the title scene checks; "" = no check
   std::optional<double> versionWait;      // seconds the version file may take to come
+  std::string signIn = "ask";          // how the game services' sign-in sheet is answered: ask, ok, cancel, fail
   std::string ads = "fill";            // what the sandbox advertising network does: fill, skip, fail, none
   std::optional<std::string> adsCheck; // address of the advertising's connection check; "off" = none
   std::string demo;                    // an engine showcase instead of the game: "widgets" or "motion"

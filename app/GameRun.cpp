@@ -19,6 +19,8 @@
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
 #include "autoplay/AutoPlayer.h"
+#include "outreach/InhouseAdManager.h"
+#include "services/LocalGameServices.h"
 #include "services/MyAdvertising.h"
 #include "services/SandboxAdProvider.h"
 #include "scenes/demo/DemoScene.h"
@@ -82,6 +84,9 @@ int RunGame(const Options& options) {
 
   chipmerge::SandboxAdProvider::SetFill(chipmerge::ParseAdFill(options.ads).value_or(chipmerge::AdFill::Fill));
   if (options.adsCheck) chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck);
+  chipmerge::InhouseAdManager::AutoShowAllowed = true;
+  chipmerge::LocalGameServices::SetMode(
+      chipmerge::ParseGameServicesMode(options.signIn).value_or(chipmerge::GameServicesMode::Ask));
   scenes::TitleSceneSettings title;
   if (options.versionUrl) title.versionUrl = *options.versionUrl;
   if (options.versionWait) title.versionAnswerSeconds = *options.versionWait;

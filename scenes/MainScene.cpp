@@ -1,5 +1,7 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/GameServicesLayout.h"
+#include "scenes/OutreachPages.h"
 #include "scenes/PageKit.h"
 #include <string>
 
@@ -50,6 +52,7 @@
 #include "scenes/SettingsPage.h"
 #include "scenes/StorePage.h"
 #include "services/Notifications.h"
+#include "services/ServiceScriptChecks.h"
 #include "services/TamselAnalytics.h"
 #include "shell/MyGameAssistant.h"
 #include "ui/AudioAssistant.h"
@@ -238,6 +241,8 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   BuildRewardPages(canvasObject, ui);
   // The back key on the board asks whether to quit.
   BuildQuitPage(canvasObject, ui, fieldPanel->gameObject());
+  // The rating question and the studio's other games.
+  BuildOutreachPages(engine, canvasObject, ui, *fieldPanel);
 
   // The chip store, its two-for-one offer and the "not enough" page; the store button and the
   // quick buy take the left and the middle of the button row.
@@ -359,6 +364,7 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   BuildInterface(engine, assistant, pool);
   BuildAdsLayout(engine);
   BuildSaveNotice(engine);
+  BuildGameServicesLayout(engine);
   BoardLayout board = BuildBoard(engine);
   BuildScenery(engine, board.manager ? static_cast<int>(board.manager->lLevelInfo.size()) : 1);
 }
@@ -370,6 +376,7 @@ void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
 void RegisterScriptVerbs() {
   RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes(),
                            [] { return OfflineEarningPopup::RewardCount; });
+  RegisterServiceScriptChecks(engine::ScriptVerbs::Default());
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;

@@ -18,8 +18,14 @@
 #include "ui/LanguageValue.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/SetSoundBtn.h"
+#include "services/MyGoogleManager.h"
+#include "services/SetAnalyticsBtn.h"
+#include "services/SetNotificationBtn.h"
+#include "outreach/InhouseAdManager.h"
+#include "outreach/InhouseWindowOpenBtn.h"
+#include "outreach/OpenStoreButtons.h"
 #include "ui/ShowPageBtn.h"
-#include "ui/SoundSwitchLook.h"
+#include "ui/SwitchLook.h"
 
 namespace scenes {
 
@@ -36,7 +42,7 @@ using chipmerge::LocalizationAssistant;
 
 
 constexpr float kCardWidth = 600;
-constexpr float kCardHeight = 700;
+constexpr float kCardHeight = 1000;
 constexpr float kRowWidth = 536;
 constexpr float kRowHeight = 88;
 
@@ -66,7 +72,9 @@ GameObject& Row(GameObject& card, const std::string& name, const char* key, int 
   return row;
 }
 
-chipmerge::SetSoundBtn& SoundSwitch(GameObject& row, bool isMusic) {
+// An on/off switch at the row's right end: a lit track with its knob, the whole switch one button.
+template <class SwitchType>
+SwitchType& Switch(GameObject& row) {
   GameObject& hit = Child(row, "Switch");
   At(hit, kRowWidth - 28 - 104, 16, 104, 56);
   Picture(hit, Color::Clear(), nullptr);  // the whole switch takes the tap
@@ -82,12 +90,28 @@ chipmerge::SetSoundBtn& SoundSwitch(GameObject& row, bool isMusic) {
   knob.Place({0.5f, 0.5f}, {44, 44});
   Picture(knobObject, kText, "circle").raycastTarget = false;
 
-  auto& sound = hit.AddComponent<chipmerge::SetSoundBtn>();
-  sound.isMusic = isMusic;
-  auto& look = hit.AddComponent<chipmerge::SoundSwitchLook>(sound, track, knob);
+  auto& setting = hit.AddComponent<SwitchType>();
+  auto& look = hit.AddComponent<chipmerge::SwitchLook>([&setting] { return setting.IsOn(); }, track, knob);
   look.onColor = kSwitchOn;
   look.offColor = kMuted;
+  return setting;
+}
+
+chipmerge::SetSoundBtn& SoundSwitch(GameObject& row, bool isMusic) {
+  auto& sound = Switch<chipmerge::SetSoundBtn>(row);
+  sound.isMusic = isMusic;
   return sound;
+}
+
+// A round button with an icon, at `x` from the row's left.
+Button& IconButton(GameObject& row, const std::string& name, const char* icon, float x) {
+  GameObject& object = Child(row, name);
+  At(object, x, 10, 68, 68);
+  Picture(object, kWell, "ui/button");
+  GameObject& iconObject = Child(object, "Icon");
+  At(iconObject, 10, 10, 48, 48);
+  Picture(iconObject, Color::White(), icon).raycastTarget = false;
+  return object.AddComponent<Button>();
 }
 
 Button& SmallButton(GameObject& row, const std::string& name, const char* glyph, float x) {
@@ -134,10 +158,30 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
   built.language->next = &next;
 
   GameObject& notificationRow = Row(card, "NotificationRow", chipmerge::PhraseKey("Settings/Notifications"), 3);
-  built.notificationRow = &notificationRow;
-  built.notificationSlot = &Child(notificationRow, "Switch");
-  At(*built.notificationSlot, kRowWidth - 28 - 104, 16, 104, 56);
-  notificationRow.SetActive(false);
+  built.notifications = &Switch<chipmerge::SetNotificationBtn>(notificationRow);
+  GameObject& analyticsRow = Row(card, "AnalyticsRow", chipmerge::PhraseKey("Settings/Analytics"), 4);
+  built.analytics = &Switch<chipmerge::SetAnalyticsBtn>(analyticsRow);
+
+  // The game services: the leaderboard (with the score submitted first) and the achievements.
+  GameObject& servicesRow = Row(card, "ServicesRow", chipmerge::PhraseKey("Settings/GameServices"), 5);
+  IconButton(servicesRow, "Leaderboard", "icons/trophy", kRowWidth - 28 - 68 - 84).onClick.Subscribe([] {
+    if (chipmerge::MyGoogleManager* services = chipmerge::MyGoogleManager::main) {
+      services->SubmitScore();
+      services->ShowLeaderboard();
+    }
+  });
+  IconButton(servicesRow, "Achievements", "icons/medal", kRowWidth - 28 - 68).onClick.Subscribe([] {
+    if (chipmerge::MyGoogleManager* services = chipmerge::MyGoogleManager::main) services->ShowAchievement();
+  });
+
+  // The studio's other games and this game's store page.
+  GameObject& moreRow = Row(card, "MoreGamesRow", chipmerge::PhraseKey("Settings/MoreGames"), 6);
+  IconButton(moreRow, "Rate", "star", kRowWidth - 28 - 68 - 84).gameObject().AddComponent<chipmerge::OpenAppButton>();
+  Button& more = IconButton(moreRow, "MoreGames", "inhouse/gem_tower", kRowWidth - 28 - 68);
+  auto& opener = more.gameObject().AddComponent<chipmerge::InhouseWindowOpenBtn>();
+  opener.openBtn = &more;
+  opener.icon = more.transform().Find("Icon")->gameObject().GetComponent<Image>();
+  for (const auto& game : chipmerge::InhouseAdManager::LoadGames()) opener.iconSprites.push_back(Sprites::Get(game.icon));
 
   GameObject& closeObject = Child(card, "Close");
   At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 28 - 88, 260, 88);

@@ -1,7 +1,8 @@
 #pragma once
 // The settings page: a card over a dimmed screen with the music and effect switches, the language
-// selector, a row kept for the notification switch, and a close button that the device back key
-// presses too. Every caption is a phrase and follows the language.
+// selector, the notification and analytics switches, the game services' leaderboard and
+// achievements, this game's store page and the studio's other games, and a close button that the
+// device back key presses too. Every caption is a phrase and follows the language.
 //
 // Build it before the UIAssistant starts, under the assistant's own object or one of its
 // UImodules roots, so the assistant collects the panel:
@@ -11,7 +12,8 @@
 //
 // Named objects (scripts can tap them): SettingsPanel, SettingsPanel/Card/MusicRow/Switch,
 // .../EffectsRow/Switch, .../LanguageRow/Previous, .../LanguageRow/Next, .../LanguageRow/Value,
-// .../NotificationRow/Switch (empty), .../Close.
+// .../NotificationRow/Switch, .../AnalyticsRow/Switch, .../ServicesRow/{Leaderboard,Achievements},
+// .../MoreGamesRow/{Rate,MoreGames}, .../Close.
 #include "engine/core/Object.h"
 #include "ui/UIAssistant.h"
 
@@ -19,6 +21,8 @@ namespace chipmerge {
 class CPanel;
 class LanguageSelector;
 class SetSoundBtn;
+class SetNotificationBtn;
+class SetAnalyticsBtn;
 class ShowPageBtn;
 }  // namespace chipmerge
 
@@ -32,10 +36,8 @@ struct SettingsPage {
   chipmerge::SetSoundBtn* music = nullptr;
   chipmerge::SetSoundBtn* effects = nullptr;
   chipmerge::LanguageSelector* language = nullptr;
-  // Kept inactive until the notification switch is put into `notificationSlot` (a laid-out, empty
-  // object at the row's right end); then activate the row.
-  engine::GameObject* notificationRow = nullptr;
-  engine::GameObject* notificationSlot = nullptr;
+  chipmerge::SetNotificationBtn* notifications = nullptr;
+  chipmerge::SetAnalyticsBtn* analytics = nullptr;
   chipmerge::ShowPageBtn* close = nullptr;  // back to the page before
 };
 

@@ -33,6 +33,7 @@
 #include "rewards/RewardMultiplyer.h"
 #include "services/MyAdvertising.h"
 #include "services/RewardedAdBtn.h"
+#include "services/LocalGameServices.h"
 #include "services/SandboxAdProvider.h"
 #include "shell/MyTermsOfUse.h"
 #include "shell/UpdateQestion.h"
@@ -159,6 +160,15 @@ class AutoPlayStep final : public ScriptStep {
     if (SandboxAdPage* ad = adPage_.get(); ad && ad->IsShowing()) {
       if (engine::Button* close = ad->close.get(); ad->CanClose() && Usable(close))
         TapButton(c, *close, "the advertisement's close button");
+      return;
+    }
+    // The game services' screens cover the game too: sign in once, close the others.
+    if (!servicesScreens_) servicesScreens_ = engine.FindObjectOfType<GameServicesScreens>();
+    if (GameServicesScreens* services = servicesScreens_.get(); services && services->IsShowing()) {
+      if (engine::Button* signIn = services->signInButton.get(); Usable(signIn))
+        TapButton(c, *signIn, "the game services' sign-in button");
+      else
+        Back(c, "the game services' screen");
       return;
     }
     UIAssistant* ui = UIAssistant::main;
@@ -309,6 +319,7 @@ class AutoPlayStep final : public ScriptStep {
 
   std::shared_ptr<AutoPlayRecord> record_;
   engine::Ref<SandboxAdPage> adPage_;
+  engine::Ref<GameServicesScreens> servicesScreens_;
   std::unique_ptr<ScriptStep> action_;
   int actionCall_ = 0;
   long long rest_ = 0;

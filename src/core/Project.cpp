@@ -9,19 +9,33 @@
 
 namespace chipmerge {
 
-std::string Project::internalAppLink() const {
+namespace {
+
+// The studio's store link for this platform.
+const std::string& StorePrefix() {
   const StudioConfig& studio = StudioConfig::Current();
 #if defined(__ANDROID__)
-  const std::string& prefix = studio.androidStoreLink;
-  const std::string id = engine::Application::identifier();
+  return studio.androidStoreLink;
 #elif defined(__APPLE__) && TARGET_OS_IPHONE
-  const std::string& prefix = studio.iosStoreLink;
-  const std::string& id = iosAppID;
+  return studio.iosStoreLink;
 #else
-  const std::string& prefix = studio.otherStoreLink;
-  const std::string id = engine::Application::identifier();
+  return studio.otherStoreLink;
 #endif
-  return prefix.empty() ? std::string() : prefix + id;
+}
+
+}  // namespace
+
+std::string Project::internalAppLink() const {
+#if defined(__APPLE__) && TARGET_OS_IPHONE
+  return StorePageOf(iosAppID);
+#else
+  return StorePageOf(engine::Application::identifier());
+#endif
+}
+
+std::string Project::StorePageOf(const std::string& appId) const {
+  const std::string& prefix = StorePrefix();
+  return prefix.empty() || appId.empty() ? std::string() : prefix + appId;
 }
 
 }  // namespace chipmerge

@@ -20,6 +20,8 @@ class Project : public ComponentAssistant<Project> {
   // The store page of this app: the studio's store link for the platform (content/config/studio.json)
   // followed by the app's id there (on iOS iosAppID); empty when the studio names no link.
   std::string internalAppLink() const;
+  // The store page of another app of the studio, by its store id (on iOS its numeric id).
+  std::string StorePageOf(const std::string& appId) const;
 
   static constexpr const char* kDefaultInitialPower = "20000";
 };

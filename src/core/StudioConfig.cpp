@@ -42,6 +42,8 @@ StudioConfig StudioConfig::Load(const std::filesystem::path& file) {
   config.versionFileUrl = Address(document, "versionFileUrl", source);
   config.connectionCheckUrl = Address(document, "connectionCheckUrl", source);
   config.policySiteUrl = Address(document, "policySiteUrl", source);
+  config.developerPageUrl = Address(document, "developerPageUrl", source);
+  config.publisherSearchUrl = Address(document, "publisherSearchUrl", source);
   if (auto links = document.find("storeLinks"); links != document.end() && links->is_object()) {
     config.androidStoreLink = Address(*links, "android", source);
     config.iosStoreLink = Address(*links, "ios", source);

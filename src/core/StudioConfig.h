@@ -18,6 +18,8 @@ struct StudioConfig {
   std::string androidStoreLink;
   std::string iosStoreLink;
   std::string otherStoreLink;
+  std::string developerPageUrl;    // the studio's page on the store
+  std::string publisherSearchUrl;  // the store's list of every game of the studio
 
   // The file's addresses; missing members are empty. A missing or unreadable file gives every address
   // empty (logged), so the game plays on without reaching anything.

@@ -45,9 +45,12 @@ TEST(StudioConfig, AFileReadsItsAddressesAndAnythingUnreadableCountsAsEmpty) {
   const Case cases[] = {
       {"full",
        R"({"versionFileUrl":"http://127.0.0.1:8/v.txt","connectionCheckUrl":"http://127.0.0.1:8/",
-           "policySiteUrl":"http://127.0.0.1:8/policy/","storeLinks":{"android":"a:","ios":"i:","other":"o:"}})",
-       {"http://127.0.0.1:8/v.txt", "http://127.0.0.1:8/", "http://127.0.0.1:8/policy/", "a:", "i:", "o:"}},
-      {"partial", R"({"policySiteUrl":"http://127.0.0.1:8/policy/","extra":1})", {"", "", "http://127.0.0.1:8/policy/", "", "", ""}},
+           "policySiteUrl":"http://127.0.0.1:8/policy/","storeLinks":{"android":"a:","ios":"i:","other":"o:"},
+           "developerPageUrl":"http://127.0.0.1:8/dev","publisherSearchUrl":"http://127.0.0.1:8/all"})",
+       {"http://127.0.0.1:8/v.txt", "http://127.0.0.1:8/", "http://127.0.0.1:8/policy/", "a:", "i:", "o:",
+        "http://127.0.0.1:8/dev", "http://127.0.0.1:8/all"}},
+      {"partial", R"({"policySiteUrl":"http://127.0.0.1:8/policy/","extra":1})",
+       {"", "", "http://127.0.0.1:8/policy/", "", "", "", "", ""}},
       {"wrong kinds", R"({"versionFileUrl":42,"storeLinks":["x"],"policySiteUrl":null})", {}},
       {"not an object", R"(["http://127.0.0.1:8/"])", {}},
       {"not JSON", "{\"versionFileUrl\":", {}},
@@ -64,6 +67,8 @@ TEST(StudioConfig, AFileReadsItsAddressesAndAnythingUnreadableCountsAsEmpty) {
     EXPECT_EQ(read.androidStoreLink, c.expected.androidStoreLink);
     EXPECT_EQ(read.iosStoreLink, c.expected.iosStoreLink);
     EXPECT_EQ(read.otherStoreLink, c.expected.otherStoreLink);
+    EXPECT_EQ(read.developerPageUrl, c.expected.developerPageUrl);
+    EXPECT_EQ(read.publisherSearchUrl, c.expected.publisherSearchUrl);
   }
 }
 

@@ -11,7 +11,7 @@ separate_arguments(second_args UNIX_COMMAND "${SECOND_ARGS}")
 file(REMOVE_RECURSE ${DATA})
 function(run script now)
   checked_run(WHAT "the run of ${script}"
-    COMMAND ${CHIPMERGE} --headless --scene main --seed 1 --now ${now} --ads-check off --data-dir ${DATA}
+    COMMAND ${CHIPMERGE} --headless --scene main --seed 1 --now ${now} --ads-check off --sign-in cancel --data-dir ${DATA}
             ${ARGN} --script ${SCRIPTS}/${script}.script)
   message("${checked_run_output}")
 endfunction()

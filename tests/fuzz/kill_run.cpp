@@ -110,7 +110,7 @@ class Game {
   Game(const Options& o, const fs::path& data, const fs::path& log, unsigned seed, const char* seconds) {
     std::vector<std::string> args = {o.game.string(), "--headless",   "--autoplay",  "--data-dir", data.string(),
                                      "--seed",        std::to_string(seed), "--seconds", seconds,
-                                     "--version-url", "",             "--ads-check", "off"};
+                                     "--version-url", "",             "--ads-check", "off", "--sign-in", "cancel"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -21,6 +21,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DateTime.h"
+#include "outreach/InhouseAdManager.h"
+#include "outreach/ServiceAssistant.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RewardMultiplyer.h"
 #include "scenes/BonusPages.h"
@@ -144,6 +146,14 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
        },
        UIAssistant::kFieldPage,
        [&](const BigInteger&) { EXPECT_EQ(CurrentUser::main->GetCount(ItemID::Diamond), diamonds + 5); }},
+      // The rating question: the key answers "later" once the dialog's buttons react.
+      {"the rating question",
+       [&] {
+         Show(ServiceAssistant::kReviewPage);
+         Seconds(1);
+       },
+       UIAssistant::kFieldPage, {}},
+      {"the studio's other games", [&] { Show(InhouseAdManager::kPage); }, UIAssistant::kFieldPage, {}},
   };
   std::set<std::string> visited;
   for (const Case& c : cases) {
