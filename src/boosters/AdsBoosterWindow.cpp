@@ -30,7 +30,13 @@ void AdsBoosterWindow::OnDisable() {
 }
 
 void AdsBoosterWindow::Update() {
-  if (timeLbl && sBuster) timeLbl->text = TimeLeft();
+  if (!timeLbl || !sBuster) return;
+  if (Running() && timeLeftText)
+    timeLbl->text = Phrase(timeLeftText, TimeLeft());
+  else if (!Running() && readyText)
+    timeLbl->text = Phrase(readyText);
+  else
+    timeLbl->text = TimeLeft();
 }
 
 void AdsBoosterWindow::UpdateButton() {

@@ -25,7 +25,11 @@ class AdsBoosterWindow : public engine::Component {
   engine::Label* curUpPointLbl = nullptr;
   engine::Label* curLevelLbl = nullptr;
   engine::Label* effectLbl = nullptr;
-  engine::Label* timeLbl = nullptr;  // the run's time left, or "Ready"
+  engine::Label* timeLbl = nullptr;  // the run's time left
+  // The phrases of timeLbl: while idle, and while running with the time left as {0}; without
+  // them it shows the booster's timer text as it is ("Ready", "1:15").
+  const char* readyText = nullptr;
+  const char* timeLeftText = nullptr;
   engine::Button* showAdBtn = nullptr;
   AdsBooster* sBuster = nullptr;
   engine::Slider* slider = nullptr;
