@@ -12,6 +12,7 @@
 #include "board/LastChipSprite.h"
 #include "board/ObjectTag.h"
 #include "boosters/AdsBooster.h"
+#include "boosters/BoosterScriptVerbs.h"
 #include "boosters/BuildingBoosterManager.h"
 #include "boosters/PermanentBooster.h"
 #include "boosters/PermanentBoosterTables.h"
@@ -388,6 +389,7 @@ void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
 }
 
 void RegisterScriptVerbs() {
+  RegisterBoosterScriptVerbs();
   RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes(),
                            [] { return OfflineEarningPopup::RewardCount; });
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
