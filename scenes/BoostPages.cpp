@@ -244,8 +244,9 @@ Window& AdsPage(GameObject& canvas, UIAssistant& ui, const std::string& panelNam
   engine::Button& watch = WideButton(card, "Watch", (kCardWidth - 420) / 2, h - 40 - 110, 420, 110, kTeal, "store/ad", caption);
   caption->gameObject().AddComponent<kit::PhraseCaption>(PhraseKey("Common/WatchAd"));
   window.showAdBtn = &watch;
-  auto& rewarded = watch.gameObject().AddComponent<RewardedAdBtn>();
-  rewarded.btn = &watch;
+  // Asks for an advertisement whenever the page opens, so one is loaded by the time of the tap; the
+  // button itself is the window's (usable while the booster does not run).
+  watch.gameObject().AddComponent<RewardedAdBtn>();
 
   kit::AddPageOverField(ui, canvas, page, *built.cpanel);
   return window;

@@ -1,6 +1,7 @@
 #include "boosters/AdsBoosterWindow.h"
 
 #include "boosters/AdsBooster.h"
+#include "boosters/PermanentBoosterLevelUp.h"
 #include "engine/core/Format.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
@@ -57,13 +58,13 @@ void AdsBoosterWindow::SetGasMachine() {
       gauge_ = engine::Tweens::Float(0, target, kGaugeSeconds, [gauge](float v) { gauge->SetValueWithoutNotify(v); });
       gauge_.SetTarget(slider->gameObject());
     }
-    if (curLevelLbl) curLevelLbl->text = "Lv." + std::to_string(level);
+    if (curLevelLbl) curLevelLbl->text = Phrase(PermanentBoosterLevelUp::kLevelPhrase, level);
     if (curUpPointLbl) curUpPointLbl->text = engine::Format("{0}/{1}", have, needed);
   } else {
     gauge_.Kill();
     if (slider) slider->SetValueWithoutNotify(1);
-    if (curLevelLbl) curLevelLbl->text = "Max";
-    if (curUpPointLbl) curUpPointLbl->text = "Max";
+    if (curLevelLbl) curLevelLbl->text = Phrase(PermanentBoosterLevelUp::kMaxPhrase);
+    if (curUpPointLbl) curUpPointLbl->text = Phrase(PermanentBoosterLevelUp::kMaxPhrase);
   }
   if (effectLbl) effectLbl->text = Phrase(BusterEffectLocalization, RunSeconds());
 }

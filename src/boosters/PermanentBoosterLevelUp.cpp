@@ -40,7 +40,8 @@ void PermanentBoosterLevelUp::OnDisable() {
 void PermanentBoosterLevelUp::Refresh() {
   PermanentBooster* booster = PermanentBooster::main;
   if (!booster) return;
-  if (levelLbl) levelLbl->text = "Lv." + std::to_string(booster->LevelIndex(bType));
+  // "Lv.3", and the same in the player's language.
+  if (levelLbl) levelLbl->text = Phrase(kLevelPhrase, booster->LevelIndex(bType));
   const BoostLevelInfo* cur = booster->CurBoostLevelInfo(bType);
   const BoostLevelInfo* next = booster->NextBoostLevelInfo(bType);
   curBoostLevelInfo = cur ? std::optional(*cur) : std::nullopt;
@@ -62,7 +63,7 @@ void PermanentBoosterLevelUp::Refresh() {
     if (nextEffect) nextEffect->text = Percent(nextbi->boostRate);
     if (levelUpLbl) levelUpLbl->text = Phrase("Boost/LevelUp");
   } else {
-    if (levelUpLbl) levelUpLbl->text = "Max";
+    if (levelUpLbl) levelUpLbl->text = Phrase(kMaxPhrase);
     if (nextEffect) nextEffect->text = "...";
   }
 }

@@ -20,6 +20,8 @@ namespace chipmerge {
 class PermanentBoosterLevelUp : public engine::Component {
  public:
   static constexpr const char* kUpgradeSound = "upgrade";
+  static constexpr const char* kLevelPhrase = "Board/LevelTag";  // "Lv.{0}"
+  static constexpr const char* kMaxPhrase = "Boost/Max";         // "Max"
 
   BoostType bType = BoostType::PermanantPowerBoost;
   engine::Label* levelLbl = nullptr;

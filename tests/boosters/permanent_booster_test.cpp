@@ -15,6 +15,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "support/LogCapture.h"
+#include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
 namespace {
@@ -27,6 +28,7 @@ const std::vector<BoostLevelInfo> kTable{{0.f, 2, 3}, {0.25f, 3, 2}, {0.6f, 5, 3
 struct BoosterBoard : BoardScene {
   explicit BoosterBoard(std::vector<BoostLevelInfo> table = kTable) {
     extend = [this, table](engine::Engine& e, engine::GameObject&) {
+      e.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
       auto& booster = e.CreateObject("PermanentBooster").AddComponent<PermanentBooster>();
       booster.lMoneyBoostLevelInfo = table;
       booster.lOfflineEarningsLevelInfo = table;
