@@ -14,8 +14,10 @@
 #include "board/LastChipSprite.h"
 #include "board/ObjectTag.h"
 #include "boosters/AdsBooster.h"
+#include "boosters/BoosterScriptVerbs.h"
 #include "boosters/BuildingBoosterManager.h"
 #include "boosters/PermanentBooster.h"
+#include "boosters/PermanentBoosterTables.h"
 #include "boosters/TemporaryMoneyBooster.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
@@ -27,6 +29,7 @@
 #include "effects/PowerTextEffect.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Font.h"
@@ -45,6 +48,7 @@
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/BonusPages.h"
+#include "scenes/BoostPages.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
 #include "scenes/SaveNoticeLayout.h"
@@ -252,6 +256,8 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   // The bonus carrier over the scenery, and the power offers opened from the bottom bar.
   BuildBonusCarrier(fieldPanel->gameObject());
   BuildBonusOffers(canvasObject, ui);
+  BoostsPlace boosts = BuildBoostsPlace(canvasObject, ui);
+  BuildBoosterPages(canvasObject, ui, boosts);
 
   // Points the game aims at: the middle of the screen and its bottom edge.
   GameObject& center = Child(canvasObject, MyGameAssistant::kCenterTag);
@@ -321,6 +327,24 @@ void FillAssistant(MyGameAssistant& assistant) {
   assistant.collectionEffect = &kCollectionEffect;
 }
 
+// The permanent boosters with their level tables, and the advertisement boosters counting their
+// uses for the achievements.
+void BuildBoosters(engine::Engine& engine) {
+  auto& permanent = engine.CreateObject("PermanentBooster").AddComponent<PermanentBooster>();
+  try {
+    PermanentBoosterTables::Load(PermanentBoosterTables::DefaultFile()).ApplyTo(permanent);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("the permanent boosters have no level tables: ") + e.what());
+  }
+  auto& ads = engine.CreateObject("AdsBooster").AddComponent<AdsBooster>();
+  ads.onSpeedBoosterUsed = [] {
+    if (AchievementManager::main) AchievementManager::main->AddSpeedBooster();
+  };
+  ads.onMoneyBoosterUsed = [] {
+    if (AchievementManager::main) AchievementManager::main->AddMoneyBooster();
+  };
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
@@ -345,8 +369,7 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   engine.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
   engine.CreateObject("AudioAssistant").AddComponent<AudioAssistant>();
   engine.CreateObject("ChipManager").AddComponent<ChipManager>().powerEffect = &kPowerTextEffect;
-  engine.CreateObject("PermanentBooster").AddComponent<PermanentBooster>();
-  engine.CreateObject("AdsBooster").AddComponent<AdsBooster>();
+  BuildBoosters(engine);
   engine.CreateObject("TemporaryMoneyBooster").AddComponent<TemporaryMoneyBooster>();
   engine.CreateObject("BuildingBoosterManager").AddComponent<BuildingBoosterManager>();
   engine.CreateObject("Notifications").AddComponent<Notifications>();
@@ -374,6 +397,7 @@ void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
 }
 
 void RegisterScriptVerbs() {
+  RegisterBoosterScriptVerbs();
   RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes(),
                            [] { return OfflineEarningPopup::RewardCount; });
   RegisterServiceScriptChecks(engine::ScriptVerbs::Default());

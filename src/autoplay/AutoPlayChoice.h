@@ -32,6 +32,7 @@ struct BoardPicture {
   long long diamonds = 0;
   std::vector<LockPicture> locks;  // locks still on the board
   int awakeBonus = -1;             // an awake, reachable bonus cell (the caller's number), or -1
+  std::vector<int> keepLevels;     // levels saved up to pay a booster with: never merged
 };
 
 struct BoardMove {
@@ -41,10 +42,14 @@ struct BoardMove {
   int to = -1;    // Merge: the slot dragged onto
 };
 
-// Two ready, unpacked chips of the same level below maxLevel, the lowest level first: (from, to)
-// slot identities, dragged from the later slot onto the earlier one.
+// Two ready, unpacked chips of the same level below maxLevel and not kept, the lowest level first:
+// (from, to) slot identities, dragged from the later slot onto the earlier one.
 std::optional<std::pair<int, int>> ChooseMerge(const std::vector<SlotPicture>& slots, const std::vector<int>& onlySlots,
-                                               int maxLevel);
+                                               int maxLevel, const std::vector<int>& keepLevels = {});
+
+// The chip levels worth saving up for the boosters' next levels: each price's level once it lies
+// at least two levels under the highest level reached, so saving never holds the climb back.
+std::vector<int> LevelsToKeep(const std::vector<int>& priceLevels, int highestLevel);
 
 // One thing to do, in this order: open a box; tap an awake bonus cell; merge; buy a lock the
 // diamonds cover (the cheapest); quick-buy a chip when a slot is free; on a full board where nothing

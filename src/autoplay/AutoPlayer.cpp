@@ -18,6 +18,11 @@
 #include "board/SlotPurchaseWindow.h"
 #include "board/SuggestionChipBigSale.h"
 #include "board/TrashSlot.h"
+#include "boosters/AdsBooster.h"
+#include "boosters/AdsBoosterWindow.h"
+#include "boosters/BoosterPages.h"
+#include "boosters/PermanentBooster.h"
+#include "boosters/PermanentBoosterLevelUp.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
 #include "engine/core/Engine.h"
@@ -38,6 +43,7 @@
 #include "shell/MyTermsOfUse.h"
 #include "shell/UpdateQestion.h"
 #include "ui/CPanel.h"
+#include "ui/ShowPageBtn.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -75,6 +81,39 @@ engine::Button* FirstUsable(std::initializer_list<engine::Button*> buttons) {
   for (engine::Button* button : buttons)
     if (Usable(button)) return button;
   return nullptr;
+}
+
+// The usable button that opens the page.
+engine::Button* PageButton(engine::Engine& engine, const std::string& page) {
+  for (ShowPageBtn* opener : engine.FindObjectsOfType<ShowPageBtn>()) {
+    if (opener->isShowPreviousPage || opener->page != page) continue;
+    if (auto* button = opener->gameObject().GetComponent<engine::Button>(); Usable(button)) return button;
+  }
+  return nullptr;
+}
+
+// The booster page a sensible player goes to now: a permanent booster whose price the board holds,
+// else a free booster that does not run while an advertisement is ready; empty for none.
+std::string WantedBoosterPage() {
+  if (PermanentBooster* permanent = PermanentBooster::main) {
+    if (permanent->CanLevelUp(BoostType::PermanantPowerBoost)) return kPowerBoosterPage;
+    if (permanent->CanLevelUp(BoostType::PermanantOfflineEarnings)) return kOfflineBoosterPage;
+  }
+  AdsBooster* ads = AdsBooster::main;
+  MyAdvertising* advertising = MyAdvertising::main;
+  if (!ads || !advertising || (ads->isMoneyBooster() && ads->isSpeedBooster())) return "";
+  if (advertising->CountOfReadyAds(AdType::Rewarded) <= 0) return "";
+  return ads->isMoneyBooster() ? kSpeedBoosterPage : kMoneyBoosterPage;
+}
+
+// The chip levels to save up for the permanent boosters' next levels.
+std::vector<int> KeptLevels(int highestLevel) {
+  std::vector<int> prices;
+  if (PermanentBooster* permanent = PermanentBooster::main)
+    for (BoostType type : kBoostTypes)
+      if (const BoostLevelInfo* row = permanent->CurBoostLevelInfo(type); row && permanent->NextBoostLevelInfo(type))
+        prices.push_back(row->costChipLevel);
+  return LevelsToKeep(prices, highestLevel);
 }
 
 // A tap at that screen point reaches the object through the board's input: no interface element
@@ -219,6 +258,20 @@ class AutoPlayStep final : public ScriptStep {
       if (lock && user && user->GetCount(ItemID::Diamond) >= lock->diamondCount)
         if (auto* window = engine.FindObjectOfType<SlotPurchaseWindow>()) button = FirstUsable({window->buyBtn});
       if (button) what = "the buy button for lock " + std::to_string(lock->identifier);
+    } else if (name == kBoostsPage) {
+      const std::string wanted = WantedBoosterPage();
+      if (!wanted.empty()) button = PageButton(engine, wanted);
+      what = "the Boosts entry of " + wanted;
+    } else if (name == kPowerBoosterPage || name == kOfflineBoosterPage) {
+      for (PermanentBoosterLevelUp* panel : engine.FindObjectsOfType<PermanentBoosterLevelUp>())
+        if (panel->gameObject().activeInHierarchy() && !button) button = FirstUsable({panel->buyBtn});
+      what = "the booster's level-up button";
+    } else if (name == kMoneyBoosterPage || name == kSpeedBoosterPage) {
+      MyAdvertising* advertising = MyAdvertising::main;
+      if (advertising && advertising->CountOfReadyAds(AdType::Rewarded) > 0)
+        for (AdsBoosterWindow* window : engine.FindObjectsOfType<AdsBoosterWindow>())
+          if (window->gameObject().activeInHierarchy() && !button) button = FirstUsable({window->showAdBtn});
+      what = "the booster's advertisement button";
     }
     if (button)
       TapButton(c, *button, what);
@@ -240,7 +293,16 @@ class AutoPlayStep final : public ScriptStep {
       return;
     }
 
+    // A permanent booster's price on the board, or a free booster and an advertisement to start it.
+    if (!WantedBoosterPage().empty()) {
+      if (engine::Button* open = PageButton(engine, kBoostsPage)) {
+        TapButton(c, *open, "the Boosts button");
+        return;
+      }
+    }
+
     BoardPicture board;
+    board.keepLevels = KeptLevels(manager->lastLevel);
     std::map<int, Slot*> slots;
     for (Slot* slot : Slot::all) {
       if (!slot->gameObject().activeInHierarchy() || slot->gameObject().IsDestroyed()) continue;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/BoosterRates.h"
+#include "board/DropPace.h"
 #include "board/Chip.h"
 #include "board/CurPowerDisplayer.h"
 #include "board/ITurbo.h"
@@ -205,7 +206,10 @@ DateTime ChipManager::ClockNow() const {
 
 float ChipManager::LongestDropInterval() const { return std::max(addChipIntervalSecMin, addChipIntervalSecMax); }
 
-float ChipManager::RandomInterval() const { return engine::Random::Range(addChipIntervalSecMin, LongestDropInterval()); }
+// A faster pace (the speed booster) shortens every wait alike.
+float ChipManager::RandomInterval() const {
+  return engine::Random::Range(addChipIntervalSecMin, LongestDropInterval()) / DropPace::Current();
+}
 
 void ChipManager::Initalize() {
   RefreshTotalPower();
