@@ -11,8 +11,8 @@
 #include "board/LastChipChange.h"
 #include "board/LastChipSprite.h"
 #include "board/ObjectTag.h"
+#include "boosters/BoosterScriptVerbs.h"
 #include "boosters/AdsBooster.h"
-#include "boosters/BuildingBoosterManager.h"
 #include "boosters/PermanentBooster.h"
 #include "boosters/TemporaryMoneyBooster.h"
 #include "core/BInterger.h"
@@ -43,11 +43,13 @@
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/BonusPages.h"
+#include "scenes/BuildingPage.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
 #include "scenes/Scenery.h"
 #include "scenes/SettingsPage.h"
 #include "scenes/StorePage.h"
+#include "scenes/TurboLayout.h"
 #include "services/Notifications.h"
 #include "services/TamselAnalytics.h"
 #include "shell/MyGameAssistant.h"
@@ -342,7 +344,6 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   engine.CreateObject("PermanentBooster").AddComponent<PermanentBooster>();
   engine.CreateObject("AdsBooster").AddComponent<AdsBooster>();
   engine.CreateObject("TemporaryMoneyBooster").AddComponent<TemporaryMoneyBooster>();
-  engine.CreateObject("BuildingBoosterManager").AddComponent<BuildingBoosterManager>();
   engine.CreateObject("Notifications").AddComponent<Notifications>();
   engine.CreateObject("TamselAnalytics").AddComponent<TamselAnalytics>();
   // Achievement tiers: targets (seconds of play, boosters used) and their diamonds.
@@ -358,6 +359,11 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   BuildInterface(engine, assistant, pool);
   BuildAdsLayout(engine);
   BoardLayout board = BuildBoard(engine);
+  // The boosters' places on the field and their pages, over the board and its helps.
+  if (UIAssistant* ui = UIAssistant::main) {
+    BuildBuildings(engine, ui->gameObject(), *ui);
+    BuildTurbo(engine, ui->gameObject(), *ui);
+  }
   BuildScenery(engine, board.manager ? static_cast<int>(board.manager->lLevelInfo.size()) : 1);
 }
 
@@ -368,6 +374,7 @@ void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
 void RegisterScriptVerbs() {
   RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes(),
                            [] { return OfflineEarningPopup::RewardCount; });
+  RegisterBoosterScriptVerbs();
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;

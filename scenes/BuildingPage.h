@@ -1,0 +1,31 @@
+#pragma once
+// The buildings: their manager with the table, the window "BuildingBoost" and its little world.
+//
+//   the world    BuildingScene (layer of the scenery, shown while the window is): a backdrop in the
+//                scenery's band and the sixteen plots, in two rows, where the bought buildings stand
+//   the window   BuildingPanel/Card: the list of rows (BuildingPanel/Card/List/Content/Cell N, with
+//                Plate/Buy), the focus frame across the list's middle, the close button (Card/Close)
+//   the button   FieldPanel/BuildingButton, with the badge (Badge) shown while a building is
+//                affordable
+//
+//   scenes::BuildBuildings(engine, canvasObject, ui);   // after the interface
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "ui/UIAssistant.h"
+
+namespace chipmerge {
+class BuildingBoosterManager;
+class BuildingBoosterWindow;
+}  // namespace chipmerge
+
+namespace scenes {
+
+struct BuildingPage {
+  chipmerge::BuildingBoosterManager* manager = nullptr;
+  chipmerge::BuildingBoosterWindow* window = nullptr;
+  chipmerge::UIAssistant::Page* page = nullptr;
+};
+
+BuildingPage BuildBuildings(engine::Engine& engine, engine::GameObject& canvas, chipmerge::UIAssistant& ui);
+
+}  // namespace scenes
