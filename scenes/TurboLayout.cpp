@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <tuple>
 
 #include "board/TurboTouchEffect.h"
 #include "boosters/BoosterTables.h"
@@ -190,8 +191,15 @@ const engine::Template kHelpTurboStep{"HelpTurbo", [](GameObject& root) {
   RectTransform::Of(root).Stretch();
   GameObject& area = Child(root, "TapArea");
   At(area, 0, kBandTop, 720, kBandBottom - kBandTop);
-  kit::Picture(area, "ui/panel", Color(1, 0.85f, 0.4f, 0.16f), true);
+  kit::Picture(area, "ui/panel", Color(1, 0.85f, 0.4f, 0.2f), true);
   auto& step = area.AddComponent<HelpTurbo>();
+  // A gold frame round the band and a finger's mark in its middle: tap here.
+  const float h = kBandBottom - kBandTop;
+  for (const auto& [name, x, y, w, hh] : {std::tuple{"Top", 0.f, 0.f, 720.f, 4.f}, std::tuple{"Bottom", 0.f, h - 4, 720.f, 4.f},
+                                          std::tuple{"Left", 0.f, 0.f, 4.f, h}, std::tuple{"Right", 716.f, 0.f, 4.f, h}})
+    PictureAt(area, name, "square", x, y, w, hh, kGold).preserveAspect = false;
+  PictureAt(area, "Finger", "circle", 360 - 44, h / 2 - 44, 88, 88, Color(1, 1, 1, 0.3f));
+  PictureAt(area, "FingerCore", "circle", 360 - 18, h / 2 - 18, 36, 36, Color(1, 1, 1, 0.8f));
   GameObject& bubble = Child(root, "Bubble");
   kit::Centered(bubble, 360, kBandBottom + 110, 620, 118);
   kit::Picture(bubble, "ui/panel", kBubble);
