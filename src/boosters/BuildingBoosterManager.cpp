@@ -3,6 +3,7 @@
 #include "board/BoosterRates.h"
 #include "board/ItemCounter.h"
 #include "core/CurrentUser.h"
+#include "core/Reference.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
@@ -47,6 +48,7 @@ void BuildingBoosterManager::Awake() {
   for (size_t i = 0; i < lBoostInfo.size(); ++i) lBoostInfo[i].Inital(static_cast<int>(i));
   SetMinCost();
   BoosterRates::Join(BoosterRates::Place::Building, *this, [] { return BoostRate; });
+  Reference::Hooks::buildingBoost = [] { return BoostRate > 0 ? 1 : 0; };
 }
 
 void BuildingBoosterManager::OnEnable() {

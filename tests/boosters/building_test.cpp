@@ -9,6 +9,7 @@
 #include "boosters/BuildingBoosterManager.h"
 #include "boosters/BuildingBoosterWindow.h"
 #include "core/CurrentUser.h"
+#include "core/Reference.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/SpriteRenderer.h"
@@ -52,12 +53,14 @@ TEST(Buildings, TheBoughtOnesAddTheirRatesToTheIncomeFromTheStart) {
   EXPECT_FLOAT_EQ(t.scene.manager->totalPowerRate, 0.2f);
   EXPECT_TRUE(t.building(0).isActive());
   EXPECT_FALSE(t.building(1).isActive());
+  EXPECT_EQ(Reference::Get("Building Boost"), 1);
 }
 
 TEST(Buildings, ABuildingBoughtWithExactlyItsPriceRaisesTheRateAndStaysBoughtAfterARestart) {
   BuildingScene t;
   BuildingBoostInfo& cheapest = t.building(0);
   const BigInteger cost = cheapest.cost;
+  EXPECT_EQ(Reference::Get("Building Boost"), 0);
   CurrentUser::main->power(cost - 1);
   EXPECT_FALSE(t.Badge());
   EXPECT_FALSE(cheapest.BuyItem());  // one short: nothing changes
