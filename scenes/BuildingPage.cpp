@@ -1,5 +1,6 @@
 #include "scenes/BuildingPage.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "scenes/BoostPages.h"
 #include "scenes/BoosterPageParts.h"
 #include "scenes/Scenery.h"
 #include "ui/CPanel.h"
@@ -185,24 +187,31 @@ BuildingBoosterWindow& BuildWindow(GameObject& canvas, UIAssistant& ui, UIAssist
   return window;
 }
 
-// The opening button on the band's left edge, with the badge at its corner.
-GameObject& OpenButton(GameObject& field) {
-  GameObject& button = Child(field, "BuildingButton");
-  At(button, 12, 168, 64, 64);
-  kit::Picture(button, "ui/button", kBarButton, true);
-  PictureAt(button, "Icon", "buildings/building_07", 8, 2, 48, 58);
-  button.AddComponent<engine::Button>();
-  button.AddComponent<ShowPageBtn>().page = BuildingBoosterWindow::kPage;
-  GameObject& badge = Child(button, "Badge");
-  At(badge, 40, -8, 32, 32);
+// "3 of 16 built · +30%"
+std::string BuildingStatus() {
+  BuildingBoosterManager* manager = BuildingBoosterManager::main;
+  if (!manager) return "";
+  int bought = 0;
+  for (const BuildingBoostInfo& info : manager->lBoostInfo) bought += info.isActive() ? 1 : 0;
+  return Phrase("Boosts/Buildings/status", bought, static_cast<int>(manager->lBoostInfo.size()),
+                static_cast<int>(std::lround(BuildingBoosterManager::BoostRate * 100)));
+}
+
+// The place's row, and the manager's badge on the place's opening button (its lower right corner).
+void AddToPlace(BoostsPlace& place, BuildingBoosterManager& manager) {
+  place.Add({"Buildings", "buildings/building_07", PhraseKey("BuildingBoost/Title"), BuildingBoosterWindow::kPage,
+             BuildingStatus, [] { return BuildingBoosterManager::main && BuildingBoosterManager::main->HasNotice(); }});
+  if (!place.openButton) return;
+  GameObject& badge = Child(*place.openButton, "BuildingNotice");
+  At(badge, 150 - 30, 90 - 30, 36, 36);
   kit::Picture(badge, "board/new_badge");
   badge.SetActive(false);
-  return badge;
+  manager.notice = &badge;
 }
 
 }  // namespace
 
-BuildingPage BuildBuildings(engine::Engine& engine, GameObject& canvas, UIAssistant& ui) {
+BuildingPage BuildBuildings(engine::Engine& engine, GameObject& canvas, UIAssistant& ui, BoostsPlace* place) {
   BuildingPage out;
   auto& manager = engine.CreateObject("BuildingBoosterManager").AddComponent<BuildingBoosterManager>();
   out.manager = &manager;
@@ -214,11 +223,8 @@ BuildingPage BuildBuildings(engine::Engine& engine, GameObject& canvas, UIAssist
   BuildingBoosterWindow& window = BuildWindow(canvas, ui, out.page);
   out.window = &window;
   window.buildingScene = &BuildWorld(engine, manager, window);
-  if (engine::Transform* field = canvas.transform().Find("FieldPanel")) {
-    GameObject& hud = BandHud(field->gameObject());
-    manager.notice = &OpenButton(hud);
-    window.bandHud = &hud;
-  }
+  if (engine::Transform* field = canvas.transform().Find("FieldPanel")) window.bandHud = &BandHud(field->gameObject());
+  if (place) AddToPlace(*place, manager);
   return out;
 }
 

@@ -5,10 +5,11 @@
 //                scenery's band and the sixteen plots, in two rows, where the bought buildings stand
 //   the window   BuildingPanel/Card: the list of rows (BuildingPanel/Card/List/Content/Cell N, with
 //                Plate/Buy), the focus frame across the list's middle, the close button (Card/Close)
-//   the button   FieldPanel/BuildingButton, with the badge (Badge) shown while a building is
+//   the entry    "Buildings" in the Boosts place (its rows built, bought and its badge), and the
+//                badge BuildingNotice on the place's opening button, shown while a building is
 //                affordable
 //
-//   scenes::BuildBuildings(engine, canvasObject, ui);   // after the interface
+//   scenes::BuildBuildings(engine, canvasObject, ui, &boosts);   // after the Boosts place
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "ui/UIAssistant.h"
@@ -20,12 +21,16 @@ class BuildingBoosterWindow;
 
 namespace scenes {
 
+class BoostsPlace;
+
 struct BuildingPage {
   chipmerge::BuildingBoosterManager* manager = nullptr;
   chipmerge::BuildingBoosterWindow* window = nullptr;
   chipmerge::UIAssistant::Page* page = nullptr;
 };
 
-BuildingPage BuildBuildings(engine::Engine& engine, engine::GameObject& canvas, chipmerge::UIAssistant& ui);
+// Without a place the window is only reached by its page name, and the manager has no badge.
+BuildingPage BuildBuildings(engine::Engine& engine, engine::GameObject& canvas, chipmerge::UIAssistant& ui,
+                            BoostsPlace* place = nullptr);
 
 }  // namespace scenes

@@ -14,6 +14,7 @@
 #include "boosters/BoosterScriptVerbs.h"
 #include "boosters/AdsBooster.h"
 #include "boosters/PermanentBooster.h"
+#include "boosters/PermanentBoosterTables.h"
 #include "boosters/TemporaryMoneyBooster.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
@@ -25,6 +26,7 @@
 #include "effects/PowerTextEffect.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Font.h"
@@ -43,6 +45,7 @@
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/BonusPages.h"
+#include "scenes/BoostPages.h"
 #include "scenes/BuildingPage.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
@@ -248,6 +251,10 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   // The bonus carrier over the scenery, and the power offers opened from the bottom bar.
   BuildBonusCarrier(fieldPanel->gameObject());
   BuildBonusOffers(canvasObject, ui);
+  BoostsPlace boosts = BuildBoostsPlace(canvasObject, ui);
+  BuildBoosterPages(canvasObject, ui, boosts);
+  BuildBuildings(engine, canvasObject, ui, &boosts);
+  BuildTurbo(engine, canvasObject, ui, &boosts);
 
   // Points the game aims at: the middle of the screen and its bottom edge.
   GameObject& center = Child(canvasObject, MyGameAssistant::kCenterTag);
@@ -317,6 +324,24 @@ void FillAssistant(MyGameAssistant& assistant) {
   assistant.collectionEffect = &kCollectionEffect;
 }
 
+// The permanent boosters with their level tables, and the advertisement boosters counting their
+// uses for the achievements.
+void BuildBoosters(engine::Engine& engine) {
+  auto& permanent = engine.CreateObject("PermanentBooster").AddComponent<PermanentBooster>();
+  try {
+    PermanentBoosterTables::Load(PermanentBoosterTables::DefaultFile()).ApplyTo(permanent);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("the permanent boosters have no level tables: ") + e.what());
+  }
+  auto& ads = engine.CreateObject("AdsBooster").AddComponent<AdsBooster>();
+  ads.onSpeedBoosterUsed = [] {
+    if (AchievementManager::main) AchievementManager::main->AddSpeedBooster();
+  };
+  ads.onMoneyBoosterUsed = [] {
+    if (AchievementManager::main) AchievementManager::main->AddMoneyBooster();
+  };
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
@@ -341,8 +366,7 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   engine.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
   engine.CreateObject("AudioAssistant").AddComponent<AudioAssistant>();
   engine.CreateObject("ChipManager").AddComponent<ChipManager>().powerEffect = &kPowerTextEffect;
-  engine.CreateObject("PermanentBooster").AddComponent<PermanentBooster>();
-  engine.CreateObject("AdsBooster").AddComponent<AdsBooster>();
+  BuildBoosters(engine);
   engine.CreateObject("TemporaryMoneyBooster").AddComponent<TemporaryMoneyBooster>();
   engine.CreateObject("Notifications").AddComponent<Notifications>();
   engine.CreateObject("TamselAnalytics").AddComponent<TamselAnalytics>();
@@ -359,11 +383,7 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   BuildInterface(engine, assistant, pool);
   BuildAdsLayout(engine);
   BoardLayout board = BuildBoard(engine);
-  // The boosters' places on the field and their pages, over the board and its helps.
-  if (UIAssistant* ui = UIAssistant::main) {
-    BuildBuildings(engine, ui->gameObject(), *ui);
-    BuildTurbo(engine, ui->gameObject(), *ui);
-  }
+  AddTurboHelp();
   BuildScenery(engine, board.manager ? static_cast<int>(board.manager->lLevelInfo.size()) : 1);
 }
 

@@ -11,9 +11,11 @@
 #include "boosters/TurboBoosterShop.h"
 #include "boosters/TurboManager.h"
 #include "boosters/TurboSlot.h"
+#include "core/CurrentUser.h"
 #include "core/MySpawnPool.h"
 #include "effects/BurstEffect.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Image.h"
@@ -22,6 +24,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "scenes/BoostPages.h"
 #include "scenes/BoosterPageParts.h"
 #include "scenes/SceneryBonus.h"
 #include "shell/HelpManager.h"
@@ -134,14 +137,18 @@ TurboSlot& BuildTapArea(engine::Engine& engine) {
   return area.AddComponent<TurboSlot>();
 }
 
-// A small round button on the band's left edge that opens a page.
-void OpenButton(GameObject& field, const std::string& name, float y, const char* icon, const char* page) {
-  GameObject& button = Child(field, name);
-  At(button, 12, y, 64, 64);
-  kit::Picture(button, "ui/button", kBarButton, true);
-  PictureAt(button, "Icon", icon, 6, 4, 52, 52);
-  button.AddComponent<engine::Button>();
-  button.AddComponent<ShowPageBtn>().page = page;
+// "Lv.2 · +75.0%"
+std::string TurboStatus() {
+  const TurboManager* turbo = TurboManager::main;
+  if (!turbo || !turbo->curTurboItem) return "";
+  return Phrase("Boosts/Turbo/status", turbo->turboItemIndex + 1, engine::Format("{0:f1}", turbo->curTurboItem->boostRate * 100));
+}
+
+// The next item is there and the diamonds cover it.
+bool TurboAffordable() {
+  const TurboManager* turbo = TurboManager::main;
+  return turbo && turbo->nextTurboItem && CurrentUser::main &&
+         CurrentUser::main->GetCount(ItemID::Diamond) >= turbo->nextTurboItem->priceDiamondCount;
 }
 
 TurboBoosterShop& BuildShop(GameObject& canvas, UIAssistant& ui, UIAssistant::Page*& page) {
@@ -212,16 +219,16 @@ const engine::Template kHelpTurboStep{"HelpTurbo", [](GameObject& root) {
   step.lbl = &label;
 }};
 
-void AddHelpStep() {
+}  // namespace
+
+void AddTurboHelp() {
   HelpManager* help = HelpManager::main;
   if (!help) return;
   for (HelpManager::Help& entry : help->lHelps)
     if (entry.key == "Turbo") entry.helpGos.push_back({false, 0, nullptr, false, &kHelpTurboStep});
 }
 
-}  // namespace
-
-TurboLayout BuildTurbo(engine::Engine& engine, GameObject& canvas, UIAssistant& ui) {
+TurboLayout BuildTurbo(engine::Engine& engine, GameObject& canvas, UIAssistant& ui, BoostsPlace* place) {
   TurboLayout out;
   TurboManager* turbo = TurboManager::main;
   if (!turbo) turbo = &engine.CreateObject("TurboManager").AddComponent<TurboManager>();
@@ -234,14 +241,13 @@ TurboLayout BuildTurbo(engine::Engine& engine, GameObject& canvas, UIAssistant& 
   out.slot = &BuildTapArea(engine);
 
   if (engine::Transform* field = canvas.transform().Find("FieldPanel")) {
-    GameObject& hud = BandHud(field->gameObject());
-    BuildGauge(hud, *turbo);
-    OpenButton(hud, "TurboShopButton", kGaugeY + 124, "turbo/turbo_1", kTurboShopPage);
+    BuildGauge(BandHud(field->gameObject()), *turbo);
   } else {
     engine::Log::Error("the turbo's gauge needs the field page; build the interface first");
   }
   out.shop = &BuildShop(canvas, ui, out.shopPage);
-  AddHelpStep();
+  if (place)
+    place->Add({"Turbo", "turbo/turbo_1", PhraseKey("Turbo/Title"), kTurboShopPage, TurboStatus, TurboAffordable});
   return out;
 }
 

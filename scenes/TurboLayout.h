@@ -7,12 +7,12 @@
 //                     top left: the power per second with the turbo (TurboReadout/Power) and the
 //                     turbo rate (TurboReadout/Rate)
 //   "TurboBoosterShop" a card over the board: the current item, the next one with its price in
-//                     diamonds (TurboShopPanel/Card/Next/Buy), the close button (…/Card/Close)
+//                     diamonds (TurboShopPanel/Card/Next/Buy), the close button (…/Card/Close);
+//                     reached from the entry "Turbo" of the Boosts place
 //   the tutorial      a second step of the help "Turbo" (HelpTurbo): five taps on the band
 //
-// Build it after the board (scenes::BuildBoard), which brings the turbo manager and the helps:
-//
-//   scenes::BuildTurbo(engine, canvasObject, ui);
+//   scenes::BuildTurbo(engine, canvasObject, ui, &boosts);   // after the Boosts place
+//   scenes::AddTurboHelp();                                  // after the board's helps
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "ui/UIAssistant.h"
@@ -25,6 +25,8 @@ class TurboSlot;
 
 namespace scenes {
 
+class BoostsPlace;
+
 inline constexpr const char* kTurboShopPage = "TurboBoosterShop";
 
 struct TurboLayout {
@@ -34,6 +36,10 @@ struct TurboLayout {
   chipmerge::UIAssistant::Page* shopPage = nullptr;
 };
 
-TurboLayout BuildTurbo(engine::Engine& engine, engine::GameObject& canvas, chipmerge::UIAssistant& ui);
+// Brings the turbo manager when the scene has none yet.
+TurboLayout BuildTurbo(engine::Engine& engine, engine::GameObject& canvas, chipmerge::UIAssistant& ui,
+                       BoostsPlace* place = nullptr);
+// Adds the five taps on the band to the help "Turbo" (scenes::BuildBoard adds the help).
+void AddTurboHelp();
 
 }  // namespace scenes

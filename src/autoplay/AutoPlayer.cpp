@@ -29,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/RectTransform.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Button.h"
@@ -42,6 +43,7 @@
 #include "shell/MyTermsOfUse.h"
 #include "shell/UpdateQestion.h"
 #include "ui/CPanel.h"
+#include "ui/ShowPageBtn.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -244,6 +246,20 @@ class AutoPlayStep final : public ScriptStep {
       what = "the not-enough page's OK button";
     } else if (name == BuildingBoosterWindow::kPage) {
       if (BuyBuilding(c)) return;
+    } else if (ShowPageBtn* toBuildings = PageButton(engine, BuildingBoosterWindow::kPage)) {
+      // A page leading to the buildings (the Boosts place): there while one is affordable.
+      if (CurrentUser::main && AffordableBuilding(*CurrentUser::main) >= 0) {
+        engine::Button* row = toBuildings->gameObject().GetComponent<engine::Button>();
+        const Vec2 at = Middle(*row);
+        engine::Graphic* top = engine::EventSystem::Raycast(at);
+        if (top && top->transform().IsChildOf(row->transform())) {
+          TapButton(c, *row, "the buildings' entry");
+        } else {
+          const Vec2 middle{360, 640};
+          Drag(c, middle, middle + Vec2{0, kListStepPoints}, "the page up to the buildings' entry");
+        }
+        return;
+      }
     } else if (name == SlotActiveBtn::kPage) {
       SlotActiveBtn* lock = SlotActiveBtn::curBtn.get();
       CurrentUser* user = CurrentUser::main.get();
@@ -357,7 +373,14 @@ class AutoPlayStep final : public ScriptStep {
     }
   }
 
-  // The button that opens the buildings window: the badge's parent.
+  // An active, usable button that opens the page.
+  static ShowPageBtn* PageButton(engine::Engine& engine, const std::string& page) {
+    for (ShowPageBtn* opener : engine.FindObjectsOfType<ShowPageBtn>())
+      if (opener->page == page && Usable(opener->gameObject().GetComponent<engine::Button>())) return opener;
+    return nullptr;
+  }
+
+  // The button that opens the way to the buildings window: the badge's parent.
   static engine::Button* BuildingsButton(engine::Engine&) {
     BuildingBoosterManager* manager = BuildingBoosterManager::main;
     engine::Transform* badge = manager && manager->notice ? &manager->notice->transform() : nullptr;

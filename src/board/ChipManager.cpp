@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/BoosterRates.h"
+#include "board/DropPace.h"
 #include "board/Chip.h"
 #include "board/CurPowerDisplayer.h"
 #include "board/ITurbo.h"
@@ -179,7 +180,9 @@ DateTime ChipManager::ClockNow() const {
 }
 
 float ChipManager::RandomInterval() const {
-  return engine::Random::Range(addChipIntervalSecMin, std::max(addChipIntervalSecMin, addChipIntervalSecMax));
+  // A faster pace (the speed booster) shortens every wait alike.
+  return engine::Random::Range(addChipIntervalSecMin, std::max(addChipIntervalSecMin, addChipIntervalSecMax)) /
+         DropPace::Current();
 }
 
 void ChipManager::Initalize() {

@@ -71,9 +71,14 @@ void BuildingBoosterManager::SetMinCost() {
   if (CurrentUser::main) OnChangePower(CurrentUser::main->power());
 }
 
+bool BuildingBoosterManager::HasNotice(const BigInteger& power) const {
+  return minCostItem && power > BigInteger(0) && minCostItem->cost <= power;
+}
+
+bool BuildingBoosterManager::HasNotice() const { return CurrentUser::main && HasNotice(CurrentUser::main->power()); }
+
 void BuildingBoosterManager::OnChangePower(const BigInteger& power) {
-  if (!notice) return;
-  notice->SetActive(minCostItem && power > BigInteger(0) && minCostItem->cost <= power);
+  if (notice) notice->SetActive(HasNotice(power));
 }
 
 }  // namespace chipmerge

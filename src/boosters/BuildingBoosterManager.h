@@ -51,6 +51,9 @@ class BuildingBoosterManager : public ComponentAssistant<BuildingBoosterManager>
   BuildingBoostInfo* minCostItem = nullptr;
 
   void SetMinCost();
+  // Whether the badge shows for the balance `power`, or for the player's balance now.
+  bool HasNotice(const BigInteger& power) const;
+  bool HasNotice() const;
   // Shows the badge for the balance `power`.
   void OnChangePower(const BigInteger& power);
 

@@ -34,6 +34,7 @@ struct BuildingScene {
     for (int index : bought) scene.StoredText(BuildingBoostInfo::savePrefix + std::to_string(index), "1");
     scene.extend = [this](engine::Engine& e, engine::GameObject& canvas) {
       page = scenes::BuildBuildings(e, canvas, *scene.ui);
+      page.manager->notice = &e.CreateObject("Badge");
     };
     scene.Start();
     scene.manager->Initalize();

@@ -44,7 +44,7 @@ class BonusTest : public ::testing::Test {
       ads.advertising->connectionCheckUrl = MyAdvertising::kNoCheck;  // the device counts as online
       carrier = scenes::BuildBonusCarrier(canvas.transform().Find("FieldPanel")->gameObject());
       offers = scenes::BuildBonusOffers(canvas, *scene.ui);
-      e.CreateObject("AdsBooster").AddComponent<AdsBooster>().moneyBusterRate = moneyRate;
+      e.CreateObject("AdsBooster").AddComponent<AdsBooster>();
     };
   }
   ~BonusTest() override {
@@ -58,6 +58,9 @@ class BonusTest : public ::testing::Test {
     scene.StoredBoard(level);
     scene.StoredChip(0, 3);
     scene.StoredChip(1, 5);
+    // With a money rate, the advertisement money booster runs on from an earlier run.
+    if (moneyRate > 0)
+      scene.StoredText("moneybusterTasktime", (kBoardStart + engine::TimeSpan(1, 0, 0)).ToTicksText());
     scene.Start();
     scene.manager->RefreshTotalPower();
     ItemCounter::RefreshAll();
@@ -112,7 +115,7 @@ class BonusTest : public ::testing::Test {
     EXPECT_FALSE(page.IsShowing());
   }
 
-  float moneyRate = 0;
+  float moneyRate = 0;  // 0.5: the advertisement money booster runs
   BoardScene scene;
   scenes::AdsLayout ads;
   scenes::BonusCarrier carrier;

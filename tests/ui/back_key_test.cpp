@@ -25,6 +25,7 @@
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RewardMultiplyer.h"
 #include "scenes/BonusPages.h"
+#include "scenes/BoostPages.h"
 #include "scenes/QuitPage.h"
 #include "scenes/Scenes.h"
 #include "scenes/SettingsPage.h"
@@ -98,6 +99,16 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
       {"the quit question", [&] { Show(scenes::kQuitPage); }, UIAssistant::kFieldPage, {}},
       {"the settings", [&] { Show(scenes::kSettingsPage); }, UIAssistant::kFieldPage, {}},
       {"the power offers", [&] { Show(scenes::kPowerOffersPage); }, UIAssistant::kFieldPage, {}},
+      {"the boosts", [&] { Show(scenes::kBoostsPage); }, UIAssistant::kFieldPage, {}},
+      {"a booster over the boosts",
+       [&] {
+         Show(scenes::kBoostsPage);
+         Show(scenes::kMoneyBoosterPage);
+       },
+       scenes::kBoostsPage, {}},
+      {"the power booster", [&] { Show(scenes::kPowerBoosterPage); }, UIAssistant::kFieldPage, {}},
+      {"the offline booster", [&] { Show(scenes::kOfflineBoosterPage); }, UIAssistant::kFieldPage, {}},
+      {"the speed booster", [&] { Show(scenes::kSpeedBoosterPage); }, UIAssistant::kFieldPage, {}},
       {"the store", [&] { Show(ChipStore::kPage); }, UIAssistant::kFieldPage, {}},
       {"the buildings", [&] { Show(BuildingBoosterWindow::kPage); }, UIAssistant::kFieldPage, {}},
       {"the turbo shop", [&] { Show(scenes::kTurboShopPage); }, UIAssistant::kFieldPage, {}},

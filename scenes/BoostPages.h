@@ -1,0 +1,76 @@
+#pragma once
+// The Boosts place: one page ("Boosts"), opened by the board's Boosts button, that leads to every
+// booster. Each entry is a row with its picture, its title, a live status line and a badge, and
+// opens its own page when tapped. A booster adds its entry with one call:
+//
+//   scenes::BoostsPlace boosts = scenes::BuildBoostsPlace(canvasObject, ui);
+//   boosts.Add({"Turbo", "boosts/turbo", PhraseKey("Boosts/Turbo/title"), "TurboShop",
+//               [] { return TurboStatus(); }, [] { return TurboBadge(); }});
+//
+// The pages of the boosters built here (named objects scripts can tap):
+//   BoostsPanel/Card/List/Content/<entry>   a row (Power, Offline, Money, Speed, Timed, Offers)
+//   BoostsPanel/Card/Close
+//   PowerBoosterPanel/Card/Buy, OfflineBoosterPanel/Card/Buy (and .../Close)
+//   MoneyBoosterPanel/Card/Watch, SpeedBoosterPanel/Card/Watch (and .../Close)
+// The board's opening button is FieldPanel/BottomBar/PowerOffersButton, with the permanent boosters'
+// badge (Notice) and the advertisement boosters' one (FreeAd) on it.
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "ui/UIAssistant.h"
+
+namespace chipmerge {
+class AdsBoosterWindow;
+class BoosterAnounce;
+class PermanentBoosterLevelUp;
+}  // namespace chipmerge
+
+namespace scenes {
+
+inline constexpr const char* kBoostsPage = "Boosts";
+inline constexpr const char* kPowerBoosterPage = "PowerBooster";
+inline constexpr const char* kOfflineBoosterPage = "OfflineBooster";
+inline constexpr const char* kMoneyBoosterPage = "MoneyBooster";
+inline constexpr const char* kSpeedBoosterPage = "SpeedBooster";
+
+struct BoostsEntry {
+  std::string name;                     // the row's object name
+  const char* icon = nullptr;           // its picture (a sprite of content/art)
+  const char* titleKey = nullptr;       // the phrase of its title
+  std::string page;                     // the page a tap opens; empty: the row only shows its state
+  std::function<std::string()> status;  // the line under the title
+  std::function<bool()> badge;          // the row's badge shows while it holds; may be empty
+};
+
+class BoostsPlace {
+ public:
+  // Adds a row at the end of the list.
+  void Add(const BoostsEntry& entry);
+
+  chipmerge::UIAssistant::Page* page = nullptr;
+  engine::GameObject* list = nullptr;        // the rows' parent, in a scroll view
+  engine::GameObject* card = nullptr;        // grows with the rows
+  engine::GameObject* viewport = nullptr;
+  engine::GameObject* openButton = nullptr;  // on the board; null without a bottom bar
+  engine::GameObject* notice = nullptr;      // on the open button: a permanent booster can level up
+  engine::GameObject* freeAd = nullptr;      // on the open button: a free booster can start
+  int rows = 0;
+};
+
+struct BoosterPages {
+  chipmerge::PermanentBoosterLevelUp* power = nullptr;
+  chipmerge::PermanentBoosterLevelUp* offline = nullptr;
+  chipmerge::AdsBoosterWindow* money = nullptr;
+  chipmerge::AdsBoosterWindow* speed = nullptr;
+  chipmerge::BoosterAnounce* banner = nullptr;
+};
+
+// Builds the page under the canvas object (before the UIAssistant starts) and points the board's
+// Boosts button at it. Entries are added while the scene is built.
+BoostsPlace BuildBoostsPlace(engine::GameObject& canvas, chipmerge::UIAssistant& ui);
+// The pages of the permanent and advertisement boosters, the booster banner, and the entries of
+// every booster built here (the power offers' page included), wired to the managers of the scene.
+BoosterPages BuildBoosterPages(engine::GameObject& canvas, chipmerge::UIAssistant& ui, BoostsPlace& place);
+
+}  // namespace scenes

@@ -1,0 +1,98 @@
+#include "boosters/AdsBoosterWindow.h"
+
+#include "boosters/AdsBooster.h"
+#include "engine/core/Format.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "services/MyAdvertising.h"
+#include "ui/LocalizationAssistant.h"
+#include "ui/UIAssistant.h"
+
+namespace chipmerge {
+
+void AdsBoosterWindow::Start() {
+  if (showAdBtn) click_ = engine::Subscription(showAdBtn->onClick, [this] { ShowAd(); });
+}
+
+void AdsBoosterWindow::OnEnable() {
+  sBuster = AdsBooster::main;
+  if (!sBuster) return;
+  change_ = engine::Subscription(Changed(), [this] { UpdateButton(); });
+  if (slider) slider->SetValueWithoutNotify(0);
+  UpdateButton();
+  SetGasMachine();
+}
+
+void AdsBoosterWindow::OnDisable() {
+  change_.Reset();
+  gauge_.Kill();
+}
+
+void AdsBoosterWindow::Update() {
+  if (!timeLbl || !sBuster) return;
+  if (Running() && timeLeftText)
+    timeLbl->text = Phrase(timeLeftText, TimeLeft());
+  else if (!Running() && readyText)
+    timeLbl->text = Phrase(readyText);
+  else
+    timeLbl->text = TimeLeft();
+}
+
+void AdsBoosterWindow::UpdateButton() {
+  if (showAdBtn && sBuster) showAdBtn->interactable = !Running();
+  SetGasMachine();
+}
+
+void AdsBoosterWindow::SetGasMachine() {
+  if (!sBuster) return;
+  const int level = Level();
+  if (level < sBuster->MaxLevel()) {
+    const int needed = sBuster->upPointPerLevel[static_cast<size_t>(level - 1)];
+    const int have = sBuster->RemainUpPoint(UpPoint());
+    if (slider) {
+      const float target = needed > 0 ? static_cast<float>(have) / static_cast<float>(needed) : 1.f;
+      gauge_.Kill();
+      engine::Slider* gauge = slider;
+      gauge_ = engine::Tweens::Float(0, target, kGaugeSeconds, [gauge](float v) { gauge->SetValueWithoutNotify(v); });
+      gauge_.SetTarget(slider->gameObject());
+    }
+    if (curLevelLbl) curLevelLbl->text = "Lv." + std::to_string(level);
+    if (curUpPointLbl) curUpPointLbl->text = engine::Format("{0}/{1}", have, needed);
+  } else {
+    gauge_.Kill();
+    if (slider) slider->SetValueWithoutNotify(1);
+    if (curLevelLbl) curLevelLbl->text = "Max";
+    if (curUpPointLbl) curUpPointLbl->text = "Max";
+  }
+  if (effectLbl) effectLbl->text = Phrase(BusterEffectLocalization, RunSeconds());
+}
+
+void AdsBoosterWindow::ShowAd() {
+  MyAdvertising* ads = MyAdvertising::main;
+  if (!ads || !sBuster || Running() || ads->CountOfReadyAds(AdType::Rewarded) <= 0) return;
+  engine::Ref<AdsBoosterWindow> self(this);
+  ads->ShowRewardedAds([self](bool watched) {
+    if (!watched || !self) return;
+    self->StartBooster();
+    if (UIAssistant::main) UIAssistant::main->ShowPage(UIAssistant::kFieldPage);
+  });
+}
+
+bool SpeedBoosterWindow::Running() const { return sBuster->isSpeedBooster(); }
+int SpeedBoosterWindow::UpPoint() const { return sBuster->speedBusterUpPoint(); }
+int SpeedBoosterWindow::Level() const { return sBuster->speedBusterLevel(); }
+int SpeedBoosterWindow::RunSeconds() const { return sBuster->GetSpeedBusterSecond(); }
+std::string SpeedBoosterWindow::TimeLeft() const { return sBuster->GetSpeedBusterTime(); }
+void SpeedBoosterWindow::StartBooster() { sBuster->SetSpeedBuster(); }
+engine::Notification<>& SpeedBoosterWindow::Changed() const { return AdsBooster::OnChangeSpeedBooster; }
+
+bool MoneyBoosterWindow::Running() const { return sBuster->isMoneyBooster(); }
+int MoneyBoosterWindow::UpPoint() const { return sBuster->moneyBusterUpPoint(); }
+int MoneyBoosterWindow::Level() const { return sBuster->moneyBusterLevel(); }
+int MoneyBoosterWindow::RunSeconds() const { return sBuster->GetMoneyusterSecond(); }
+std::string MoneyBoosterWindow::TimeLeft() const { return sBuster->GetMoneyBusterTime(); }
+void MoneyBoosterWindow::StartBooster() { sBuster->SetMoneyBuster(); }
+engine::Notification<>& MoneyBoosterWindow::Changed() const { return AdsBooster::OnChangeMoneyBooster; }
+
+}  // namespace chipmerge

@@ -1,0 +1,91 @@
+#pragma once
+// The window of one advertisement booster: its level as a gauge of up points, what a run gives,
+// and the button that starts it after a watched advertisement (usable while it does not run).
+// SpeedBoosterWindow and MoneyBoosterWindow differ only in their booster.
+#include <string>
+
+#include "engine/core/Notification.h"
+#include "engine/core/Object.h"
+#include "engine/core/Tween.h"
+
+namespace engine {
+class Button;
+class Label;
+class Slider;
+}  // namespace engine
+
+namespace chipmerge {
+
+class AdsBooster;
+
+class AdsBoosterWindow : public engine::Component {
+ public:
+  static constexpr float kGaugeSeconds = 2;
+
+  engine::Label* curUpPointLbl = nullptr;
+  engine::Label* curLevelLbl = nullptr;
+  engine::Label* effectLbl = nullptr;
+  engine::Label* timeLbl = nullptr;  // the run's time left
+  // The phrases of timeLbl: while idle, and while running with the time left as {0}; without
+  // them it shows the booster's timer text as it is ("Ready", "1:15").
+  const char* readyText = nullptr;
+  const char* timeLeftText = nullptr;
+  engine::Button* showAdBtn = nullptr;
+  AdsBooster* sBuster = nullptr;
+  engine::Slider* slider = nullptr;
+  std::string BusterEffectLocalization;
+
+  void SetGasMachine();
+  // The button: an advertisement, and the booster when it was watched.
+  void ShowAd();
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  virtual bool Running() const = 0;
+  virtual int UpPoint() const = 0;
+  virtual int Level() const = 0;
+  virtual int RunSeconds() const = 0;
+  virtual std::string TimeLeft() const = 0;
+  virtual void StartBooster() = 0;
+  virtual engine::Notification<>& Changed() const = 0;
+
+ private:
+  void UpdateButton();
+  engine::Subscription change_;
+  engine::Subscription click_;
+  engine::TweenHandle gauge_;
+};
+
+class SpeedBoosterWindow : public AdsBoosterWindow {
+ public:
+  SpeedBoosterWindow() { BusterEffectLocalization = "Free Booster/Speed/effect"; }
+
+ protected:
+  bool Running() const override;
+  int UpPoint() const override;
+  int Level() const override;
+  int RunSeconds() const override;
+  std::string TimeLeft() const override;
+  void StartBooster() override;
+  engine::Notification<>& Changed() const override;
+};
+
+class MoneyBoosterWindow : public AdsBoosterWindow {
+ public:
+  MoneyBoosterWindow() { BusterEffectLocalization = "Free Booster/Power/effect"; }
+
+ protected:
+  bool Running() const override;
+  int UpPoint() const override;
+  int Level() const override;
+  int RunSeconds() const override;
+  std::string TimeLeft() const override;
+  void StartBooster() override;
+  engine::Notification<>& Changed() const override;
+};
+
+}  // namespace chipmerge

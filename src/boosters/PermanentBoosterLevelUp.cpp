@@ -1,0 +1,78 @@
+#include "boosters/PermanentBoosterLevelUp.h"
+
+#include "board/ChipManager.h"
+#include "board/ItemCounter.h"
+#include "core/CurrentUser.h"
+#include "core/MySpawnPool.h"
+#include "engine/core/Format.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "ui/AudioAssistant.h"
+#include "ui/LocalizationAssistant.h"
+
+namespace chipmerge {
+
+namespace {
+
+std::string Percent(float rate) { return engine::Format("{0:f1}%", static_cast<double>(rate) * 100.0); }
+
+}  // namespace
+
+void PermanentBoosterLevelUp::Start() {
+  if (buyBtn) click_ = engine::Subscription(buyBtn->onClick, [this] { Purchase(); });
+}
+
+void PermanentBoosterLevelUp::OnEnable() {
+  refresh_ = engine::Subscription(ItemCounter::refresh, [this] { Refresh(); });
+  Refresh();
+}
+
+void PermanentBoosterLevelUp::OnDisable() { refresh_.Reset(); }
+
+void PermanentBoosterLevelUp::Refresh() {
+  PermanentBooster* booster = PermanentBooster::main;
+  if (!booster) return;
+  if (levelLbl) levelLbl->text = "Lv." + std::to_string(booster->LevelIndex(bType));
+  const BoostLevelInfo* cur = booster->CurBoostLevelInfo(bType);
+  const BoostLevelInfo* next = booster->NextBoostLevelInfo(bType);
+  curBoostLevelInfo = cur ? std::optional(*cur) : std::nullopt;
+  nextbi = next ? std::optional(*next) : std::nullopt;
+
+  const int costLevel = cur ? cur->costChipLevel : 0;
+  const int price = cur ? cur->costChipCount : 0;
+  if (costChipIcon) {
+    const ChipManager* board = ChipManager::main;
+    const bool known = board && costLevel >= 1 && costLevel <= static_cast<int>(board->lChipInfos.size());
+    costChipIcon->sprite = known ? board->lChipInfos[static_cast<size_t>(costLevel - 1)].icon : nullptr;
+  }
+  if (curEffect) curEffect->text = Percent(cur ? cur->boostRate : 0.f);
+  const int have = PermanentBooster::CountOnBoard(costLevel);
+  if (costLbl) costLbl->text = engine::Format("{0}/{1}", have, price);
+  canBuy = cur && have >= price;
+  if (buyBtn) buyBtn->interactable = canBuy && nextbi.has_value();
+  if (nextbi) {
+    if (nextEffect) nextEffect->text = Percent(nextbi->boostRate);
+    if (levelUpLbl) levelUpLbl->text = Phrase("Boost/LevelUp");
+  } else {
+    if (levelUpLbl) levelUpLbl->text = "Max";
+    if (nextEffect) nextEffect->text = "...";
+  }
+}
+
+void PermanentBoosterLevelUp::Purchase() {
+  Refresh();
+  if (!nextbi || !canBuy) return;
+  PermanentBooster* booster = PermanentBooster::main;
+  if (!booster || !booster->BuyLevelUp(bType)) return;
+  if (effect && MySpawnPool::main && buyBtn) {
+    engine::Transform& burst = MySpawnPool::main->GetItem(MySpawnPool::ItemType::UI2, *effect);
+    burst.SetPosition(buyBtn->transform().position());
+  }
+  AudioAssistant::Shot(kUpgradeSound);
+  if (CurrentUser::main) CurrentUser::main->Save();
+  ItemCounter::RefreshAll();
+}
+
+}  // namespace chipmerge

@@ -1,0 +1,154 @@
+// The advertisement boosters: levels from up points, the money booster's income and the speed
+// booster's drops while they run, and their ends across restarts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/DropPace.h"
+#include "board/board_scene.h"
+#include "boosters/AdsBooster.h"
+#include "core/CurrentUser.h"
+#include "core/Reference.h"
+
+namespace chipmerge {
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+using testing::BoardScene;
+using testing::kBoardStart;
+
+struct AdsBoard : BoardScene {
+  AdsBoard() {
+    extend = [](engine::Engine& e, engine::GameObject&) { e.CreateObject("AdsBooster").AddComponent<AdsBooster>(); };
+    StoredBoard(3);
+    StoredChip(0, 3);
+  }
+  void Begin() {
+    Start();
+    manager->Initalize();
+  }
+  AdsBooster& ads() { return *AdsBooster::main; }
+};
+
+TEST(AdsBooster, UpPointsMakeLevelsOneToTen) {
+  AdsBoard scene;
+  scene.Begin();
+  struct Case {
+    int upPoint, level, remain;
+  };
+  for (const Case& c : {Case{0, 1, 0}, Case{2, 1, 2}, Case{3, 2, 0}, Case{5, 2, 2}, Case{6, 2, 3}, Case{7, 3, 0},
+                        Case{52, 9, 0}, Case{62, 9, 10}, Case{63, 10, 0}, Case{500, 10, 425}}) {
+    EXPECT_EQ(scene.ads().CalcLevel(c.upPoint), c.level) << c.upPoint;
+    EXPECT_EQ(scene.ads().RemainUpPoint(c.upPoint), c.remain) << c.upPoint;
+  }
+}
+
+TEST(AdsBooster, EachUseRestartsTheRunWhichGrowsWithTheLevel) {
+  AdsBoard scene;
+  scene.Begin();
+  AdsBooster& ads = scene.ads();
+  for (int use = 0; use < 4; ++use) {
+    SCOPED_TRACE(use);
+    const int run = use < 3 ? 1800 : 2400;  // the fourth use comes at 3 points, level 2
+    EXPECT_EQ(ads.GetMoneyusterSecond(), run);
+    ads.SetMoneyBuster();
+    EXPECT_EQ(CurrentUser::main->GetText("moneyBusterUpPoint"), std::to_string(use + 1));
+    EXPECT_EQ(DateTime::FromTicksText(CurrentUser::main->GetText("moneybusterTasktime")),
+              TrueTime::Now() + TimeSpan::FromSeconds(run));
+    scene.Seconds(1);
+  }
+  EXPECT_FALSE(ads.isSpeedBooster());
+  EXPECT_EQ(CurrentUser::main->GetText("speedBusterUpPoint"), "0");
+}
+
+TEST(AdsBooster, TheMoneyBoosterPaysHalfMoreUntilItsRunEnds) {
+  AdsBoard scene;
+  scene.extend = [extend = scene.extend](engine::Engine& e, engine::GameObject& canvas) {
+    extend(e, canvas);
+    AdsBooster::main->defaultMoneyBusterSec = 75;
+  };
+  scene.Begin();
+  AdsBooster& ads = scene.ads();
+  const BigInteger base = scene.manager->totalPower;
+  ASSERT_GT(base, BigInteger(0));
+  EXPECT_EQ(Reference::Get("AdsPowerBoostActive"), 0);
+  EXPECT_EQ(ads.GetMoneyBusterTime(), "Ready");
+  ads.SetMoneyBuster();
+  EXPECT_TRUE(ads.isMoneyBooster());
+  EXPECT_EQ(Reference::Get("AdsPowerBoostActive"), 1);
+  EXPECT_EQ(scene.manager->timeWarpPowerPerSec, ChipManager::Boosted(base, 0.5f));
+  EXPECT_EQ(ads.GetMoneyBusterTime(), "1:15");
+  scene.Seconds(74);
+  EXPECT_TRUE(ads.isMoneyBooster());
+  EXPECT_EQ(ads.GetMoneyBusterTime(), "1");
+  scene.Seconds(1.1);
+  EXPECT_FALSE(ads.isMoneyBooster());
+  EXPECT_EQ(Reference::Get("AdsPowerBoostActive"), 0);
+  EXPECT_EQ(scene.manager->timeWarpPowerPerSec, base);
+  EXPECT_EQ(CurrentUser::main->GetText("moneybusterTasktime"), "");
+  EXPECT_EQ(ads.GetMoneyBusterTime(), "Ready");
+}
+
+TEST(AdsBooster, AtTheTopLevelAUseAddsNoPoint) {
+  AdsBoard scene;
+  scene.StoredText("speedBusterUpPoint", "63");
+  scene.Begin();
+  EXPECT_EQ(scene.ads().speedBusterLevel(), 10);
+  EXPECT_EQ(scene.ads().GetSpeedBusterSecond(), 570);
+  scene.ads().SetSpeedBuster();
+  EXPECT_EQ(scene.ads().speedBusterUpPoint(), 63);
+}
+
+TEST(AdsBooster, TheSpeedBoosterMakesChipsDropTwiceAsOften) {
+  AdsBoard scene;
+  ChipManager::SaveData record;
+  record.spawnTime = DateTime(kBoardStart.ticks, engine::DateTimeKind::Utc).ToBinary();
+  record.lastChipLevel = 3;
+  scene.Stored(ChipManager::kSaveKey, record);
+  scene.Begin();
+  EXPECT_EQ(DropPace::Current(), 1.f);
+  const int before = scene.ChipCount();
+  scene.Seconds(120);
+  const int plain = scene.ChipCount() - before;
+  scene.ads().SetSpeedBuster();
+  EXPECT_EQ(DropPace::Current(), 2.f);
+  scene.Seconds(20);  // the drop already due comes at its old time
+  const int sped0 = scene.ChipCount();
+  scene.Seconds(120);
+  const int sped = scene.ChipCount() - sped0;
+  // Drops come every 10 to 20 s, and every 5 to 10 s while the booster runs.
+  EXPECT_LE(plain, 12);
+  EXPECT_GE(sped, 12);
+  EXPECT_GT(sped, plain);
+  scene.Seconds(161);  // 300 s from its start
+  EXPECT_FALSE(scene.ads().isSpeedBooster());
+  EXPECT_EQ(DropPace::Current(), 1.f);
+}
+
+TEST(AdsBooster, ARunOutlivesARestartAndOneThatEndedMeanwhileIsOver) {
+  struct Case {
+    const char* what;
+    TimeSpan later;
+    bool running;
+  };
+  for (const Case& c : {Case{"inside its time", TimeSpan(0, 20, 0), true}, Case{"past its time", TimeSpan(0, 31, 0), false}}) {
+    SCOPED_TRACE(c.what);
+    AdsBoard scene;
+    scene.Begin();
+    scene.ads().SetMoneyBuster();
+    const BigInteger base = scene.manager->totalPower;
+    scene.Quit();
+    TrueTime::Reset();
+    engine::DeviceClock::SetFixedStart(kBoardStart + c.later);
+    scene.Begin();
+    scene.Seconds(0.1);
+    EXPECT_EQ(scene.ads().isMoneyBooster(), c.running);
+    EXPECT_EQ(scene.manager->timeWarpPowerPerSec, ChipManager::Boosted(base, c.running ? 0.5f : 0.f));
+    EXPECT_EQ(scene.ads().GetMoneyBusterTime(), c.running ? "9:59" : "Ready");
+    EXPECT_EQ(scene.ads().moneyBusterUpPoint(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace chipmerge
