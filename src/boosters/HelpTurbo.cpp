@@ -11,6 +11,12 @@ namespace chipmerge {
 
 void HelpTurbo::Start() { Show(); }
 
+// Done: the step closes once no panel clip runs (the help refuses to move on during one).
+void HelpTurbo::Update() {
+  if (TouchCount <= 0)
+    if (HelpManager* help = HelpManager::main) help->CurHelpClick();
+}
+
 void HelpTurbo::Show() {
   if (lbl) lbl->text = Phrase("Help/turbo", TouchCount);
 }
@@ -24,8 +30,6 @@ void HelpTurbo::OnPointerDown(engine::PointerEventData& data) {
   if (MyGameAssistant* assistant = MyGameAssistant::main; assistant && assistant->mainCamera)
     point = assistant->mainCamera->ScreenPointToRay(data.position).origin.xy();
   if (TurboSlot* slot = TurboSlot::main) slot->Click(point);
-  if (TouchCount <= 0)
-    if (HelpManager* help = HelpManager::main) help->CurHelpClick();
 }
 
 }  // namespace chipmerge
