@@ -54,7 +54,7 @@ constexpr float kRowWidth = 624;
 constexpr float kBandMiddle = 4.2f;
 constexpr float kBackRowY = 3.92f, kFrontRowY = 3.08f;
 constexpr float kPlotPitch = 0.88f;
-constexpr float kModelScale = 0.42f;
+constexpr float kModelScale = 0.4f;
 constexpr int kPlotsPerRow = 8;
 const Color kBlinkColor = Color::Hex(0xFFD36B);
 // A bought building's row glows a deep teal; the others (and their pictures) are a flat grey.
@@ -80,7 +80,8 @@ engine::SpriteRenderer& Draw(GameObject& object, const engine::Sprite* sprite, i
 // ones at the left, the grand ones at the right.
 Vec3 PlotOf(int i) {
   const bool front = i % 2 == 1;
-  const float x = (static_cast<float>(i / 2) - (kPlotsPerRow - 1) / 2.f) * kPlotPitch + (front ? kPlotPitch / 2 - 0.2f : 0);
+  constexpr float kFrontShift = kPlotPitch / 2 - 0.2f;  // the rows stagger, the pair centred on the screen
+  const float x = (static_cast<float>(i / 2) - (kPlotsPerRow - 1) / 2.f) * kPlotPitch + (front ? kFrontShift : 0) - kFrontShift / 2;
   return {x, front ? kFrontRowY : kBackRowY, front ? -0.1f : 0.f};
 }
 

@@ -159,7 +159,7 @@ TEST(Turbo, ThreeTapsASecondNeverFillTheGauge) {
   EXPECT_LT(t.manager().curTouch, 2.f);
 }
 
-TEST(Turbo, TheTapTallyIsKeptInTheProfileAcrossARestart) {
+TEST(TapTally, IsKeptInTheProfileAcrossARestart) {
   BoardScene scene;
   scene.Start();
   ASSERT_TRUE(TurboManager::main);
