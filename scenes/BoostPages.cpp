@@ -263,7 +263,7 @@ BoosterAnounce& Banner(GameObject& canvas) {
   auto& banner = holder.AddComponent<BoosterAnounce>();
 
   GameObject& root = Child(holder, "Banner");
-  At(root, 110, kTopBarBottom + 150, 500, 96);
+  At(root, 110, kTopBarBottom + 24, 500, 96);
   root.AddComponent<engine::CanvasGroup>();
   auto& anim = root.AddComponent<engine::Animation>();
   for (const char* clip : {"BoosterAnounceShow", "BoosterAnounceHide"})

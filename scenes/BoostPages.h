@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "boosters/BoosterPages.h"
 #include "engine/core/Object.h"
 #include "ui/UIAssistant.h"
 
@@ -28,11 +29,11 @@ class PermanentBoosterLevelUp;
 
 namespace scenes {
 
-inline constexpr const char* kBoostsPage = "Boosts";
-inline constexpr const char* kPowerBoosterPage = "PowerBooster";
-inline constexpr const char* kOfflineBoosterPage = "OfflineBooster";
-inline constexpr const char* kMoneyBoosterPage = "MoneyBooster";
-inline constexpr const char* kSpeedBoosterPage = "SpeedBooster";
+using chipmerge::kBoostsPage;
+using chipmerge::kMoneyBoosterPage;
+using chipmerge::kOfflineBoosterPage;
+using chipmerge::kPowerBoosterPage;
+using chipmerge::kSpeedBoosterPage;
 
 struct BoostsEntry {
   std::string name;                     // the row's object name

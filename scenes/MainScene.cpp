@@ -11,8 +11,9 @@
 #include "board/LastChipChange.h"
 #include "board/LastChipSprite.h"
 #include "board/ObjectTag.h"
-#include "boosters/BoosterScriptVerbs.h"
 #include "boosters/AdsBooster.h"
+#include "boosters/BoosterScriptVerbs.h"
+#include "boosters/TurboBuildingScriptVerbs.h"
 #include "boosters/PermanentBooster.h"
 #include "boosters/PermanentBoosterTables.h"
 #include "boosters/TemporaryMoneyBooster.h"
@@ -392,9 +393,10 @@ void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
 }
 
 void RegisterScriptVerbs() {
+  RegisterBoosterScriptVerbs();
   RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes(),
                            [] { return OfflineEarningPopup::RewardCount; });
-  RegisterBoosterScriptVerbs();
+  RegisterTurboBuildingScriptVerbs();
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;

@@ -22,13 +22,23 @@ std::vector<SlotPicture> ByIndex(std::vector<SlotPicture> slots) {
 }  // namespace
 
 std::optional<std::pair<int, int>> ChooseMerge(const std::vector<SlotPicture>& slots, const std::vector<int>& onlySlots,
-                                               int maxLevel) {
+                                               int maxLevel, const std::vector<int>& keepLevels) {
   std::map<int, std::vector<int>> byLevel;  // level -> slot identities, in order
   for (const SlotPicture& slot : ByIndex(slots))
-    if (Movable(slot) && slot.level < maxLevel && Allowed(onlySlots, slot.index)) byLevel[slot.level].push_back(slot.index);
+    if (Movable(slot) && slot.level < maxLevel && Allowed(onlySlots, slot.index) &&
+        std::find(keepLevels.begin(), keepLevels.end(), slot.level) == keepLevels.end())
+      byLevel[slot.level].push_back(slot.index);
   for (const auto& [level, indexes] : byLevel)
     if (indexes.size() >= 2) return std::pair{indexes[1], indexes[0]};
   return std::nullopt;
+}
+
+std::vector<int> LevelsToKeep(const std::vector<int>& priceLevels, int highestLevel) {
+  std::vector<int> keep;
+  for (int level : priceLevels)
+    if (level >= 1 && level <= highestLevel - 2 && std::find(keep.begin(), keep.end(), level) == keep.end())
+      keep.push_back(level);
+  return keep;
 }
 
 BoardMove ChooseBoardMove(const BoardPicture& board) {
@@ -45,7 +55,7 @@ BoardMove ChooseBoardMove(const BoardPicture& board) {
     return {};
   }
   if (board.awakeBonus >= 0) return {Kind::TapBonus, board.awakeBonus};
-  if (auto pair = ChooseMerge(slots, {}, board.maxLevel)) return {Kind::Merge, pair->first, pair->second};
+  if (auto pair = ChooseMerge(slots, {}, board.maxLevel, board.keepLevels)) return {Kind::Merge, pair->first, pair->second};
 
   const LockPicture* cheapest = nullptr;
   for (const LockPicture& lock : board.locks)

@@ -34,6 +34,7 @@ struct BoardPicture {
   int awakeBonus = -1;             // an awake, reachable bonus cell (the caller's number), or -1
   int affordableBuilding = -1;     // the cheapest unbought building the power covers, or -1
   bool turboDue = false;           // time for another burst of taps on the turbo
+  std::vector<int> keepLevels;     // levels saved up to pay a booster with: never merged
 };
 
 struct BoardMove {
@@ -44,10 +45,14 @@ struct BoardMove {
   int to = -1;    // Merge: the slot dragged onto
 };
 
-// Two ready, unpacked chips of the same level below maxLevel, the lowest level first: (from, to)
-// slot identities, dragged from the later slot onto the earlier one.
+// Two ready, unpacked chips of the same level below maxLevel and not kept, the lowest level first:
+// (from, to) slot identities, dragged from the later slot onto the earlier one.
 std::optional<std::pair<int, int>> ChooseMerge(const std::vector<SlotPicture>& slots, const std::vector<int>& onlySlots,
-                                               int maxLevel);
+                                               int maxLevel, const std::vector<int>& keepLevels = {});
+
+// The chip levels worth saving up for the boosters' next levels: each price's level once it lies
+// at least two levels under the highest level reached, so saving never holds the climb back.
+std::vector<int> LevelsToKeep(const std::vector<int>& priceLevels, int highestLevel);
 
 // One thing to do, in this order: open a box; tap an awake bonus cell; merge; buy a lock the
 // diamonds cover (the cheapest); buy a building the power covers; tap a burst on the turbo when

@@ -18,10 +18,15 @@
 #include "board/SlotPurchaseWindow.h"
 #include "board/SuggestionChipBigSale.h"
 #include "board/TrashSlot.h"
+#include "boosters/AdsBooster.h"
+#include "boosters/AdsBoosterWindow.h"
+#include "boosters/BoosterPages.h"
 #include "boosters/BuildBoostItem.h"
 #include "boosters/BuildingBoosterManager.h"
 #include "boosters/BuildingBoosterWindow.h"
 #include "boosters/HelpTurbo.h"
+#include "boosters/PermanentBooster.h"
+#include "boosters/PermanentBoosterLevelUp.h"
 #include "boosters/TurboSlot.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
@@ -115,6 +120,39 @@ engine::Button* FirstUsable(std::initializer_list<engine::Button*> buttons) {
   for (engine::Button* button : buttons)
     if (Usable(button)) return button;
   return nullptr;
+}
+
+// The usable button that opens the page.
+engine::Button* PageButton(engine::Engine& engine, const std::string& page) {
+  for (ShowPageBtn* opener : engine.FindObjectsOfType<ShowPageBtn>()) {
+    if (opener->isShowPreviousPage || opener->page != page) continue;
+    if (auto* button = opener->gameObject().GetComponent<engine::Button>(); Usable(button)) return button;
+  }
+  return nullptr;
+}
+
+// The booster page a sensible player goes to now: a permanent booster whose price the board holds,
+// else a free booster that does not run while an advertisement is ready; empty for none.
+std::string WantedBoosterPage() {
+  if (PermanentBooster* permanent = PermanentBooster::main) {
+    if (permanent->CanLevelUp(BoostType::PermanantPowerBoost)) return kPowerBoosterPage;
+    if (permanent->CanLevelUp(BoostType::PermanantOfflineEarnings)) return kOfflineBoosterPage;
+  }
+  AdsBooster* ads = AdsBooster::main;
+  MyAdvertising* advertising = MyAdvertising::main;
+  if (!ads || !advertising || (ads->isMoneyBooster() && ads->isSpeedBooster())) return "";
+  if (advertising->CountOfReadyAds(AdType::Rewarded) <= 0) return "";
+  return ads->isMoneyBooster() ? kSpeedBoosterPage : kMoneyBoosterPage;
+}
+
+// The chip levels to save up for the permanent boosters' next levels.
+std::vector<int> KeptLevels(int highestLevel) {
+  std::vector<int> prices;
+  if (PermanentBooster* permanent = PermanentBooster::main)
+    for (BoostType type : kBoostTypes)
+      if (const BoostLevelInfo* row = permanent->CurBoostLevelInfo(type); row && permanent->NextBoostLevelInfo(type))
+        prices.push_back(row->costChipLevel);
+  return LevelsToKeep(prices, highestLevel);
 }
 
 // A tap at that screen point reaches the object through the board's input: no interface element
@@ -246,26 +284,27 @@ class AutoPlayStep final : public ScriptStep {
       what = "the not-enough page's OK button";
     } else if (name == BuildingBoosterWindow::kPage) {
       if (BuyBuilding(c)) return;
-    } else if (ShowPageBtn* toBuildings = PageButton(engine, BuildingBoosterWindow::kPage)) {
-      // A page leading to the buildings (the Boosts place): there while one is affordable.
-      if (CurrentUser::main && AffordableBuilding(*CurrentUser::main) >= 0) {
-        engine::Button* row = toBuildings->gameObject().GetComponent<engine::Button>();
-        const Vec2 at = Middle(*row);
-        engine::Graphic* top = engine::EventSystem::Raycast(at);
-        if (top && top->transform().IsChildOf(row->transform())) {
-          TapButton(c, *row, "the buildings' entry");
-        } else {
-          const Vec2 middle{360, 640};
-          Drag(c, middle, middle + Vec2{0, kListStepPoints}, "the page up to the buildings' entry");
-        }
-        return;
-      }
     } else if (name == SlotActiveBtn::kPage) {
       SlotActiveBtn* lock = SlotActiveBtn::curBtn.get();
       CurrentUser* user = CurrentUser::main.get();
       if (lock && user && user->GetCount(ItemID::Diamond) >= lock->diamondCount)
         if (auto* window = engine.FindObjectOfType<SlotPurchaseWindow>()) button = FirstUsable({window->buyBtn});
       if (button) what = "the buy button for lock " + std::to_string(lock->identifier);
+    } else if (name == kBoostsPage) {
+      const std::string wanted = WantedBoosterPage();
+      if (!wanted.empty()) button = PageButton(engine, wanted);
+      else if (ToBuildings(c)) return;
+      what = "the Boosts entry of " + wanted;
+    } else if (name == kPowerBoosterPage || name == kOfflineBoosterPage) {
+      for (PermanentBoosterLevelUp* panel : engine.FindObjectsOfType<PermanentBoosterLevelUp>())
+        if (panel->gameObject().activeInHierarchy() && !button) button = FirstUsable({panel->buyBtn});
+      what = "the booster's level-up button";
+    } else if (name == kMoneyBoosterPage || name == kSpeedBoosterPage) {
+      MyAdvertising* advertising = MyAdvertising::main;
+      if (advertising && advertising->CountOfReadyAds(AdType::Rewarded) > 0)
+        for (AdsBoosterWindow* window : engine.FindObjectsOfType<AdsBoosterWindow>())
+          if (window->gameObject().activeInHierarchy() && !button) button = FirstUsable({window->showAdBtn});
+      what = "the booster's advertisement button";
     }
     if (button)
       TapButton(c, *button, what);
@@ -287,7 +326,16 @@ class AutoPlayStep final : public ScriptStep {
       return;
     }
 
+    // A permanent booster's price on the board, or a free booster and an advertisement to start it.
+    if (!WantedBoosterPage().empty()) {
+      if (engine::Button* open = PageButton(engine, kBoostsPage)) {
+        TapButton(c, *open, "the Boosts button");
+        return;
+      }
+    }
+
     BoardPicture board;
+    board.keepLevels = KeptLevels(manager->lastLevel);
     std::map<int, Slot*> slots;
     for (Slot* slot : Slot::all) {
       if (!slot->gameObject().activeInHierarchy() || slot->gameObject().IsDestroyed()) continue;
@@ -358,7 +406,7 @@ class AutoPlayStep final : public ScriptStep {
         return;
       }
       case BoardMove::Kind::BuyBuilding:
-        if (engine::Button* open = BuildingsButton(engine)) TapButton(c, *open, "the buildings' button");
+        if (engine::Button* open = PageButton(engine, kBoostsPage)) TapButton(c, *open, "the Boosts button");
         return;
       case BoardMove::Kind::TurboBurst:
         TurboBurst(c);
@@ -373,19 +421,21 @@ class AutoPlayStep final : public ScriptStep {
     }
   }
 
-  // An active, usable button that opens the page.
-  static ShowPageBtn* PageButton(engine::Engine& engine, const std::string& page) {
-    for (ShowPageBtn* opener : engine.FindObjectsOfType<ShowPageBtn>())
-      if (opener->page == page && Usable(opener->gameObject().GetComponent<engine::Button>())) return opener;
-    return nullptr;
-  }
-
-  // The button that opens the way to the buildings window: the badge's parent.
-  static engine::Button* BuildingsButton(engine::Engine&) {
-    BuildingBoosterManager* manager = BuildingBoosterManager::main;
-    engine::Transform* badge = manager && manager->notice ? &manager->notice->transform() : nullptr;
-    engine::Button* button = badge && badge->parent() ? badge->parent()->gameObject().GetComponent<engine::Button>() : nullptr;
-    return Usable(button) ? button : nullptr;
+  // On a page leading to the buildings (the Boosts place) while one is affordable: its entry, the
+  // page scrolled to it first; false when there is nothing to buy there.
+  bool ToBuildings(ScriptContext& c) {
+    CurrentUser* user = CurrentUser::main.get();
+    engine::Button* entry = PageButton(c.engine(), BuildingBoosterWindow::kPage);
+    if (!entry || !user || AffordableBuilding(*user) < 0) return false;
+    const Vec2 at = Middle(*entry);
+    engine::Graphic* top = engine::EventSystem::Raycast(at);
+    if (top && top->transform().IsChildOf(entry->transform())) {
+      TapButton(c, *entry, "the buildings' entry");
+    } else {
+      const Vec2 middle{360, 640};
+      Drag(c, middle, middle + Vec2{0, kListStepPoints}, "the page up to the buildings' entry");
+    }
+    return true;
   }
 
   // On the buildings page: the affordable building's buy button, scrolling the list to it first;

@@ -2,19 +2,14 @@
 
 #include <string>
 
+#include "board/BoardScriptParts.h"
 #include "board/BoardScriptVerbs.h"
 #include "board/ChipManager.h"
-#include "board/LevelPlayer.h"
-#include "boosters/BuildBoostItem.h"
-#include "boosters/BuildingBoosterManager.h"
-#include "boosters/BuildingBoosterWindow.h"
-#include "boosters/TurboManager.h"
-#include "boosters/TurboSlot.h"
-#include "engine/animation/Animator.h"
-#include "engine/core/Engine.h"
-#include "engine/render/RectTransform.h"
+#include "board/Slot.h"
+#include "boosters/AdsBooster.h"
+#include "boosters/PermanentBooster.h"
+#include "boosters/TemporaryMoneyBooster.h"
 #include "engine/script/ScriptCompare.h"
-#include "engine/ui/Button.h"
 
 namespace chipmerge {
 
@@ -23,109 +18,94 @@ namespace {
 using engine::ScriptArgs;
 using engine::ScriptError;
 
-constexpr std::string_view kBuildingPrefix = "building:";
-
-int ReadIndex(const std::string& text, const std::string& what) {
-  const std::optional<long long> n = engine::ParseWholeNumber(text);
-  if (!n || *n < 0 || *n > 1000) throw ScriptError("'" + text + "' is not " + what);
-  return static_cast<int>(*n);
+// Whether the named running booster runs; throws when the scene has none.
+bool Runs(const std::string& name) {
+  if (name == "timed") {
+    if (!TemporaryMoneyBooster::main) throw ScriptError("there is no temporary money booster in the scene");
+    return TemporaryMoneyBooster::main->isBoosterState();
+  }
+  if (!AdsBooster::main) throw ScriptError("there are no advertisement boosters in the scene");
+  return name == "money" ? AdsBooster::main->isMoneyBooster() : AdsBooster::main->isSpeedBooster();
 }
 
-TurboManager& Turbo() {
-  if (!TurboManager::main) throw ScriptError("there is no turbo");
-  return *TurboManager::main;
+std::unique_ptr<engine::ScriptStep> BoosterCheck(const ScriptArgs& a) {
+  a.ExpectCount(2, 4, "money|speed|timed running|idle, or power|offline level OP N");
+  const std::string name = a[0];
+  if (name == "power" || name == "offline") {
+    if (a.size() != 4 || a[1] != "level") throw ScriptError("expect booster " + name + " takes level OP N");
+    const BoostType type = name == "power" ? BoostType::PermanantPowerBoost : BoostType::PermanantOfflineEarnings;
+    const engine::CompareOp op = engine::ReadCompareOp(a, 2);
+    const std::optional<long long> want = engine::ParseWholeNumber(a[3]);
+    if (!want) throw ScriptError("'" + a[3] + "' is not a level");
+    return engine::CompareCheck<long long>(
+        op,
+        [type]() -> long long {
+          if (!PermanentBooster::main) throw ScriptError("there are no permanent boosters in the scene");
+          return PermanentBooster::main->LevelIndex(type);
+        },
+        [want] { return *want; }, [name](const long long& n) { return "the " + name + " booster is at level " + std::to_string(n); },
+        [](const long long& n) { return std::to_string(n); });
+  }
+  if (name != "money" && name != "speed" && name != "timed")
+    throw ScriptError("'" + name + "' is not a booster (money, speed, timed, power or offline)");
+  if (a.size() != 2 || (a[1] != "running" && a[1] != "idle"))
+    throw ScriptError("expect booster " + name + " takes running or idle");
+  const bool wantRunning = a[1] == "running";
+  return engine::script_steps::Check([name, wantRunning] {
+    const bool runs = Runs(name);
+    if (runs == wantRunning) return std::string();
+    return "the " + name + " booster is " + (runs ? "running" : "idle") + ", expected " + (wantRunning ? "running" : "idle");
+  });
 }
 
-engine::PointSource BuildingButton(int index) {
-  return [index] {
-    const std::string what = "the buy button of building " + std::to_string(index);
-    auto* window = engine::Engine::Current().FindObjectOfType<BuildingBoosterWindow>();
-    if (!window || !window->scroller) throw ScriptError(what + ": the buildings window is not shown");
-    engine::GameObject* view = window->scroller->ViewOf(index);
-    BuildBoostItem* row = view ? view->GetComponent<BuildBoostItem>() : nullptr;
-    if (!row || !row->buyBtn) throw ScriptError(what + " is not in sight");
-    if (!row->buyBtn->gameObject().activeInHierarchy()) throw ScriptError(what + " is hidden: it is bought");
-    return engine::RectTransform::Of(row->buyBtn->gameObject()).WorldRect().Center();
-  };
-}
-
-std::string TurboState(const TurboManager& turbo) {
-  if (turbo.isTurboMade) return "made";
-  return TurboManager::IsTurbo ? "tapping" : "idle";
-}
-
-// A float compared to the decimal the script gives.
-std::unique_ptr<engine::ScriptStep> RateCheck(const ScriptArgs& a, std::function<double()> have, std::string said) {
-  a.ExpectCount(2, 2, "OP NUMBER");
+std::unique_ptr<engine::ScriptStep> IncomeCheck(const ScriptArgs& a) {
+  a.ExpectCount(2, 2, "OP PERCENT%");
   const engine::CompareOp op = engine::ReadCompareOp(a, 0);
-  const std::optional<double> want = engine::ParseDecimal(a[1]);
-  if (!want) throw ScriptError("'" + a[1] + "' is not a number");
-  // Rates are single-precision sums: equal within a millionth.
-  return engine::CompareCheck<double>(
-      op, [have] { return static_cast<double>(static_cast<float>(have())); },
-      [w = *want] { return static_cast<double>(static_cast<float>(w)); },
-      [said](const double& v) { return said + " " + std::to_string(v); }, [](const double& v) { return std::to_string(v); });
+  std::string text = a[1];
+  if (text.empty() || text.back() != '%') throw ScriptError("expect income takes a percentage, e.g. 150%");
+  text.pop_back();
+  const std::optional<long long> want = engine::ParseWholeNumber(text);
+  if (!want) throw ScriptError("'" + a[1] + "' is not a whole percentage");
+  return engine::CompareCheck<long long>(
+      op,
+      []() -> long long {
+        const ChipManager* board = ChipManager::main;
+        if (!board) throw ScriptError("there is no board");
+        if (board->totalPower <= BigInteger(0)) throw ScriptError("the board earns nothing to compare the income with");
+        // To the nearest whole percent: the income itself is truncated to whole power.
+        return std::stoll(((board->timeWarpPowerPerSec * 200 + board->totalPower) / (board->totalPower * 2)).ToString());
+      },
+      [want] { return *want; }, [](const long long& n) { return "the income is " + std::to_string(n) + "%"; },
+      [](const long long& n) { return std::to_string(n) + "%"; });
 }
 
 }  // namespace
 
 void RegisterBoosterScriptVerbs(engine::ScriptVerbs& verbs) {
-  verbs.RegisterTarget({"turbo"}, [](const std::string& word) -> std::optional<engine::PointSource> {
-    if (word != "turbo") return std::nullopt;
-    return [] {
-      if (!TurboSlot::main) throw ScriptError("there is no turbo area");
-      return BoardScreenPoint(*TurboSlot::main, "the turbo area");
-    };
-  });
-  verbs.RegisterTarget({"building:N"}, [](const std::string& word) -> std::optional<engine::PointSource> {
-    if (word.rfind(kBuildingPrefix, 0) != 0) return std::nullopt;
-    return BuildingButton(ReadIndex(word.substr(kBuildingPrefix.size()), "a building (building:N)"));
-  });
-
-  verbs.RegisterCheck("turbo", [](const ScriptArgs& a) {
-    a.ExpectCount(1, 1, "idle, tapping or made");
-    const std::string want = a[0];
-    if (want != "idle" && want != "tapping" && want != "made") throw ScriptError("the turbo is idle, tapping or made, not '" + want + "'");
-    return engine::script_steps::Check([want] {
-      const std::string state = TurboState(Turbo());
-      return state == want ? std::string() : "the turbo is " + state + ", expected " + want;
+  verbs.Register("place", [](const ScriptArgs& a) {
+    a.ExpectCount(2, 2, "SLOT LEVEL");
+    const int index = ReadSlotIndex(a[0], BoardFacts{});
+    const std::optional<long long> level = engine::ParseWholeNumber(a[1]);
+    if (!level || *level < 1 || *level > 1000) throw ScriptError("'" + a[1] + "' is not a chip level");
+    return engine::script_steps::Once([index, level = static_cast<int>(*level)](engine::ScriptContext&) {
+      Slot& slot = SlotOnBoard(index);
+      if (slot.chip) throw ScriptError("place: slot " + std::to_string(index) + " " + Describe(slot));
+      slot.SpawnChip(level, false, false, false);
+      if (ChipManager::main) ChipManager::main->RefreshTotalPower();
     });
   });
-  verbs.RegisterCheck("turbo-rate", [](const ScriptArgs& a) {
-    return RateCheck(a, [] { return Turbo().boosterRate.get(); }, "the turbo rate is");
-  });
-  verbs.RegisterCheck("worker-speed", [](const ScriptArgs& a) {
-    return RateCheck(
-        a,
-        [] {
-          for (LevelPlayer* worker : engine::Engine::Current().FindObjectsOfType<LevelPlayer>())
-            if (worker->animator) return static_cast<double>(worker->animator->speed);
-          throw ScriptError("no worker is in the scenery");
-        },
-        "the workers' speed is");
-  });
-  verbs.RegisterCheck("income-rate", [](const ScriptArgs& a) {
-    return RateCheck(
-        a,
-        [] {
-          if (!ChipManager::main) throw ScriptError("there is no board");
-          return static_cast<double>(ChipManager::main->totalPowerRate);
-        },
-        "the income's rate is");
-  });
-  verbs.RegisterCheck("building", [](const ScriptArgs& a) {
-    a.ExpectCount(2, 2, "N bought or N open");
-    const int index = ReadIndex(a[0], "a building's number");
-    const std::string want = a[1];
-    if (want != "bought" && want != "open") throw ScriptError("a building is bought or open, not '" + want + "'");
-    return engine::script_steps::Check([index, want] {
-      BuildingBoosterManager* manager = BuildingBoosterManager::main;
-      if (!manager || index >= static_cast<int>(manager->lBoostInfo.size()))
-        return "there is no building " + std::to_string(index);
-      const std::string state = manager->lBoostInfo[static_cast<size_t>(index)].isActive() ? "bought" : "open";
-      return state == want ? std::string() : "building " + std::to_string(index) + " is " + state + ", expected " + want;
+  verbs.Register("grant", [](const ScriptArgs& a) {
+    a.ExpectCount(1, 1, "ITEM (PowerBooster_5_Min, PowerBooster_1_Hour or PowerBooster_12_Hour)");
+    const std::optional<ItemID> item = ItemIDFromName(a[0]);
+    const int seconds = item ? TemporaryMoneyBooster::ItemSeconds(*item) : 0;
+    if (seconds <= 0) throw ScriptError("'" + a[0] + "' grants no booster time");
+    return engine::script_steps::Once([seconds](engine::ScriptContext&) {
+      if (!TemporaryMoneyBooster::main) throw ScriptError("there is no temporary money booster in the scene");
+      if (!TemporaryMoneyBooster::main->AddBoosterTime(seconds)) throw ScriptError("grant: the booster refused the time");
     });
   });
+  verbs.RegisterCheck("booster", BoosterCheck);
+  verbs.RegisterCheck("income", IncomeCheck);
 }
 
 }  // namespace chipmerge

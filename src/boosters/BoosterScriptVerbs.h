@@ -1,13 +1,13 @@
 #pragma once
-// What scripts say about the boosters:
+// What scripts do and check with the boosters:
 //
-//   tap turbo                    the middle of the turbo's tap area over the scenery
-//   tap building:3               the buy button of building 3's row, while the window shows it
-//   expect turbo made            the turbo's state: idle, tapping or made
-//   expect turbo-rate >= 0.5     the turbo rate (1 right after a tap, the item's rate between taps)
-//   expect worker-speed > 1      the animation speed of the scenery's workers
-//   expect income-rate = 0.1     the sum of the money rates the income adds (the board's rate)
-//   expect building 3 bought     or: open (not bought)
+//   place 5 4                    puts a level-4 chip (unboxed) into the empty slot 5
+//   grant PowerBooster_1_Hour    the item's booster time, as a purchase or a prize grants it
+//   expect income = 150%         the income per second in percent of the chips' own power (to the
+//                                nearest whole percent; a board earning nothing fails)
+//   expect booster money running the advertisement money booster runs; also speed and timed (the
+//   expect booster speed idle    temporary money booster), running or idle
+//   expect booster power level = 1   a permanent booster's level (power or offline) OP N
 #include "engine/script/Script.h"
 
 namespace chipmerge {

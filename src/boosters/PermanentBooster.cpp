@@ -8,6 +8,7 @@
 #include "board/ItemCounter.h"
 #include "board/Slot.h"
 #include "core/CurrentUser.h"
+#include "core/DebugPanel.h"
 #include "core/DataObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,6 +21,16 @@ void PermanentBooster::Awake() {
   BoosterRates::Join(BoosterRates::Place::Permanent, *this, [this] { return CurRate(BoostType::PermanantPowerBoost); });
   boardChange_ = engine::Subscription(Slot::Refresh, [this] { CheckCanBoost(); });
   CheckCanBoost();
+  DebugPanel::AddDelegate(kMaxLevelsAction, [] {
+    if (PermanentBooster* booster = PermanentBooster::main) booster->TestMaxLevels();
+  });
+}
+
+void PermanentBooster::TestMaxLevels() {
+  for (BoostType type : kBoostTypes) {
+    const int last = static_cast<int>(Table(type).size()) - 1;
+    while (LevelIndex(type) < last) LevelUp(type);
+  }
 }
 
 void PermanentBooster::Start() { CheckCanBoost(); }

@@ -38,6 +38,7 @@ class PermanentBooster : public ComponentAssistant<PermanentBooster> {
  public:
   static constexpr const char* kPowerSaveKey = "PermanentPowerBooster";
   static constexpr const char* kOfflineEarnSaveKey = "PermanentOfflineEarn";
+  static constexpr const char* kMaxLevelsAction = "Max Boosters";  // the console's shortcut
 
   static inline engine::Notification<> OnChangeBooster;   // raised after each level-up
   std::vector<BoostLevelInfo> lMoneyBoostLevelInfo;       // the power booster's table, row 0 first
@@ -69,6 +70,8 @@ class PermanentBooster : public ComponentAssistant<PermanentBooster> {
   bool BuyLevelUp(BoostType type);
   // Shows noticeBoost while some booster can level up.
   void CheckCanBoost();
+  // Console "Max Boosters": both boosters to the last row of their tables.
+  void TestMaxLevels();
 
  protected:
   void Awake() override;

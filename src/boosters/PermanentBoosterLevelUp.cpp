@@ -2,6 +2,7 @@
 
 #include "board/ChipManager.h"
 #include "board/ItemCounter.h"
+#include "board/Slot.h"
 #include "core/CurrentUser.h"
 #include "core/MySpawnPool.h"
 #include "engine/core/Format.h"
@@ -26,10 +27,15 @@ void PermanentBoosterLevelUp::Start() {
 
 void PermanentBoosterLevelUp::OnEnable() {
   refresh_ = engine::Subscription(ItemCounter::refresh, [this] { Refresh(); });
+  // Chips drop and merge while the panel is open: its count follows the board.
+  boardChange_ = engine::Subscription(Slot::Refresh, [this] { Refresh(); });
   Refresh();
 }
 
-void PermanentBoosterLevelUp::OnDisable() { refresh_.Reset(); }
+void PermanentBoosterLevelUp::OnDisable() {
+  refresh_.Reset();
+  boardChange_.Reset();
+}
 
 void PermanentBoosterLevelUp::Refresh() {
   PermanentBooster* booster = PermanentBooster::main;

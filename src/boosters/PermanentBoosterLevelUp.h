@@ -1,7 +1,7 @@
 #pragma once
 // The panel of one permanent booster: its level, the current and next rate, the chip price with
 // how many of those chips the board holds, and the buy button that pays it. It redraws on every
-// counter refresh while shown.
+// counter refresh and board change while shown.
 #include <optional>
 
 #include "boosters/PermanentBooster.h"
@@ -46,6 +46,7 @@ class PermanentBoosterLevelUp : public engine::Component {
 
  private:
   engine::Subscription refresh_;
+  engine::Subscription boardChange_;
   engine::Subscription click_;
 };
 

@@ -24,6 +24,7 @@ struct MergeCase {
   std::vector<SlotPicture> slots;
   std::vector<int> onlySlots;
   std::optional<std::pair<int, int>> want;
+  std::vector<int> keepLevels = {};
 };
 
 TEST(AutoPlayChoice, MergesTheLowestPairOfIdleChipsBelowTheTopLevel) {
@@ -35,8 +36,17 @@ TEST(AutoPlayChoice, MergesTheLowestPairOfIdleChipsBelowTheTopLevel) {
       {"no pair", {Chip(1, 1), Chip(2, 2), Empty(3)}, {}, std::nullopt},
       {"the guided merge keeps to its slots", {Chip(1, 1), Chip(2, 1), Chip(5, 1), Chip(6, 1)}, {5, 6}, std::pair{6, 5}},
       {"the guided merge without its pair", {Chip(1, 1), Chip(2, 1), Chip(5, 1)}, {5, 6}, std::nullopt},
+      {"a level saved for a booster stays", {Chip(1, 2), Chip(2, 2), Chip(3, 3), Chip(4, 3)}, {}, std::pair{4, 3}, {2}},
+      {"only kept levels", {Chip(1, 2), Chip(2, 2)}, {}, std::nullopt, {2, 4}},
   };
-  for (const MergeCase& c : cases) EXPECT_EQ(ChooseMerge(c.slots, c.onlySlots, top), c.want) << c.name;
+  for (const MergeCase& c : cases) EXPECT_EQ(ChooseMerge(c.slots, c.onlySlots, top, c.keepLevels), c.want) << c.name;
+}
+
+TEST(AutoPlayChoice, SavesUpOnlyForPricesWellUnderTheHighestLevel) {
+  EXPECT_EQ(LevelsToKeep({4, 6}, 8), (std::vector<int>{4, 6}));
+  EXPECT_EQ(LevelsToKeep({4, 7}, 8), (std::vector<int>{4}));  // one under the top: the climb comes first
+  EXPECT_EQ(LevelsToKeep({6, 6}, 9), (std::vector<int>{6}));
+  EXPECT_TRUE(LevelsToKeep({4, 6}, 5).empty());
 }
 
 // A board where everything is possible: a box, a bonus cell, a pair, a lock the diamonds cover
