@@ -15,7 +15,7 @@
 #include "board/ObjectTag.h"
 #include "boosters/AdsBooster.h"
 #include "boosters/BoosterScriptVerbs.h"
-#include "boosters/BuildingBoosterManager.h"
+#include "boosters/TurboBuildingScriptVerbs.h"
 #include "boosters/PermanentBooster.h"
 #include "boosters/PermanentBoosterTables.h"
 #include "boosters/TemporaryMoneyBooster.h"
@@ -49,12 +49,14 @@
 #include "scenes/BoardLayout.h"
 #include "scenes/BonusPages.h"
 #include "scenes/BoostPages.h"
+#include "scenes/BuildingPage.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
 #include "scenes/SaveNoticeLayout.h"
 #include "scenes/Scenery.h"
 #include "scenes/SettingsPage.h"
 #include "scenes/StorePage.h"
+#include "scenes/TurboLayout.h"
 #include "services/Notifications.h"
 #include "services/ServiceScriptChecks.h"
 #include "services/TamselAnalytics.h"
@@ -258,6 +260,8 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   BuildBonusOffers(canvasObject, ui);
   BoostsPlace boosts = BuildBoostsPlace(canvasObject, ui);
   BuildBoosterPages(canvasObject, ui, boosts);
+  BuildBuildings(engine, canvasObject, ui, &boosts);
+  BuildTurbo(engine, canvasObject, ui, &boosts);
 
   // Points the game aims at: the middle of the screen and its bottom edge.
   GameObject& center = Child(canvasObject, MyGameAssistant::kCenterTag);
@@ -371,7 +375,6 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   engine.CreateObject("ChipManager").AddComponent<ChipManager>().powerEffect = &kPowerTextEffect;
   BuildBoosters(engine);
   engine.CreateObject("TemporaryMoneyBooster").AddComponent<TemporaryMoneyBooster>();
-  engine.CreateObject("BuildingBoosterManager").AddComponent<BuildingBoosterManager>();
   engine.CreateObject("Notifications").AddComponent<Notifications>();
   engine.CreateObject("TamselAnalytics").AddComponent<TamselAnalytics>();
   // Achievement tiers: targets (seconds of play, boosters used) and their diamonds.
@@ -389,6 +392,7 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   BuildSaveNotice(engine);
   BuildGameServicesLayout(engine);
   BoardLayout board = BuildBoard(engine);
+  AddTurboHelp();
   BuildScenery(engine, board.manager ? static_cast<int>(board.manager->lLevelInfo.size()) : 1);
 }
 
@@ -401,6 +405,7 @@ void RegisterScriptVerbs() {
   RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes(),
                            [] { return OfflineEarningPopup::RewardCount; });
   RegisterServiceScriptChecks(engine::ScriptVerbs::Default());
+  RegisterTurboBuildingScriptVerbs();
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;

@@ -23,7 +23,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "scenes/PageKit.h"
 #include "services/RewardedAdBtn.h"
 #include "ui/AndroidBackButton.h"
@@ -187,20 +186,8 @@ Built BuildStore(GameObject& canvas, StorePages& out) {
   back.isShowPreviousPage = true;
   close.gameObject().AddComponent<AndroidBackButton>();  // the back key presses it
 
-  // The list: only the rows in sight exist; each one shown is a recycled row view.
-  GameObject& viewport = Child(card, "List");
-  At(viewport, (kStoreCardWidth - kListWidth) / 2, 108, kListWidth, kStoreCardHeight - 108 - 16);
-  Picture(viewport, "ui/panel", kWell, true);
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& content = Child(viewport, "Content");
-  RectTransform& contentRect = RectTransform::Of(content);
-  contentRect.SetAnchors({0, 1}, {1, 1});
-  contentRect.SetPivot({0.5f, 1});
-  contentRect.SetOffsetMin({(kListWidth - kRowWidth) / 2, 0});
-  contentRect.SetOffsetMax({-(kListWidth - kRowWidth) / 2, 0});
-  auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-  scroll.content = &contentRect;
-  auto& list = viewport.AddComponent<engine::ListView>();
+  engine::ListView& list =
+      kit::ScrollList(card, (kStoreCardWidth - kListWidth) / 2, 108, kListWidth, kStoreCardHeight - 108 - 16, kRowWidth);
   list.paddingTop = 6;
   list.paddingBottom = 6;
   store.scroller = &list;

@@ -61,6 +61,8 @@ BoardMove ChooseBoardMove(const BoardPicture& board) {
   for (const LockPicture& lock : board.locks)
     if (lock.price <= board.diamonds && (!cheapest || lock.price < cheapest->price)) cheapest = &lock;
   if (cheapest) return {Kind::BuyLock, cheapest->identifier};
+  if (board.affordableBuilding >= 0) return {Kind::BuyBuilding, board.affordableBuilding};
+  if (board.turboDue) return {Kind::TurboBurst};
 
   if (board.quickBuyAffordable && board.freeSlots > 0) return {Kind::QuickBuy};
 
@@ -84,6 +86,8 @@ const char* MoveName(BoardMove::Kind kind) {
     case BoardMove::Kind::TapBonus: return "tap bonus";
     case BoardMove::Kind::Merge: return "merge";
     case BoardMove::Kind::BuyLock: return "buy lock";
+    case BoardMove::Kind::BuyBuilding: return "buy building";
+    case BoardMove::Kind::TurboBurst: return "turbo burst";
     case BoardMove::Kind::QuickBuy: return "quick buy";
     case BoardMove::Kind::Trash: return "trash";
   }

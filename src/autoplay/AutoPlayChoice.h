@@ -32,13 +32,16 @@ struct BoardPicture {
   long long diamonds = 0;
   std::vector<LockPicture> locks;  // locks still on the board
   int awakeBonus = -1;             // an awake, reachable bonus cell (the caller's number), or -1
+  int affordableBuilding = -1;     // the cheapest unbought building the power covers, or -1
+  bool turboDue = false;           // time for another burst of taps on the turbo
   std::vector<int> keepLevels;     // levels saved up to pay a booster with: never merged
 };
 
 struct BoardMove {
-  enum class Kind { Wait, OpenBox, TapBonus, Merge, BuyLock, QuickBuy, Trash };
+  enum class Kind { Wait, OpenBox, TapBonus, Merge, BuyLock, BuyBuilding, TurboBurst, QuickBuy, Trash };
   Kind kind = Kind::Wait;
-  int from = -1;  // OpenBox, Merge, Trash: the slot; TapBonus: the bonus cell; BuyLock: the lock
+  int from = -1;  // OpenBox, Merge, Trash: the slot; TapBonus: the bonus cell; BuyLock: the lock;
+                  // BuyBuilding: the building
   int to = -1;    // Merge: the slot dragged onto
 };
 
@@ -52,8 +55,9 @@ std::optional<std::pair<int, int>> ChooseMerge(const std::vector<SlotPicture>& s
 std::vector<int> LevelsToKeep(const std::vector<int>& priceLevels, int highestLevel);
 
 // One thing to do, in this order: open a box; tap an awake bonus cell; merge; buy a lock the
-// diamonds cover (the cheapest); quick-buy a chip when a slot is free; on a full board where nothing
-// merges, drop the lowest chip into the trash. Wait when none of these applies.
+// diamonds cover (the cheapest); buy a building the power covers; tap a burst on the turbo when
+// one is due; quick-buy a chip when a slot is free; on a full board where nothing merges, drop the
+// lowest chip into the trash. Wait when none of these applies.
 BoardMove ChooseBoardMove(const BoardPicture& board);
 
 const char* MoveName(BoardMove::Kind kind);

@@ -21,14 +21,20 @@
 #include "boosters/AdsBooster.h"
 #include "boosters/AdsBoosterWindow.h"
 #include "boosters/BoosterPages.h"
+#include "boosters/BuildBoostItem.h"
+#include "boosters/BuildingBoosterManager.h"
+#include "boosters/BuildingBoosterWindow.h"
+#include "boosters/HelpTurbo.h"
 #include "boosters/PermanentBooster.h"
 #include "boosters/PermanentBoosterLevelUp.h"
+#include "boosters/TurboSlot.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/RectTransform.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Button.h"
@@ -59,6 +65,40 @@ constexpr double kLookSeconds = 0.3;    // between one thing done and the next l
 constexpr double kSettleSeconds = 0.6;  // a page that just opened plays its clip first
 constexpr double kDragSeconds = 0.25;
 constexpr double kBonusMemorySeconds = 3;  // a bonus cell tapped once is not tapped again this wake-up
+// A burst of quick taps makes the turbo (the gauge loses three taps a second, so thirty in a row are
+// not quite enough); it holds for a minute, and another burst follows half a minute after it ends.
+constexpr int kTurboBurstTaps = 40;
+constexpr double kTurboBurstEvery = 90;
+constexpr float kListStepPoints = 300;  // how far one drag scrolls the buildings' list
+
+// Steps run one after the other, each to its end.
+class Sequence final : public ScriptStep {
+ public:
+  explicit Sequence(std::vector<std::unique_ptr<ScriptStep>> steps) : steps_(std::move(steps)) {}
+  Status Run(ScriptContext& c) override {
+    while (next_ < steps_.size()) {
+      if (c.RunInner(*steps_[next_], call_++) == Status::Continue) return Status::Continue;
+      ++next_;
+      call_ = 0;
+    }
+    return Status::Done;
+  }
+
+ private:
+  std::vector<std::unique_ptr<ScriptStep>> steps_;
+  size_t next_ = 0;
+  int call_ = 0;
+};
+
+// The cheapest building not bought yet, when the power covers it (the buildings come cheapest first).
+int AffordableBuilding(const CurrentUser& user) {
+  BuildingBoosterManager* manager = BuildingBoosterManager::main;
+  if (!manager) return -1;
+  const BigInteger power = const_cast<CurrentUser&>(user).power();
+  for (const BuildingBoostInfo& info : manager->lBoostInfo)
+    if (!info.isActive()) return info.cost <= power ? info.index : -1;
+  return -1;
+}
 
 bool Usable(const engine::Button* button) {
   return button && button->gameObject().activeInHierarchy() && button->IsInteractable();
@@ -252,6 +292,8 @@ class AutoPlayStep final : public ScriptStep {
     } else if (name == CheckItemCount::kPage) {
       if (auto* check = engine.FindObjectOfType<CheckItemCount>()) button = FirstUsable({check->okBtn});
       what = "the not-enough page's OK button";
+    } else if (name == BuildingBoosterWindow::kPage) {
+      if (BuyBuilding(c)) return;
     } else if (name == SlotActiveBtn::kPage) {
       SlotActiveBtn* lock = SlotActiveBtn::curBtn.get();
       CurrentUser* user = CurrentUser::main.get();
@@ -261,6 +303,7 @@ class AutoPlayStep final : public ScriptStep {
     } else if (name == kBoostsPage) {
       const std::string wanted = WantedBoosterPage();
       if (!wanted.empty()) button = PageButton(engine, wanted);
+      else if (ToBuildings(c)) return;
       what = "the Boosts entry of " + wanted;
     } else if (name == kPowerBoosterPage || name == kOfflineBoosterPage) {
       for (PermanentBoosterLevelUp* panel : engine.FindObjectsOfType<PermanentBoosterLevelUp>())
@@ -344,6 +387,9 @@ class AutoPlayStep final : public ScriptStep {
       }
     }
 
+    board.affordableBuilding = AffordableBuilding(*user);
+    board.turboDue = TurboSlot::main && (Now(c) >= nextTurboBurst_ || engine.FindObjectOfType<HelpTurbo>());
+
     const BoardMove move = ChooseBoardMove(board);
     auto slotPoint = [&](int index) { return BoardScreenPoint(*slots.at(index), "slot " + std::to_string(index)); };
     auto level = [&](int index) { return std::to_string(slots.at(index)->chip ? slots.at(index)->chip->level() : 0); };
@@ -369,6 +415,12 @@ class AutoPlayStep final : public ScriptStep {
         if (Reaches(lock, at)) Tap(c, at, "lock " + std::to_string(move.from));
         return;
       }
+      case BoardMove::Kind::BuyBuilding:
+        if (engine::Button* open = PageButton(engine, kBoostsPage)) TapButton(c, *open, "the Boosts button");
+        return;
+      case BoardMove::Kind::TurboBurst:
+        TurboBurst(c);
+        return;
       case BoardMove::Kind::QuickBuy:
         TapButton(c, *quick->buyBtn, "quick buy");
         return;
@@ -376,6 +428,71 @@ class AutoPlayStep final : public ScriptStep {
         Drag(c, slotPoint(move.from), BoardScreenPoint(*trash, "the trash slot"),
              "slot " + std::to_string(move.from) + " to the trash (level " + level(move.from) + ")");
         return;
+    }
+  }
+
+  // On a page leading to the buildings (the Boosts place) while one is affordable: its entry, the
+  // page scrolled to it first; false when there is nothing to buy there.
+  bool ToBuildings(ScriptContext& c) {
+    CurrentUser* user = CurrentUser::main.get();
+    engine::Button* entry = PageButton(c.engine(), BuildingBoosterWindow::kPage);
+    if (!entry || !user || AffordableBuilding(*user) < 0) return false;
+    const Vec2 at = Middle(*entry);
+    engine::Graphic* top = engine::EventSystem::Raycast(at);
+    if (top && top->transform().IsChildOf(entry->transform())) {
+      TapButton(c, *entry, "the buildings' entry");
+    } else {
+      const Vec2 middle{360, 640};
+      Drag(c, middle, middle + Vec2{0, kListStepPoints}, "the page up to the buildings' entry");
+    }
+    return true;
+  }
+
+  // On the buildings page: the affordable building's buy button, scrolling the list to it first;
+  // false when there is nothing (more) to buy, so the page is left.
+  bool BuyBuilding(ScriptContext& c) {
+    CurrentUser* user = CurrentUser::main.get();
+    auto* window = c.engine().FindObjectOfType<BuildingBoosterWindow>();
+    const int index = user ? AffordableBuilding(*user) : -1;
+    if (!window || !window->scroller || index < 0) return false;
+    engine::ListView& list = *window->scroller;
+    if (engine::GameObject* view = list.ViewOf(index)) {
+      auto* row = view->GetComponent<BuildBoostItem>();
+      const engine::Rect shown = engine::RectTransform::Of(list.gameObject()).WorldRect();
+      if (row && Usable(row->buyBtn) && shown.Contains(Middle(*row->buyBtn))) {
+        TapButton(c, *row->buyBtn, "the buy button of building " + std::to_string(index));
+        return true;
+      }
+    }
+    const std::vector<int> visible = list.visibleRows();
+    const bool below = visible.empty() || index > visible.front();
+    const Vec2 middle = engine::RectTransform::Of(list.gameObject()).WorldRect().Center();
+    const Vec2 to = middle + Vec2{0, below ? kListStepPoints : -kListStepPoints};
+    Drag(c, middle, to, std::string("the buildings' list ") + (below ? "up" : "down"));
+    return true;
+  }
+
+  // Quick taps on the turbo's area, where nothing else takes them.
+  void TurboBurst(ScriptContext& c) {
+    nextTurboBurst_ = Now(c) + kTurboBurstEvery;
+    TurboSlot* slot = TurboSlot::main;
+    if (!slot) return;
+    // The turbo's tutorial step covers the area and takes the taps itself.
+    if (auto* help = c.engine().FindObjectOfType<HelpTurbo>()) {
+      const Vec2 point = Middle(*help);
+      std::vector<std::unique_ptr<ScriptStep>> taps;
+      for (int i = 0; i < help->TouchCount; ++i) taps.push_back(steps::Tap([point] { return point; }));
+      Start(c, std::make_unique<Sequence>(std::move(taps)), "the turbo's tutorial taps");
+      return;
+    }
+    Vec2 at = BoardScreenPoint(*slot, "the turbo area");
+    for (float dx : {0.f, -160.f, 160.f}) {
+      const Vec2 point{at.x + dx, at.y};
+      if (!Reaches(*slot, point)) continue;
+      std::vector<std::unique_ptr<ScriptStep>> taps;
+      for (int i = 0; i < kTurboBurstTaps; ++i) taps.push_back(steps::Tap([point] { return point; }));
+      Start(c, std::make_unique<Sequence>(std::move(taps)), "a burst of taps on the turbo");
+      return;
     }
   }
 
@@ -389,6 +506,7 @@ class AutoPlayStep final : public ScriptStep {
   double pageSince_ = 0;
   engine::Ref<AddPowerClickSlot> lastBonus_;
   double lastBonusAt_ = 0;
+  double nextTurboBurst_ = 0;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "board/ChipStore.h"
 #include "board/SlotActiveBtn.h"
 #include "board/SuggestionChipBigSale.h"
+#include "boosters/BuildingBoosterWindow.h"
 #include "core/CurrentUser.h"
 #include "core/DataObject.h"
 #include "core/TrueTime.h"
@@ -30,6 +31,7 @@
 #include "scenes/QuitPage.h"
 #include "scenes/Scenes.h"
 #include "scenes/SettingsPage.h"
+#include "scenes/TurboLayout.h"
 #include "services/MyAdvertising.h"
 #include "support/InputPump.h"
 #include "support/TempFolder.h"
@@ -110,6 +112,8 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
       {"the offline booster", [&] { Show(scenes::kOfflineBoosterPage); }, UIAssistant::kFieldPage, {}},
       {"the speed booster", [&] { Show(scenes::kSpeedBoosterPage); }, UIAssistant::kFieldPage, {}},
       {"the store", [&] { Show(ChipStore::kPage); }, UIAssistant::kFieldPage, {}},
+      {"the buildings", [&] { Show(BuildingBoosterWindow::kPage); }, UIAssistant::kFieldPage, {}},
+      {"the turbo shop", [&] { Show(scenes::kTurboShopPage); }, UIAssistant::kFieldPage, {}},
       {"the shortfall over the store",
        [&] {
          Show(ChipStore::kPage);

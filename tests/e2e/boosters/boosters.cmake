@@ -5,6 +5,7 @@
 # permanent: the power booster bought on its page for three level-4 chips, then for three of five
 #            level-6 chips, and its last row ("Max") that sells nothing.
 # timed:     booster time granted twice in one go and once more later adds up.
+# buildings, turbo, shots: see below.
 # money_*:   the earnings boost after an advertisement watched (fill), skipped (skip) or failed
 #            (fail); watched, it runs on after a restart inside its time and is over after one past it.
 set(BOOSTERS_E2E_DATA ${E2E_DATA}/boosters)
@@ -50,3 +51,26 @@ foreach(case "later;2026-12-23T08:20:00Z" "over;2026-12-23T09:00:00Z")
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(e2e.boosters.money_${next} PROPERTIES FIXTURES_REQUIRED boosters_fresh_data LABELS e2e)
 endforeach()
+
+# buildings: the first building bought for power raises the rate; buildings_restart: the next run
+# over the same data finds it bought.
+e2e_test(e2e.boosters.buildings FIXTURES_REQUIRED boosters_fresh_data FIXTURES_SETUP boosters_building_bought
+  ARGS ${BOOSTERS_E2E_RUN} --dev --data-dir ${BOOSTERS_E2E_DATA}/buildings --script ${CMAKE_CURRENT_LIST_DIR}/buildings.script)
+e2e_test(e2e.boosters.buildings_restart FIXTURES_REQUIRED boosters_building_bought
+  ARGS ${BOOSTERS_E2E_RUN} --data-dir ${BOOSTERS_E2E_DATA}/buildings --script ${CMAKE_CURRENT_LIST_DIR}/buildings_restart.script)
+
+# turbo: the tutorial's taps, the made turbo for 60 s with faster workers, the item shop.
+e2e_test(e2e.boosters.turbo FIXTURES_REQUIRED boosters_fresh_data
+  ARGS ${BOOSTERS_E2E_RUN} --dev --data-dir ${BOOSTERS_E2E_DATA}/turbo --script ${CMAKE_CURRENT_LIST_DIR}/turbo.script)
+
+# Screenshots of the Boosts place, the buildings window, the turbo gauge, shop and tutorial, in
+# English (in boosters-shots/ of the build's e2e folder) and in Korean (in ko/boosters-shots/).
+e2e_test(e2e.boosters.shots FIXTURES_REQUIRED boosters_fresh_data
+  ARGS ${BOOSTERS_E2E_RUN} --dev --data-dir ${BOOSTERS_E2E_DATA}/shots --script ${CMAKE_CURRENT_LIST_DIR}/shots.script)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/ko)
+add_test(NAME e2e.boosters.shots_korean
+  COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${BOOSTERS_E2E_DATA}/shots_korean
+          -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR} -DFIRST=korean -DFIRST_AT=2026-12-23T08:00:00Z
+          -DSECOND=shots -DSECOND_AT=2026-12-23T08:00:10Z -DSECOND_ARGS=--dev -P ${CMAKE_CURRENT_LIST_DIR}/../two_runs.cmake
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/ko)
+set_tests_properties(e2e.boosters.shots_korean PROPERTIES FIXTURES_REQUIRED boosters_fresh_data LABELS e2e)

@@ -1,0 +1,86 @@
+#include "scenes/BoosterPageParts.h"
+
+#include "effects/BurstEffect.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/Layout.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "ui/AndroidBackButton.h"
+#include "ui/CPanel.h"
+#include "ui/ShowPageBtn.h"
+
+namespace scenes::boosterkit {
+
+using engine::GameObject;
+using engine::layout::At;
+using engine::layout::Child;
+
+GameObject& Panel(GameObject& canvas, const std::string& name, chipmerge::CPanel*& panel) {
+  GameObject& object = Child(canvas, name);
+  object.SetActive(false);  // nothing below wakes before its page first shows it
+  engine::RectTransform::Of(object).Stretch();
+  panel = &chipmerge::CPanel::AddTo(object, "PanelShow", "PanelHide");
+  return object;
+}
+
+engine::Image& PictureAt(GameObject& parent, const std::string& name, const char* sprite, float x, float y, float w,
+                         float h, engine::Color color) {
+  GameObject& object = Child(parent, name);
+  At(object, x, y, w, h);
+  return kit::Picture(object, sprite, color);
+}
+
+engine::Button& PillButton(GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                           engine::Color face) {
+  GameObject& object = Child(parent, name);
+  At(object, x, y, w, h);
+  kit::Picture(object, "ui/button", face, true);
+  return object.AddComponent<engine::Button>();
+}
+
+GameObject& Card(GameObject& panel, float x, float y, float w, float h, const char* icon, const char* title) {
+  GameObject& card = Child(panel, "Card");
+  At(card, x, y, w, h);
+  kit::Picture(card, "ui/panel", kCard, true);
+  PictureAt(card, "Icon", icon, 22, 12, 84, 84);
+  engine::Label& caption = kit::TextAt(card, "Title", 120, 18, w - 240, 72, 46, engine::TextAnchor::MiddleCenter, kGold);
+  caption.gameObject().AddComponent<kit::PhraseCaption>(title);
+
+  engine::Button& close = PillButton(card, "Close", w - 22 - 76, 16, 76, 76, kRose);
+  kit::TextAt(close.gameObject(), "Glyph", 0, 0, 76, 72, 40, engine::TextAnchor::MiddleCenter, engine::Color::White())
+      .text = "\u2715";  // a multiplication x
+  close.gameObject().AddComponent<chipmerge::ShowPageBtn>().isShowPreviousPage = true;
+  close.gameObject().AddComponent<chipmerge::AndroidBackButton>();
+  return card;
+}
+
+const engine::Template& UpgradeBurst() {
+  static const engine::Template burst{"UpgradeBurst", [](GameObject& root) {
+    engine::RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
+    for (int i = 0; i < 10; ++i) {
+      GameObject& spark = Child(root, "Spark" + std::to_string(i));
+      engine::RectTransform::Of(spark).Place({0.5f, 0.5f}, {36, 36});
+      kit::Picture(spark, "star", i % 2 ? kGold : kDiamondText);
+    }
+    auto& effect = root.AddComponent<chipmerge::BurstEffect>();
+    effect.duration = 0.6f;
+    effect.distance = 150;
+    effect.pieces = {1, 0.3f, engine::Ease::OutQuad};
+  }};
+  return burst;
+}
+
+GameObject& BandHud(GameObject& field) {
+  if (engine::Transform* found = field.transform().Find("BandHud")) return found->gameObject();
+  GameObject& hud = Child(field, "BandHud");
+  engine::RectTransform::Of(hud).Stretch();
+  return hud;
+}
+
+void UnderEffects(GameObject& canvas, GameObject& panel) {
+  if (engine::Transform* effects = canvas.transform().Find("Effects"))
+    panel.transform().SetSiblingIndex(effects->GetSiblingIndex());
+}
+
+}  // namespace scenes::boosterkit

@@ -1,0 +1,254 @@
+#include "scenes/TurboLayout.h"
+
+#include <deque>
+#include <string>
+#include <tuple>
+
+#include "board/TurboTouchEffect.h"
+#include "boosters/BoosterTables.h"
+#include "boosters/CurTurboItemInfo.h"
+#include "boosters/HelpTurbo.h"
+#include "boosters/TurboBoosterShop.h"
+#include "boosters/TurboManager.h"
+#include "boosters/TurboSlot.h"
+#include "core/CurrentUser.h"
+#include "core/MySpawnPool.h"
+#include "effects/BurstEffect.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/Layout.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "scenes/BoostPages.h"
+#include "scenes/BoosterPageParts.h"
+#include "scenes/SceneryBonus.h"
+#include "shell/HelpManager.h"
+#include "shell/MyGameAssistant.h"
+#include "ui/CPanel.h"
+#include "ui/LocalizationAssistant.h"
+#include "ui/ShowPageBtn.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace boosterkit;
+using namespace chipmerge;
+using engine::Color;
+using engine::GameObject;
+using engine::Label;
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::layout::At;
+using engine::layout::Child;
+
+// The scenery band between the top bar and the board, in screen points from the top (the board
+// camera shows 100 points per world unit around the screen's middle).
+constexpr float kBandTop = 106;
+constexpr float kBandBottom = 338;
+constexpr float kSlotDepth = 1;  // behind the scenery's bonus cell (z 0), which takes its own taps
+
+// The gauge at the band's right edge.
+constexpr float kGaugeX = 664, kGaugeY = 116, kGaugeW = 44, kGaugeH = 214;
+
+// Each item's colour, for its tap burst (the art's ring colours, item 1 first).
+constexpr Color kItemColors[] = {kBlue, kTeal, kAmber, kRose, Color::Hex(0xC38FFF), kGold};
+
+float WorldY(float screenFromTop) { return (640.f - screenFromTop) / 100.f; }
+
+// Sparks of the item's colour where a tap lands on the band.
+const engine::Template& TapBurst(size_t item) {
+  static std::deque<engine::Template> bursts;
+  while (bursts.size() <= item) {
+    const Color color = kItemColors[bursts.size() % std::size(kItemColors)];
+    bursts.push_back({"TurboTapBurst" + std::to_string(bursts.size() + 1), [color](GameObject& root) {
+      RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
+      for (int i = 0; i < 6; ++i) {
+        GameObject& spark = Child(root, "Spark" + std::to_string(i));
+        RectTransform::Of(spark).Place({0.5f, 0.5f}, {26, 26});
+        kit::Picture(spark, "star", i % 2 ? color : Color::White());
+      }
+      auto& burst = root.AddComponent<BurstEffect>();
+      burst.duration = 0.4f;
+      burst.distance = 64;
+      burst.turn = 45;
+      burst.pieces = {1, 0.2f, engine::Ease::OutQuad};
+    }});
+  }
+  return bursts[item];
+}
+
+void LoadItems(TurboManager& turbo) {
+  try {
+    turbo.lTurboItems = BoosterTables::LoadTurboItems(BoosterTables::TurboFile());
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("the turbo has no items: ") + e.what());
+    return;
+  }
+  for (size_t i = 0; i < turbo.lTurboItems.size(); ++i) turbo.lTurboItems[i].effect = &TapBurst(i);
+}
+
+// The gauge: a capsule filling upwards, with the turbo's bolt on top; and the readout of the power
+// per second with the turbo and the rate, at the band's top left.
+void BuildGauge(GameObject& field, TurboManager& turbo) {
+  GameObject& gauge = Child(field, "TurboGauge");
+  At(gauge, kGaugeX, kGaugeY, kGaugeW, kGaugeH);
+  kit::Picture(gauge, "ui/button", kWell);
+  GameObject& area = Child(gauge, "FillArea");
+  At(area, 8, 46, kGaugeW - 16, kGaugeH - 54);
+  GameObject& fill = Child(area, "Fill");
+  RectTransform::Of(fill).Stretch();
+  turbo.gageBar = &kit::Picture(fill, "ui/button", kTeal);
+  turbo.turboGageColor = kGold;
+  auto& slider = gauge.AddComponent<engine::Slider>();
+  slider.interactable = false;  // it shows the turbo; taps go to the band behind it
+  slider.direction = engine::Slider::Direction::BottomToTop;
+  slider.fillRect = &RectTransform::Of(fill);
+  turbo.turboGage = &slider;
+  GameObject& icon = Child(gauge, "Icon");
+  At(icon, 2, 2, kGaugeW - 4, kGaugeW - 4);
+  kit::Picture(icon, "turbo/gauge_icon");
+  auto& pulse = icon.AddComponent<engine::Animation>();
+  pulse.AddClip("Pulse");
+  turbo.effectAni = &pulse;
+
+  GameObject& readout = Child(field, "TurboReadout");
+  At(readout, 12, kGaugeY, 250, 44);
+  kit::Picture(readout, "ui/button", kDeepShade);
+  PictureAt(readout, "Icon", "icons/power", 6, 6, 32, 32);
+  Label& power = kit::TextAt(readout, "Power", 42, 0, 128, 44, 24, TextAnchor::MiddleLeft, kPowerText);
+  turbo.curPowerLbl = &power;
+  Label& rate = kit::TextAt(readout, "Rate", 170, 0, 72, 44, 22, TextAnchor::MiddleRight, kTeal);
+  turbo.turboRateLbl = &rate;
+}
+
+// The band itself takes the taps, through the board's input.
+TurboSlot& BuildTapArea(engine::Engine& engine) {
+  GameObject& area = engine.CreateObject("TurboSlot");
+  area.transform().SetPosition({0, (WorldY(kBandTop) + WorldY(kBandBottom)) / 2, kSlotDepth});
+  auto& hit = area.AddComponent<engine::BoxCollider2D>();
+  hit.isTrigger = true;
+  hit.size = {7.2f, (kBandBottom - kBandTop) / 100.f};
+  return area.AddComponent<TurboSlot>();
+}
+
+// "Lv.2 · +75.0%"
+std::string TurboStatus() {
+  const TurboManager* turbo = TurboManager::main;
+  if (!turbo || !turbo->curTurboItem) return "";
+  return Phrase("Boosts/Turbo/status", turbo->turboItemIndex + 1, engine::Format("{0:f1}", turbo->curTurboItem->boostRate * 100));
+}
+
+// The next item is there and the diamonds cover it.
+bool TurboAffordable() {
+  const TurboManager* turbo = TurboManager::main;
+  return turbo && turbo->nextTurboItem && CurrentUser::main &&
+         CurrentUser::main->GetCount(ItemID::Diamond) >= turbo->nextTurboItem->priceDiamondCount;
+}
+
+TurboBoosterShop& BuildShop(GameObject& canvas, UIAssistant& ui, UIAssistant::Page*& page) {
+  CPanel* cpanel = nullptr;
+  GameObject& panel = Panel(canvas, "TurboShopPanel", cpanel);
+  GameObject& dim = Child(panel, "Dim");
+  At(dim, 0, 0, 720, 1280);
+  kit::Picture(dim, nullptr, kDeepShade, true);
+  constexpr float w = 640, h = 760;
+  GameObject& card = Card(panel, (720 - w) / 2, 250, w, h, "turbo/gauge_icon", PhraseKey("Turbo/Title"));
+
+  Label& explain = kit::TextAt(card, "Explain", 40, 108, w - 80, 96, 28, TextAnchor::MiddleCenter, kSoftText);
+  explain.wrap = true;
+  explain.gameObject().AddComponent<kit::PhraseCaption>(PhraseKey("Turbo/Explain"));
+
+  // The item in use.
+  GameObject& current = Child(card, "Current");
+  At(current, 32, 220, w - 64, 150);
+  kit::Picture(current, "ui/panel", kRow);
+  auto& info = current.AddComponent<CurTurboItemInfo>();
+  info.icon = &PictureAt(current, "Icon", "turbo/turbo_1", 16, 11, 128, 128);
+  kit::Caption(current, "Caption", PhraseKey("Turbo/Current"), 290, 46, 260, 44, 28, kSoftText);
+  info.effectLbl = &kit::TextAt(current, "Effect", 160, 76, 260, 56, 40, TextAnchor::MiddleCenter, kTeal);
+
+  // The next item, its price and the buy button.
+  GameObject& next = Child(card, "Next");
+  At(next, 32, 394, w - 64, 320);
+  kit::Picture(next, "ui/panel", kRow);
+  auto& shop = next.AddComponent<TurboBoosterShop>();
+  kit::Caption(next, "Caption", PhraseKey("Turbo/Next"), (w - 64) / 2, 34, w - 120, 44, 28, kSoftText);
+  shop.icon = &PictureAt(next, "Icon", "turbo/turbo_2", 24, 64, 128, 128);
+  shop.levelLbl = &kit::TextAt(next, "Level", 168, 70, 380, 48, 36, TextAnchor::MiddleLeft, kText);
+  shop.effectLbl = &kit::TextAt(next, "Effect", 168, 124, 380, 56, 34, TextAnchor::MiddleLeft, kTeal);
+  engine::Button& buy = PillButton(next, "Buy", (w - 64 - 300) / 2, 214, 300, 88, kBlue);
+  PictureAt(buy.gameObject(), "Diamond", "icons/diamond", 36, 14, 60, 60);
+  shop.costLbl = &kit::TextAt(buy.gameObject(), "Price", 100, 4, 170, 78, 40, TextAnchor::MiddleCenter, kInk);
+  shop.diamondPurchaseBtn = &buy;
+  shop.effect = &UpgradeBurst();
+
+  UnderEffects(canvas, panel);
+  page = &kit::AddPageOverField(ui, canvas, kTurboShopPage, *cpanel);
+  return shop;
+}
+
+// The tutorial's second turbo step: the band lit up, asking for five taps.
+const engine::Template kHelpTurboStep{"HelpTurbo", [](GameObject& root) {
+  RectTransform::Of(root).Stretch();
+  GameObject& area = Child(root, "TapArea");
+  At(area, 0, kBandTop, 720, kBandBottom - kBandTop);
+  kit::Picture(area, "ui/panel", Color(1, 0.85f, 0.4f, 0.2f), true);
+  auto& step = area.AddComponent<HelpTurbo>();
+  // A gold frame round the band and a finger's mark in its middle: tap here.
+  const float h = kBandBottom - kBandTop;
+  for (const auto& [name, x, y, w, hh] : {std::tuple{"Top", 0.f, 0.f, 720.f, 4.f}, std::tuple{"Bottom", 0.f, h - 4, 720.f, 4.f},
+                                          std::tuple{"Left", 0.f, 0.f, 4.f, h}, std::tuple{"Right", 716.f, 0.f, 4.f, h}})
+    PictureAt(area, name, "square", x, y, w, hh, kGold).preserveAspect = false;
+  PictureAt(area, "Finger", "circle", 360 - 44, h / 2 - 44, 88, 88, Color(1, 1, 1, 0.3f));
+  PictureAt(area, "FingerCore", "circle", 360 - 18, h / 2 - 18, 36, 36, Color(1, 1, 1, 0.8f));
+  GameObject& bubble = Child(root, "Bubble");
+  kit::Centered(bubble, 360, kBandBottom + 110, 620, 118);
+  kit::Picture(bubble, "ui/panel", kBubble);
+  GameObject& text = Child(bubble, "Text");
+  RectTransform::Of(text).Stretch();
+  RectTransform::Of(text).SetOffsetMin({28, 10});
+  RectTransform::Of(text).SetOffsetMax({-28, -10});
+  Label& label = kit::Text(text, 32, kCream);
+  label.wrap = true;
+  step.lbl = &label;
+}};
+
+}  // namespace
+
+void AddTurboHelp() {
+  HelpManager* help = HelpManager::main;
+  if (!help) return;
+  for (HelpManager::Help& entry : help->lHelps)
+    if (entry.key == "Turbo") entry.helpGos.push_back({false, 0, nullptr, false, &kHelpTurboStep});
+}
+
+TurboLayout BuildTurbo(engine::Engine& engine, GameObject& canvas, UIAssistant& ui, BoostsPlace* place) {
+  TurboLayout out;
+  TurboManager* turbo = TurboManager::main;
+  if (!turbo) turbo = &engine.CreateObject("TurboManager").AddComponent<TurboManager>();
+  out.manager = turbo;
+  LoadItems(*turbo);
+  turbo->touchEffect = &TurboTouchEffectTemplate();
+  if (MySpawnPool* pool = MySpawnPool::main) {
+    pool->myUIItemPrefab.emplace_back(&TapBurst(0), 2);
+  }
+  out.slot = &BuildTapArea(engine);
+
+  if (engine::Transform* field = canvas.transform().Find("FieldPanel")) {
+    BuildGauge(BandHud(field->gameObject()), *turbo);
+  } else {
+    engine::Log::Error("the turbo's gauge needs the field page; build the interface first");
+  }
+  out.shop = &BuildShop(canvas, ui, out.shopPage);
+  if (place)
+    place->Add({"Turbo", "turbo/turbo_1", PhraseKey("Turbo/Title"), kTurboShopPage, TurboStatus, TurboAffordable});
+  return out;
+}
+
+}  // namespace scenes

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Object.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace chipmerge {
+
+// The current item's badge: its icon and "+{0:f1}%" of its rate, on every counter refresh.
+class CurTurboItemInfo : public engine::Component {
+ public:
+  engine::Image* icon = nullptr;
+  engine::Label* effectLbl = nullptr;
+
+  void Refresh();
+
+ protected:
+  void OnEnable() override;
+};
+
+}  // namespace chipmerge
