@@ -43,6 +43,7 @@
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/BonusPages.h"
+#include "scenes/PrizePages.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
 #include "scenes/Scenery.h"
@@ -246,6 +247,8 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   // The bonus carrier over the scenery, and the power offers opened from the bottom bar.
   BuildBonusCarrier(fieldPanel->gameObject());
   BuildBonusOffers(canvasObject, ui);
+  // The daily reward, the lucky wheel and the shop.
+  BuildPrizePages(engine, canvasObject, ui);
 
   // Points the game aims at: the middle of the screen and its bottom edge.
   GameObject& center = Child(canvasObject, MyGameAssistant::kCenterTag);

@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DateTime.h"
+#include "rewards/DailyRewardManager.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RewardMultiplyer.h"
 #include "scenes/BonusPages.h"
@@ -50,6 +51,7 @@ class BackKey : public ::testing::Test {
     record.lastChipLevel = 6;
     record.spawnTime = engine::DateTime(kStart.AddDays(30).ticks, engine::DateTimeKind::Utc).ToBinary();
     seed.SetText(ChipManager::kSaveKey, ToDataJson(record));
+    seed.SetText("DailyRewardtime", kStart.AddDays(1).ToTicksText());  // no daily reward gets in the way
     seed.Save();
 
     engine_ = std::make_unique<engine::Engine>();
@@ -144,6 +146,17 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
        },
        UIAssistant::kFieldPage,
        [&](const BigInteger&) { EXPECT_EQ(CurrentUser::main->GetCount(ItemID::Diamond), diamonds + 5); }},
+      {"the daily reward",
+       [&] {
+         diamonds = CurrentUser::main->GetCount(ItemID::Diamond);
+         DailyRewardManager::main->task->nextReward.reset();  // due now
+         Show(DailyRewardManager::kPage);
+       },
+       UIAssistant::kFieldPage,
+       // Taken as its collect button takes it.
+       [&](const BigInteger&) {
+         EXPECT_EQ(CurrentUser::main->GetCount(ItemID::Diamond), diamonds + DailyRewardManager::main->rewards[0].count);
+       }},
   };
   std::set<std::string> visited;
   for (const Case& c : cases) {

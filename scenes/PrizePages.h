@@ -1,0 +1,33 @@
+#pragma once
+// The pages of the daily reward, the lucky wheel and the shop, their managers, and the board's
+// buttons that open the wheel and the shop (a column at the right edge under the top bar).
+//
+//   scenes::BuildPrizePages(engine, canvasObject, *ui);   // before the UIAssistant starts
+//
+// Named objects (scripts can tap them):
+//   DailyRewardPanel/Card/{Collect,AdsBtn}, DailyRewardPanel/Card/Days/Day1 … Day7
+//   SpinWheelPanel/Card/{AdsSpin,DiamondSpin,Close}, SpinWheelPanel/Card/Wheel/Item#0 … Item#7
+//   ShopPanel/Card/{Close}, ShopPanel/Card/Offers/<offer id>/Buy
+//   PurchaseSheetPanel/Sheet/{Confirm,Cancel}
+//   FieldPanel/PrizeButtons/{WheelButton,ShopButton}
+#include "engine/core/Engine.h"
+#include "ui/UIAssistant.h"
+
+namespace chipmerge {
+class DailyRewardManager;
+class DailyRewardWindow;
+}  // namespace chipmerge
+
+namespace scenes {
+
+struct PrizePages {
+  chipmerge::DailyRewardManager* daily = nullptr;
+  chipmerge::DailyRewardWindow* dailyWindow = nullptr;
+};
+
+PrizePages BuildPrizePages(engine::Engine& engine, engine::GameObject& canvas, chipmerge::UIAssistant& ui);
+
+// The daily reward's page and manager (BuildPrizePages builds it with the rest).
+PrizePages BuildDailyRewardPage(engine::Engine& engine, engine::GameObject& canvas, chipmerge::UIAssistant& ui);
+
+}  // namespace scenes
