@@ -55,6 +55,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       ->check(CLI::PositiveNumber);
   cli.add_option("--ads", options.ads, "What the sandbox advertising network does: fill (default), skip, fail or none")
       ->check(CLI::IsMember({"fill", "skip", "fail", "none"}, CLI::ignore_case));
+  cli.add_option("--billing", options.billing,
+                 "What the sandbox store does with a payment: ok (default), cancel, fail or pending")
+      ->check(CLI::IsMember({"ok", "cancel", "fail", "pending"}, CLI::ignore_case));
   cli.add_option("--ads-check", options.adsCheck,
                  "Address the advertising's connection check fetches before it starts, instead of the studio's "
                  "(empty: no connection; off: no check, the sandbox network is reachable)");

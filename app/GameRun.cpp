@@ -21,6 +21,7 @@
 #include "autoplay/AutoPlayer.h"
 #include "services/MyAdvertising.h"
 #include "services/SandboxAdProvider.h"
+#include "services/SandboxBillingProvider.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/demo/MotionDemo.h"
 
@@ -81,6 +82,8 @@ int RunGame(const Options& options) {
 
   chipmerge::SandboxAdProvider::SetFill(chipmerge::ParseAdFill(options.ads).value_or(chipmerge::AdFill::Fill));
   if (options.adsCheck) chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck);
+  chipmerge::SandboxBillingProvider::SetOutcome(
+      chipmerge::ParseBillingOutcome(options.billing).value_or(chipmerge::BillingOutcome::Ok));
   scenes::TitleSceneSettings title;
   if (options.versionUrl) title.versionUrl = *options.versionUrl;
   if (options.versionWait) title.versionAnswerSeconds = *options.versionWait;

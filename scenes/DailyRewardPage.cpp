@@ -72,18 +72,12 @@ PrizePages BuildDailyRewardPage(engine::Engine& engine, GameObject& canvas, chip
   PrizePages out;
   out.daily = &engine.CreateObject("DailyRewardManager").AddComponent<chipmerge::DailyRewardManager>();
 
-  GameObject& panelObject = Child(canvas, std::string(chipmerge::DailyRewardManager::kPage) + "Panel");
-  panelObject.SetActive(false);
-  RectTransform::Of(panelObject).Stretch();
-  auto& panel = chipmerge::CPanel::AddTo(panelObject);
-  Dim(panelObject);
+  PrizeCard built = BuildPrizeCard(canvas, chipmerge::DailyRewardManager::kPage, PhraseKey("DailyReward/Title"), kCardW,
+                                   kCardH, 640, false);
+  chipmerge::CPanel& panel = *built.panel;
+  GameObject& panelObject = panel.gameObject();
+  GameObject& card = *built.card;
   auto& window = panelObject.AddComponent<chipmerge::DailyRewardWindow>();
-
-  GameObject& card = Child(panelObject, "Card");
-  Centered(card, 360, 640, kCardW, kCardH);
-  Picture(card, "ui/panel", kCard, true);
-  Label& title = Caption(card, "Title", PhraseKey("DailyReward/Title"), kMid, 66, 560, 70, 46, kGold);
-  title.outlineWidth = 3;
   Label& message = Caption(card, "Message", PhraseKey("DailyReward/Msg"), kMid, 128, 580, 44, 26, kSoftText);
   message.outlineWidth = 0;
 

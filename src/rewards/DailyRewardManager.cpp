@@ -65,15 +65,16 @@ void DailyRewardManager::CanReward() {
   StartRoutine(WaitForFreeScreen());
 }
 
+// Shows the page whenever the screen is free and the page is not up, until the reward is taken:
+// a page the start sequence (or anything else) shows over it does not make the offer go away.
 engine::Routine DailyRewardManager::WaitForFreeScreen() {
-  while (true) {
+  while (IsDue()) {
     const bool free = CPanel::uiAnimation <= 0 && !HelpManager::IsHelping && !UIAssistant::ProtectPreviousPage &&
                       MyGameAssistant::CanPopup;
-    if (free && UIAssistant::main) break;
+    if (free && UIAssistant::main && !UIAssistant::main->IsCurPageName(kPage)) UIAssistant::main->ShowPage(kPage);
     co_await engine::WaitForSeconds(kRetrySeconds);
   }
   isWaiting = false;
-  if (IsDue()) UIAssistant::main->ShowPage(kPage);
 }
 
 const RewardInfo* DailyRewardManager::Today() const {

@@ -6,7 +6,7 @@
 //
 // While a reward is due the manager waits for a free screen (no panel clip, no tutorial step, no
 // navigation lock, popups allowed; checked at once and then every 10 s) and shows the page
-// "DailyReward".
+// "DailyReward", again whenever another page took its place, until the reward is taken.
 //
 //   DailyRewardManager::main->GetReward(&marker, 2);   // the doubled claim, after the advertisement
 #include <memory>
@@ -43,7 +43,8 @@ class DailyRewardManager : public ComponentAssistant<DailyRewardManager> {
   std::shared_ptr<DailyRewardTask> task;
   bool isWaiting = false;
 
-  // Asks for the page as soon as the screen is free; ignored while a wait runs.
+  // Asks for the page as soon as the screen is free; ignored while a wait runs (it runs while the
+  // reward is due).
   void CanReward();
   // Pays the current day's reward times `multiply` (the icon flies from `startPos`), moves the
   // cycle on and starts the wait for the next day. Refused (false, nothing paid) while no reward

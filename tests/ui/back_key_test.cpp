@@ -22,6 +22,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DateTime.h"
 #include "rewards/DailyRewardManager.h"
+#include "rewards/MyPurchaseManager.h"
+#include "rewards/SpinWheelAssistant.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RewardMultiplyer.h"
 #include "scenes/BonusPages.h"
@@ -146,6 +148,8 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
        },
        UIAssistant::kFieldPage,
        [&](const BigInteger&) { EXPECT_EQ(CurrentUser::main->GetCount(ItemID::Diamond), diamonds + 5); }},
+      {"the lucky wheel", [&] { Show(SpinWheelAssistant::kPage); }, UIAssistant::kFieldPage, {}},
+      {"the shop", [&] { Show(MyPurchaseManager::kPage); }, UIAssistant::kFieldPage, {}},
       {"the daily reward",
        [&] {
          diamonds = CurrentUser::main->GetCount(ItemID::Diamond);
