@@ -90,10 +90,10 @@ PrizePages BuildPrizePages(engine::Engine& engine, GameObject& canvas, chipmerge
 
   if (engine::Transform* field = canvas.transform().Find("FieldPanel")) {
     GameObject& column = Child(field->gameObject(), "PrizeButtons");
-    Centered(column, 660, 260, 88, 200);
+    Centered(column, 660, 245, 88, 200);
     ColumnButton(column, "WheelButton", 46, "rewards/spin_token", chipmerge::PhraseKey("SpinWheel/Button"),
                  chipmerge::SpinWheelAssistant::kPage);
-    ColumnButton(column, "ShopButton", 150, "store/shop", chipmerge::PhraseKey("Shop/Button"),
+    ColumnButton(column, "ShopButton", 150, "icons/diamond", chipmerge::PhraseKey("Shop/Button"),
                  chipmerge::MyPurchaseManager::kPage);
   }
   return out;

@@ -56,14 +56,16 @@ const char* ItemSprite(chipmerge::ItemID item) {
   }
 }
 
-// What a content line says under its icon: the count, or for booster time its length.
-std::string LineText(const MyPurchaseManager::ItemPack& pack) {
+// What a content line says under its icon: the count, or for booster time its length (a phrase
+// that follows the language).
+void LineText(GameObject& count, const MyPurchaseManager::ItemPack& pack) {
   using chipmerge::ItemID;
+  Label& label = Text(count, 22, kCream);
   switch (pack.itemID) {
-    case ItemID::PowerBooster_5_Min: return chipmerge::Phrase("Time/Minutes", 5);
-    case ItemID::PowerBooster_1_Hour: return chipmerge::Phrase("Time/Hours", 1);
-    case ItemID::PowerBooster_12_Hour: return chipmerge::Phrase("Time/Hours", 12);
-    default: return "x" + std::to_string(pack.itemCount);
+    case ItemID::PowerBooster_5_Min: count.AddComponent<PhraseCaption>(PhraseKey("Time/Minutes"), 5); break;
+    case ItemID::PowerBooster_1_Hour: count.AddComponent<PhraseCaption>(PhraseKey("Time/Hours"), 1); break;
+    case ItemID::PowerBooster_12_Hour: count.AddComponent<PhraseCaption>(PhraseKey("Time/Hours"), 12); break;
+    default: label.text = "x" + std::to_string(pack.itemCount);
   }
 }
 
@@ -86,10 +88,10 @@ void OfferRow(GameObject& list, const MyPurchaseManager::Offer& offer, int row) 
     Picture(icon, ItemSprite(offer.itemPack[i].itemID));
     GameObject& count = Child(well, "Count");
     Centered(count, 40, 82, 78, 30);
-    Text(count, 22, kCream).text = LineText(offer.itemPack[i]);
+    LineText(count, offer.itemPack[i]);
   }
   GameObject& title = Child(object, "Title");
-  Centered(title, 318, kRowH / 2, 200, 60);
+  Centered(title, 316, kRowH / 2, 240, 80);
   Label& titleLbl = Text(title, 28, kText, engine::TextAnchor::MiddleLeft, 0);
   titleLbl.wrap = true;
   title.AddComponent<PhraseCaption>(offer.title.c_str());
@@ -156,8 +158,14 @@ chipmerge::SandboxBillingSheet& BuildSheet(engine::Engine& engine) {
   store.price = &Text(price, 34, Color::Hex(0x1E8C69), engine::TextAnchor::MiddleLeft, 0);
   Label& note = Caption(sheet, "Note", PhraseKey("Billing/Sandbox"), 360, 268, 640, 36, 24, kMuted);
   note.outlineWidth = 0;
-  store.cancel = &CaptionButton(sheet, "Cancel", 200, 380, 280, 90, Color::Hex(0xB9C1DC), PhraseKey("Common/Cancel"));
-  store.confirm = &CaptionButton(sheet, "Confirm", 520, 380, 280, 90, kTeal, PhraseKey("Billing/Confirm"));
+  Label* caption = nullptr;
+  store.cancel = &CaptionButton(sheet, "Cancel", 200, 380, 280, 90, Color::Hex(0xB9C1DC), PhraseKey("Common/Cancel"),
+                                &caption);
+  caption->color = kInk;
+  caption->outlineWidth = 0;
+  store.confirm = &CaptionButton(sheet, "Confirm", 520, 380, 280, 90, kTeal, PhraseKey("Billing/Confirm"), &caption);
+  caption->color = kInk;
+  caption->outlineWidth = 0;
 
   GameObject& back = Child(panel, "SheetBackKey");
   RectTransform::Of(back).Place({0, 0}, {0, 0});

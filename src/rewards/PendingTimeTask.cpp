@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "core/CurrentUser.h"
@@ -14,7 +15,15 @@ using engine::DateTime;
 PendingTimeTask::PendingTimeTask(std::string id, std::function<void()> onDue)
     : ScheduledTask(std::move(id)), onDue_(std::move(onDue)) {}
 
-void PendingTimeTask::Load() { due = LoadDueTime(); }
+void PendingTimeTask::Load() {
+  due = LoadDueTime();
+  if (due || !CurrentUser::main) return;
+  // An entry that is not a time (LoadDueTime logged it) is kept aside and reset: nothing pending.
+  const std::string text = CurrentUser::main->GetText(TimeKey());
+  if (text.empty()) return;
+  CurrentUser::main->KeepDamagedText(TimeKey(), text);
+  ClearDueTime();
+}
 
 void PendingTimeTask::Start(DateTime time) {
   due = time;

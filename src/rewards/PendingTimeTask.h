@@ -21,7 +21,8 @@ class PendingTimeTask : public ScheduledTask {
 
   std::optional<engine::DateTime> due;
 
-  // Reads `due` from the profile; an unreadable entry is logged and counts as nothing pending.
+  // Reads `due` from the profile; an unreadable entry is logged, kept aside (key + ".damaged") and
+  // reset: nothing pending.
   void Load();
   // Sets `due`, stores it, saves the profile and hands the task to the scheduler.
   void Start(engine::DateTime time);

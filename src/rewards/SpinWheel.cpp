@@ -58,6 +58,9 @@ void SpinWheel::Awake() {
 
 void SpinWheel::OnEnable() {
   if (wheel) wheel->SetLocalRotation(engine::Random::Range(0.f, 360.f));
+  // The slots' texts in the language of now (booster time is a phrase).
+  for (auto& [index, item] : items)
+    if (item && item->hasReward) item->SetInfo(item->reward);
   Listen(ItemCounter::refresh, [this] { Refresh(); });
   if (adsSpinBtn) Listen(adsSpinBtn->onClick, [this] { SpinForAds(); });
   if (diamondSpinBtn) Listen(diamondSpinBtn->onClick, [this] { SpinForDiamonds(); });

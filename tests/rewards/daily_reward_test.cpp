@@ -112,14 +112,15 @@ TEST_F(DailyReward, AStoredStateOffersTheNextDayInOrder) {
     std::string index;
     std::string time;  // "DailyRewardtime"
     bool due;
-    int day;  // the day offered (0-based), and paid by a claim when due
+    int day;           // the day offered (0-based), and paid by a claim when due
+    const char* kept;  // where a damaged entry is kept, or ""
   } cases[] = {
-      {"day 7 wraps to day 1 after its claim", "6", kBoardStart.AddHours(-1).ToTicksText(), true, 6},
-      {"three missed days offer the next day, not day 1", "2", kBoardStart.AddDays(-3).ToTicksText(), true, 2},
-      {"the clock set back a day offers nothing again", "3", kBoardStart.AddDays(1).ToTicksText(), false, 3},
-      {"an index outside the cycle starts it again at day 1", "9", "", true, 0},
-      {"an unreadable index starts it again at day 1", "x2", "", true, 0},
-      {"an unreadable time counts as due", "4", "soon", true, 4},
+      {"day 7 wraps to day 1 after its claim", "6", kBoardStart.AddHours(-1).ToTicksText(), true, 6, ""},
+      {"three missed days offer the next day, not day 1", "2", kBoardStart.AddDays(-3).ToTicksText(), true, 2, ""},
+      {"the clock set back a day offers nothing again", "3", kBoardStart.AddDays(1).ToTicksText(), false, 3, ""},
+      {"an index outside the cycle starts it again at day 1", "9", "", true, 0, "rewardDayIndex.damaged"},
+      {"an unreadable index starts it again at day 1", "x2", "", true, 0, "rewardDayIndex.damaged"},
+      {"an unreadable time counts as due", "4", "soon", true, 4, "DailyRewardtime.damaged"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -130,11 +131,15 @@ TEST_F(DailyReward, AStoredStateOffersTheNextDayInOrder) {
     StartAt(kBoardStart);
     EXPECT_EQ(pages.daily->IsDue(), c.due);
     EXPECT_EQ(pages.daily->rewardDayIndex, c.day);
+    if (*c.kept) {
+      EXPECT_FALSE(Stored(c.kept).empty()) << "the damaged text is kept under " << c.kept;
+    }
     if (c.due) {
       const int before = Diamonds();
       Collect();
       EXPECT_EQ(Diamonds(), before + kDays[c.day]);
       EXPECT_EQ(Stored(DailyRewardManager::DayIndexSkey), std::to_string((c.day + 1) % 7));
+      EXPECT_EQ(Stored("DailyRewardtime"), kMidnightAfterStart.ToTicksText());
     } else {
       EXPECT_EQ(Page(), UIAssistant::kFieldPage);
     }

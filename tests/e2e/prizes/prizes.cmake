@@ -22,3 +22,7 @@ prizes_runs(wheel wheel_spin@2026-12-23T08:00:00Z wheel_refill@2026-12-23T10:01:
 # The shop and its purchase sheet: a real-money offer paid once, and in Korean cancelled and declined.
 prizes_runs(shop shop_buy@2026-12-23T08:00:00Z shop_cancel@2026-12-23T09:00:00Z@--billing@cancel
             shop_fail@2026-12-23T09:10:00Z@--billing@fail)
+# The bot on a new profile: it claims the daily reward, spins while it has tokens, and never pays
+# real money (the next run looks at the profile it left).
+prizes_runs(autoplay autoplay_run@2026-12-23T08:00:00Z@--autoplay@--seconds@150
+            autoplay_check@2026-12-23T08:03:00Z)
