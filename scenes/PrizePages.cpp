@@ -24,16 +24,16 @@ using engine::GameObject;
 using engine::layout::Child;
 using namespace kit;
 
-// A round button of the board's right-hand column that opens a page; returns its object.
-GameObject& ColumnButton(GameObject& column, const char* name, float y, const char* icon, const char* key,
+// A round button of the row over the board's right-hand corner that opens a page; returns its object.
+GameObject& ColumnButton(GameObject& column, const char* name, float x, const char* icon, const char* key,
                          const char* page) {
   GameObject& button = Child(column, name);
-  Centered(button, 44, y, 84, 84);
+  Centered(button, x, 42, 80, 80);
   Picture(button, "circle", kBar, true);
   GameObject& iconObject = Child(button, "Icon");
-  Centered(iconObject, 42, 36, 56, 56);
+  Centered(iconObject, 40, 34, 52, 52);
   Picture(iconObject, icon);
-  Caption(button, "Caption", key, 42, 74, 92, 26, 20, kText);
+  Caption(button, "Caption", key, 40, 70, 92, 24, 20, kText);
   button.AddComponent<engine::Button>();
   button.AddComponent<chipmerge::ShowPageBtn>().page = page;
   return button;
@@ -90,10 +90,15 @@ PrizePages BuildPrizePages(engine::Engine& engine, GameObject& canvas, chipmerge
 
   if (engine::Transform* field = canvas.transform().Find("FieldPanel")) {
     GameObject& column = Child(field->gameObject(), "PrizeButtons");
-    Centered(column, 660, 245, 88, 200);
-    ColumnButton(column, "WheelButton", 46, "rewards/spin_token", chipmerge::PhraseKey("SpinWheel/Button"),
-                 chipmerge::SpinWheelAssistant::kPage);
-    ColumnButton(column, "ShopButton", 150, "icons/diamond", chipmerge::PhraseKey("Shop/Button"),
+    Centered(column, 624, 256, 180, 84);  // under the top bar's band, clear of the board
+    GameObject& wheel = ColumnButton(column, "WheelButton", 46, "rewards/spin_token",
+                                     chipmerge::PhraseKey("SpinWheel/Button"), chipmerge::SpinWheelAssistant::kPage);
+    // The badge that says a free spin is waiting.
+    GameObject& notice = Child(wheel, "Notice");
+    Centered(notice, 72, 12, 30, 30);
+    Picture(notice, "board/new_badge");
+    if (chipmerge::SpinWheelAssistant* assistant = chipmerge::SpinWheelAssistant::main) assistant->notice = &notice;
+    ColumnButton(column, "ShopButton", 134, "icons/diamond", chipmerge::PhraseKey("Shop/Button"),
                  chipmerge::MyPurchaseManager::kPage);
   }
   return out;

@@ -1,6 +1,6 @@
 #pragma once
 // The pages of the daily reward, the lucky wheel and the shop, their managers, and the board's
-// buttons that open the wheel and the shop (a column at the right edge under the top bar).
+// buttons that open the wheel and the shop (a row over the right-hand corner of the board).
 //
 //   scenes::BuildPrizePages(engine, canvasObject, *ui);   // before the UIAssistant starts
 //
