@@ -73,10 +73,11 @@ class Shop : public ::testing::Test {
     return (engine::DateTime::FromTicksText(end, engine::DateTimeKind::Utc).value() - TrueTime::Now()).TotalSeconds();
   }
   // The journal an earlier run left: a paid transaction of the offer, never finished.
-  void LeftPaid(const std::string& id, const std::string& offer, const std::string& product) {
+  void LeftPaid(const std::string& id, const std::string& offer, const std::string& product,
+                const char* state = "purchased") {
     std::ofstream(engine::DataFolder::Path() / BillingJournal::kFileName)
         << R"({"next": 8, "open": [{"id": ")" << id << R"(", "product": ")" << product << R"(", "offer": ")" << offer
-        << R"(", "state": "purchased"}]})";
+        << R"(", "state": ")" << state << R"("}]})";
   }
 
   BoardScene scene;
@@ -151,6 +152,22 @@ TEST_F(Shop, ATransactionPaidBeforeAKillIsGrantedAtTheNextStartExactlyOnce) {
     // What the first start granted: the offer's 700 diamonds once, or nothing when it was granted before.
     EXPECT_EQ(first, grantedBefore ? 0 : 700);
   }
+}
+
+TEST_F(Shop, APaymentPendingApprovalIsGrantedOnceAtALaterStartWhenTheStorePays) {
+  LeftPaid("sandbox.7", "gems_small", "com.velmora.chipmerge.gems_small", "deferred");
+  SandboxBillingProvider::SetOutcome(BillingOutcome::Pending);
+  Start();
+  EXPECT_EQ(Count(ItemID::Diamond), 0) << "still waiting";
+  ASSERT_EQ(Journal().size(), 1u);
+  scene.Quit();
+  SandboxBillingProvider::SetOutcome(BillingOutcome::Ok);
+  Start();
+  EXPECT_EQ(Count(ItemID::Diamond), kGemsSmall);
+  EXPECT_TRUE(Journal().empty());
+  scene.Quit();
+  Start();
+  EXPECT_EQ(Count(ItemID::Diamond), kGemsSmall);
 }
 
 TEST_F(Shop, OffersPaidWithDiamondsOrChipsTakeThePriceOnlyWhenItIsThere) {
