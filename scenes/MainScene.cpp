@@ -43,9 +43,9 @@
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/BonusPages.h"
-#include "scenes/PrizePages.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
+#include "scenes/PrizePages.h"
 #include "scenes/Scenery.h"
 #include "scenes/SettingsPage.h"
 #include "scenes/StorePage.h"
@@ -243,12 +243,12 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   // quick buy take the left and the middle of the button row.
   BuildStorePages(canvasObject, ui);
   BuildStoreButtons(fieldPanel->transform().Find(kBottomBarName)->gameObject());
+  // The daily reward, the lucky wheel and the shop.
+  BuildPrizePages(engine, canvasObject, ui);
 
   // The bonus carrier over the scenery, and the power offers opened from the bottom bar.
   BuildBonusCarrier(fieldPanel->gameObject());
   BuildBonusOffers(canvasObject, ui);
-  // The daily reward, the lucky wheel and the shop.
-  BuildPrizePages(engine, canvasObject, ui);
 
   // Points the game aims at: the middle of the screen and its bottom edge.
   GameObject& center = Child(canvasObject, MyGameAssistant::kCenterTag);
