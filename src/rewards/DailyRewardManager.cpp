@@ -8,7 +8,7 @@
 #include "core/UserUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "rewards/RewardTable.h"
+#include "rewards/PrizeTable.h"
 #include "shell/HelpManager.h"
 #include "shell/MyGameAssistant.h"
 #include "ui/CPanel.h"
@@ -19,8 +19,8 @@ namespace chipmerge {
 void DailyRewardManager::Awake() {
   if (!rewards.empty()) return;
   try {
-    for (const RewardLine& line : RewardTable::Load(kTable, kDays)) rewards.push_back({line.item, line.count});
-  } catch (const RewardTableError& e) {
+    for (const PrizeLine& line : PrizeTable::Load(kTable, kDays)) rewards.push_back({line.item, line.count});
+  } catch (const PrizeTableError& e) {
     engine::Log::Error(std::string("DailyRewardManager: ") + e.what() + "; no daily reward is offered");
   }
 }

@@ -15,7 +15,7 @@
 #include "engine/core/Random.h"
 #include "rewards/ItemGrant.h"
 #include "rewards/MyIAPItem.h"
-#include "rewards/RewardTable.h"
+#include "rewards/PrizeTable.h"
 #include "ui/AudioAssistant.h"
 #include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
@@ -105,7 +105,7 @@ void MyPurchaseManager::ItemPack::Purchase(const std::vector<ItemPack>& packs, I
 // ---------------------------------------------------------------- the manager
 
 std::vector<MyPurchaseManager::Offer> MyPurchaseManager::LoadOffers() {
-  const std::filesystem::path file = RewardTable::File(kTable);
+  const std::filesystem::path file = PrizeTable::File(kTable);
   try {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot be read");

@@ -9,16 +9,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "rewards/ItemGrant.h"
-#include "rewards/RewardTable.h"
+#include "rewards/PrizeTable.h"
 
 namespace chipmerge {
 
 void SpinWheelAssistant::Awake() {
   if (!rewards.empty()) return;
   try {
-    for (const RewardLine& line : RewardTable::Load(kTable, itemCount))
+    for (const PrizeLine& line : PrizeTable::Load(kTable, itemCount))
       rewards.push_back({0, line.item, static_cast<Reward::Type>(line.type), line.count, line.weight});
-  } catch (const RewardTableError& e) {
+  } catch (const PrizeTableError& e) {
     engine::Log::Error(std::string("SpinWheelAssistant: ") + e.what() + "; the wheel has no prizes");
   }
   for (size_t i = 0; i < rewards.size(); ++i) rewards[i].index = static_cast<int>(i);

@@ -16,22 +16,22 @@
 
 namespace chipmerge {
 
-class RewardTableError : public std::runtime_error {
+class PrizeTableError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-struct RewardLine {
+struct PrizeLine {
   ItemID item = ItemID::Diamond;
   int count = 0;
   int type = 0;       // 0 Regular, 1 Rare, 2 Unique
   float weight = 1;   // > 0
 };
 
-struct RewardTable {
+struct PrizeTable {
   // `expected` lines exactly (0: any number, at least one).
-  static std::vector<RewardLine> Parse(std::string_view json, const std::string& source, size_t expected);
-  static std::vector<RewardLine> Load(const std::string& name, size_t expected);
+  static std::vector<PrizeLine> Parse(std::string_view json, const std::string& source, size_t expected);
+  static std::vector<PrizeLine> Load(const std::string& name, size_t expected);
   static std::filesystem::path File(const std::string& name);
 };
 
