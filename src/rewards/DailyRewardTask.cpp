@@ -10,7 +10,7 @@
 namespace chipmerge {
 
 DailyRewardTask::DailyRewardTask(CurrentUser* profile)
-    : PendingTimeTask(kUniqueID,
+    : PendingTimeTask(kUniqueID, kLongestWait,
                       [] {
                         if (DailyRewardManager::main) DailyRewardManager::main->CanReward();
                         ItemCounter::RefreshAll();

@@ -12,8 +12,8 @@ namespace chipmerge {
 
 using engine::DateTime;
 
-PendingTimeTask::PendingTimeTask(std::string id, std::function<void()> onDue)
-    : ScheduledTask(std::move(id)), onDue_(std::move(onDue)) {}
+PendingTimeTask::PendingTimeTask(std::string id, engine::TimeSpan longestWait, std::function<void()> onDue)
+    : ScheduledTask(std::move(id)), longestWait_(longestWait), onDue_(std::move(onDue)) {}
 
 void PendingTimeTask::Load() {
   due = LoadDueTime();

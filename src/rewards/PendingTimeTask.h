@@ -17,10 +17,13 @@ namespace chipmerge {
 
 class PendingTimeTask : public ScheduledTask {
  public:
-  PendingTimeTask(std::string id, std::function<void()> onDue);
+  // `longestWait`: the longest the due time may legitimately lie ahead of now.
+  PendingTimeTask(std::string id, engine::TimeSpan longestWait, std::function<void()> onDue);
 
   std::optional<engine::DateTime> due;
 
+  // The longest a stored due time may legitimately lie ahead (the scheduler's bound on stored times).
+  std::optional<engine::TimeSpan> LongestWait() const { return longestWait_; }
   // Reads `due` from the profile; an unreadable entry is logged, kept aside (key + ".damaged") and
   // reset: nothing pending.
   void Load();
@@ -35,6 +38,7 @@ class PendingTimeTask : public ScheduledTask {
 
  private:
   void Check();
+  engine::TimeSpan longestWait_;
   std::function<void()> onDue_;
 };
 

@@ -12,7 +12,7 @@
 namespace chipmerge {
 
 SpinWheelTask::SpinWheelTask(int spineSecond, std::function<void()> onMissionTime)
-    : PendingTimeTask(kUniqueID, [this] {
+    : PendingTimeTask(kUniqueID, kLongestWait, [this] {
         if (OnMissionTime) OnMissionTime();
       }),
       delay(engine::TimeSpan::FromSeconds(spineSecond)),
