@@ -45,10 +45,10 @@
 #include "scenes/BonusPages.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
-#include "scenes/PrizePages.h"
 #include "scenes/Scenery.h"
 #include "scenes/SettingsPage.h"
 #include "scenes/StorePage.h"
+#include "scenes/PrizePages.h"  // the daily reward, the wheel and the shop
 #include "services/Notifications.h"
 #include "services/TamselAnalytics.h"
 #include "shell/MyGameAssistant.h"

@@ -7,7 +7,8 @@ set(PRIZES_E2E_DATA ${E2E_DATA}/prizes)
 function(prizes_runs name)
   add_test(NAME e2e.prizes.${name}
     COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${PRIZES_E2E_DATA}/${name}
-            -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR} "-DRUNS=${ARGN}" -P ${CMAKE_CURRENT_LIST_DIR}/runs.cmake
+            -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR} "-DRUNS=${ARGN}" "-DOFFLINE=${E2E_OFFLINE}"
+            -P ${CMAKE_CURRENT_LIST_DIR}/runs.cmake
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(e2e.prizes.${name} PROPERTIES LABELS e2e)
 endfunction()
