@@ -67,6 +67,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                  "How the game services' sign-in sheet is answered: ask (the player chooses; the default), "
                  "ok, cancel, or fail (the services cannot be reached)")
       ->check(CLI::IsMember({"ask", "ok", "cancel", "fail"}, CLI::ignore_case));
+  cli.add_option("--billing", options.billing,
+                 "What the sandbox store does with a payment: ok (default), cancel, fail or pending")
+      ->check(CLI::IsMember({"ok", "cancel", "fail", "pending"}, CLI::ignore_case));
   cli.add_option("--ads-check", options.adsCheck,
                  "Address the advertising's connection check fetches before it starts, instead of the studio's "
                  "(empty: no connection; off: no check, the sandbox network is reachable)");

@@ -35,6 +35,7 @@ struct Options {
   std::optional<double> versionWait;      // seconds the version file may take to come
   std::string signIn = "ask";          // how the game services' sign-in sheet is answered: ask, ok, cancel, fail
   std::string ads = "fill";            // what the sandbox advertising network does: fill, skip, fail, none
+  std::string billing = "ok";          // what the sandbox store does with a payment: ok, cancel, fail, pending
   std::optional<std::string> adsCheck; // address of the advertising's connection check; "off" = none
   std::string demo;                    // an engine showcase instead of the game: "widgets" or "motion"
 };

@@ -23,6 +23,7 @@
 #include "services/LocalGameServices.h"
 #include "services/MyAdvertising.h"
 #include "services/SandboxAdProvider.h"
+#include "services/SandboxBillingProvider.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/demo/MotionDemo.h"
 
@@ -87,6 +88,8 @@ int RunGame(const Options& options) {
   chipmerge::InhouseAdManager::AutoShowAllowed = true;
   chipmerge::LocalGameServices::SetMode(
       chipmerge::ParseGameServicesMode(options.signIn).value_or(chipmerge::GameServicesMode::Ask));
+  chipmerge::SandboxBillingProvider::SetOutcome(
+      chipmerge::ParseBillingOutcome(options.billing).value_or(chipmerge::BillingOutcome::Ok));
   scenes::TitleSceneSettings title;
   if (options.versionUrl) title.versionUrl = *options.versionUrl;
   if (options.versionWait) title.versionAnswerSeconds = *options.versionWait;

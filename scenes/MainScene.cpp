@@ -57,6 +57,7 @@
 #include "scenes/SettingsPage.h"
 #include "scenes/StorePage.h"
 #include "scenes/TurboLayout.h"
+#include "scenes/PrizePages.h"  // the daily reward, the wheel and the shop
 #include "services/Notifications.h"
 #include "services/ServiceScriptChecks.h"
 #include "services/TamselAnalytics.h"
@@ -254,6 +255,8 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   // quick buy take the left and the middle of the button row.
   BuildStorePages(canvasObject, ui);
   BuildStoreButtons(fieldPanel->transform().Find(kBottomBarName)->gameObject());
+  // The daily reward, the lucky wheel and the shop.
+  BuildPrizePages(engine, canvasObject, ui);
 
   // The bonus carrier over the scenery, and the power offers opened from the bottom bar.
   BuildBonusCarrier(fieldPanel->gameObject());

@@ -39,13 +39,19 @@
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "rewards/DailyRewardManager.h"
+#include "rewards/DailyRewardWindow.h"
+#include "rewards/MyPurchaseManager.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RealTimeBonusManager.h"
 #include "rewards/RewardMultiplyer.h"
+#include "rewards/SpinWheel.h"
+#include "rewards/SpinWheelAssistant.h"
 #include "services/MyAdvertising.h"
 #include "services/RewardedAdBtn.h"
 #include "services/LocalGameServices.h"
 #include "services/SandboxAdProvider.h"
+#include "services/SandboxBillingProvider.h"
 #include "shell/MyTermsOfUse.h"
 #include "shell/UpdateQestion.h"
 #include "ui/CPanel.h"
@@ -250,6 +256,12 @@ class AutoPlayStep final : public ScriptStep {
         Back(c, "the game services' screen");
       return;
     }
+    // The bot never pays real money: a purchase sheet is cancelled.
+    if (!sheet_) sheet_ = engine.FindObjectOfType<SandboxBillingSheet>();
+    if (SandboxBillingSheet* sheet = sheet_.get(); sheet && sheet->IsShowing()) {
+      if (engine::Button* cancel = sheet->cancel.get(); Usable(cancel)) TapButton(c, *cancel, "the purchase sheet's cancel");
+      return;
+    }
     UIAssistant* ui = UIAssistant::main;
     UIAssistant::Page* page = ui ? ui->GetCurrentPage() : nullptr;
     if (!page || CPanel::uiAnimation > 0) return;
@@ -289,6 +301,19 @@ class AutoPlayStep final : public ScriptStep {
         what = button ? "the two-for-one offer's advertisement button" : "the two-for-one offer's close button";
         if (!button) button = FirstUsable({offer->closeBtn});
       }
+    } else if (name == DailyRewardManager::kPage) {
+      if (auto* window = engine.FindObjectOfType<DailyRewardWindow>()) {
+        button = ReadyAdButton(window->adsBtn);
+        what = button ? "the daily reward's advertisement button" : "the daily reward's collect button";
+        if (!button) button = FirstUsable({window->GetBtn});
+      }
+    } else if (name == SpinWheelAssistant::kPage) {
+      // One spin per token while an advertisement is ready; the wheel is left once it stands.
+      if (auto* wheel = engine.FindObjectOfType<SpinWheel>()) {
+        if (wheel->spinnig) return;
+        if (SpinTokenReady()) button = FirstUsable({wheel->adsSpinBtn});
+      }
+      what = "the wheel's advertisement spin";
     } else if (name == CheckItemCount::kPage) {
       if (auto* check = engine.FindObjectOfType<CheckItemCount>()) button = FirstUsable({check->okBtn});
       what = "the not-enough page's OK button";
@@ -343,6 +368,14 @@ class AutoPlayStep final : public ScriptStep {
         return;
       }
     }
+    // A spin token and a ready advertisement: a turn of the lucky wheel.
+    if (SpinTokenReady())
+      for (ShowPageBtn* opener : engine.FindObjectsOfType<ShowPageBtn>())
+        if (opener->page == SpinWheelAssistant::kPage)
+          if (auto* button = opener->gameObject().GetComponent<engine::Button>(); Usable(button)) {
+            TapButton(c, *button, "the lucky wheel's button");
+            return;
+          }
 
     BoardPicture board;
     board.keepLevels = KeptLevels(manager->lastLevel);
@@ -496,9 +529,16 @@ class AutoPlayStep final : public ScriptStep {
     }
   }
 
+  static bool SpinTokenReady() {
+    CurrentUser* user = CurrentUser::main.get();
+    return user && user->GetCount(ItemID::Spin) > 0 && SpinWheelAssistant::main && SpinWheelAssistant::main->CanSpin() &&
+           MyAdvertising::main && MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0;
+  }
+
   std::shared_ptr<AutoPlayRecord> record_;
   engine::Ref<SandboxAdPage> adPage_;
   engine::Ref<GameServicesScreens> servicesScreens_;
+  engine::Ref<SandboxBillingSheet> sheet_;
   std::unique_ptr<ScriptStep> action_;
   int actionCall_ = 0;
   long long rest_ = 0;

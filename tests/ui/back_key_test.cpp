@@ -24,6 +24,9 @@
 #include "engine/platform/DateTime.h"
 #include "outreach/InhouseAdManager.h"
 #include "outreach/ServiceAssistant.h"
+#include "rewards/DailyRewardManager.h"
+#include "rewards/MyPurchaseManager.h"
+#include "rewards/SpinWheelAssistant.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RewardMultiplyer.h"
 #include "scenes/BonusPages.h"
@@ -55,6 +58,7 @@ class BackKey : public ::testing::Test {
     record.lastChipLevel = 6;
     record.spawnTime = engine::DateTime(kStart.AddDays(30).ticks, engine::DateTimeKind::Utc).ToBinary();
     seed.SetText(ChipManager::kSaveKey, ToDataJson(record));
+    seed.SetText("DailyRewardtime", kStart.AddDays(1).ToTicksText());  // no daily reward gets in the way
     seed.Save();
 
     engine_ = std::make_unique<engine::Engine>();
@@ -169,6 +173,19 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
        },
        UIAssistant::kFieldPage, {}},
       {"the studio's other games", [&] { Show(InhouseAdManager::kPage); }, UIAssistant::kFieldPage, {}},
+      {"the lucky wheel", [&] { Show(SpinWheelAssistant::kPage); }, UIAssistant::kFieldPage, {}},
+      {"the shop", [&] { Show(MyPurchaseManager::kPage); }, UIAssistant::kFieldPage, {}},
+      {"the daily reward",
+       [&] {
+         diamonds = CurrentUser::main->GetCount(ItemID::Diamond);
+         DailyRewardManager::main->task->nextReward.reset();  // due now
+         Show(DailyRewardManager::kPage);
+       },
+       UIAssistant::kFieldPage,
+       // Taken as its collect button takes it.
+       [&](const BigInteger&) {
+         EXPECT_EQ(CurrentUser::main->GetCount(ItemID::Diamond), diamonds + DailyRewardManager::main->rewards[0].count);
+       }},
   };
   std::set<std::string> visited;
   for (const Case& c : cases) {
