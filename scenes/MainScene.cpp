@@ -43,6 +43,7 @@
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/BonusPages.h"
+#include "scenes/MinigamePages.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
 #include "scenes/Scenery.h"
@@ -225,7 +226,9 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   UIAssistant::Page field;
   field.name = UIAssistant::kFieldPage;
   field.panels.emplace_back(fieldPanel);
-  field.tags = {"POPUP", "SAVE"};  // the board allows popups, and coming back to it keeps the progress
+  // The board allows popups, coming back to it keeps the progress, and it brings back the board's
+  // camera a full-screen page (the minigame) switched off.
+  field.tags = {"POPUP", "SAVE", "BGON"};
   field.default_page = true;
   field.soundtrack = AudioAssistant::kBoardTrack;  // pages over the board keep it playing
   ui.AddPage(std::move(field));
@@ -246,6 +249,9 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   // The bonus carrier over the scenery, and the power offers opened from the bottom bar.
   BuildBonusCarrier(fieldPanel->gameObject());
   BuildBonusOffers(canvasObject, ui);
+
+  // The ball-throwing minigame: its manager, level menu and pages, and its button over the board.
+  BuildMinigame(engine, canvasObject, ui, fieldPanel->gameObject());
 
   // Points the game aims at: the middle of the screen and its bottom edge.
   GameObject& center = Child(canvasObject, MyGameAssistant::kCenterTag);
