@@ -38,6 +38,7 @@
 #include "lifecycle/MyGameManager.h"
 #include "lifecycle/MyTest.h"
 #include "lifecycle/ProfileAssistant.h"
+#include "minigame/MinigameScriptVerbs.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "scenes/AdsLayout.h"
@@ -374,6 +375,7 @@ void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
 void RegisterScriptVerbs() {
   RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes(),
                            [] { return OfflineEarningPopup::RewardCount; });
+  RegisterMinigameScriptVerbs();
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;

@@ -1,6 +1,7 @@
 #include "scenes/MinigamePages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "lifecycle/ProfileAssistant.h"
 #include "minigame/MiniGamPigBall.h"
 #include "minigame/MiniGamePigAim.h"
 #include "minigame/MiniGamePigBlink.h"
@@ -82,6 +84,20 @@ void DrawSized(GameObject& object, const char* sprite, Vec2 size, int order, Col
   look.transform().SetLocalScale({size.x / std::max(native.x, 0.01f), size.y / std::max(native.y, 0.01f), 1});
 }
 
+// A strip of tiles of `sprite` along x, each as high as the strip and about as wide as its own look.
+void DrawTiled(GameObject& object, const char* sprite, Vec2 size, int order) {
+  const engine::Sprite* tile = engine::Sprites::Get(sprite);
+  const Vec2 native = tile ? tile->worldSize() : Vec2{1, 1};
+  const float tileWidth = native.x * size.y / std::max(native.y, 0.01f);
+  const int count = std::max(1, static_cast<int>(std::lround(size.x / std::max(tileWidth, 0.01f))));
+  const float width = size.x / static_cast<float>(count);
+  for (int i = 0; i < count; ++i) {
+    GameObject& look = Part(object, "Tile", {-size.x / 2 + width * (static_cast<float>(i) + 0.5f), 0}, object.layer());
+    Draw(look, sprite, order).sprite = tile;
+    look.transform().SetLocalScale({width / std::max(native.x, 0.01f), size.y / std::max(native.y, 0.01f), 1});
+  }
+}
+
 void Box(GameObject& object, Vec2 size, float bounce, float friction = 0.3f) {
   auto& box = object.AddComponent<engine::BoxCollider2D>();
   box.size = size;
@@ -124,15 +140,15 @@ void BuildPart(GameObject& field, const MiniGamePigPart& part, int index) {
       Box(object, part.size, 0);
       break;
     case Kind::Destroyer:
-      DrawSized(object, "minigame/spikes", part.size, 14);
+      DrawTiled(object, "minigame/spikes", part.size, 14);
       Box(object, part.size, 0);
       break;
     case Kind::Mover:
     case Kind::Spinner: {
-      const char* look = part.role == MiniGamePigPart::Role::Goal      ? "minigame/goal"
-                         : part.role == MiniGamePigPart::Role::Destroy ? "minigame/spikes"
-                                                                       : "minigame/mover";
-      DrawSized(object, look, part.size, 14);
+      if (part.role == MiniGamePigPart::Role::Destroy)
+        DrawTiled(object, "minigame/spikes", part.size, 14);
+      else
+        DrawSized(object, part.role == MiniGamePigPart::Role::Goal ? "minigame/goal" : "minigame/mover", part.size, 14);
       auto& body = object.AddComponent<engine::Rigidbody2D>();
       body.SetBodyType(engine::RigidbodyType2D::Kinematic);
       Box(object, part.size, part.bounce);
@@ -228,7 +244,8 @@ void BuildLevel(GameObject& root, const MiniGamePigLevelDesign& design) {
   GameObject& path = Part(field, "Path", {0, 0});
   auto& line = path.AddComponent<PathLine>();
   line.dot = engine::Sprites::Get("circle");
-  line.color = Color(kCream.r, kCream.g, kCream.b, 0.9f);
+  line.color = Color(kCream.r, kCream.g, kCream.b, 0.95f);
+  line.dotSize = 0.2f;
 
   auto& level = root.AddComponent<MiniGamePigLevel>();
   level.initalBallCount = design.balls;
@@ -241,6 +258,9 @@ void BuildLevel(GameObject& root, const MiniGamePigLevelDesign& design) {
   level.collision_layers = engine::LayerBit(kMinigameLevelLayer);
   level.pathLine = &line;
   level.ballMass = kBallMass;
+  // Denser than one dot a unit, so the path reads as a line across the small field.
+  level.pointCount = 29;
+  level.point_distance = 0.5f;
   root.AddComponent<MiniGamePigAim>().level = &level;
 }
 
@@ -480,15 +500,15 @@ void BuildResultPage(GameObject& canvas, UIAssistant& ui, CPanel& play) {
   result.rescueCountLbl = &Value(sum, "Rescued", 122, 55, 70, 50, 32, kTeal);
   Value(sum, "Times1", 176, 55, 30, 50, 30, kSoftText, TextAnchor::MiddleCenter).text = "\u00d7";
   Icon(sum, "Power", "icons/power", 218, 55, 48);
-  result.totalPowerPerSecLbl = &Value(sum, "PerSecond", 300, 55, 110, 50, 30, kPowerText);
-  Value(sum, "Times2", 372, 55, 30, 50, 30, kSoftText, TextAnchor::MiddleCenter).text = "\u00d7";
-  Icon(sum, "Clock", "minigame/clock", 414, 55, 44);
-  result.diffLbl = &Value(sum, "Seconds", 488, 55, 90, 50, 30, kPowerText);
+  result.totalPowerPerSecLbl = &Value(sum, "PerSecond", 306, 55, 110, 50, 30, kPowerText);
+  Value(sum, "Times2", 384, 55, 30, 50, 30, kSoftText, TextAnchor::MiddleCenter).text = "\u00d7";
+  Icon(sum, "Clock", "minigame/clock", 424, 55, 44);
+  result.diffLbl = &Value(sum, "Seconds", 500, 55, 90, 50, 30, kPowerText);
 
   GameObject& total = Child(card, "Total");
   Centered(total, 300, 330, 420, 100);
   Icon(total, "Power", "icons/power", 70, 50, 80);
-  result.resultLbl = &Value(total, "Reward", 250, 50, 280, 90, 56, kPowerText);
+  result.resultLbl = &Value(total, "Reward", 266, 50, 280, 90, 56, kPowerText);
 
   engine::Button& collect = CaptionButton(card, "Collect", 300, 470, 320, 90, kTeal, "Minigame/Collect");
   result.closeBtn = &collect;
@@ -535,6 +555,9 @@ MiniGamePigManager& BuildMinigame(engine::Engine& engine, GameObject& canvas, UI
     manager.lLevelInfo.push_back({designs[i].name, designs[i].rewardTimeWarpSecond, &templates[i]});
   }
   if (auto* pool = engine.FindObjectOfType<MySpawnPool>(true)) pool->myUI2ItemPrefab.emplace_back(&kBallBurst, 2);
+  // A new player starts with a full set of plays.
+  if (auto* profile = engine.FindObjectOfType<ProfileAssistant>(true))
+    profile->firstStartInventory.push_back({ItemID::MinigamePig, manager.rewardGameCount});
   if (MyGameAssistant* assistant = MyGameAssistant::main)
     assistant->lSpriteInfo.push_back({"Pig", engine::Sprites::Get("minigame/pig")});
 

@@ -44,6 +44,8 @@ void MiniGamPigBall::Touch(engine::GameObject& other) {
   } else if (other.tag() == kDestroyTag) {
     gone_ = true;
     mLevel->RemoveBall(this, true);
+  } else {
+    ++mLevel->bounces;
   }
 }
 

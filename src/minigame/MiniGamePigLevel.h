@@ -52,6 +52,7 @@ class MiniGamePigLevel : public engine::Component {
   float force = 0;
   float hitDistance = 0.92f;
   bool changeDir = true;
+  int bounces = 0;  // touches of thrown balls with the level's plain parts, since the level was made
 
   void FireBall();
   void Goal(MiniGamPigBall* b);
