@@ -221,6 +221,9 @@ const engine::Template kBallBurst{"MiniGamPigBallBurst", [](GameObject& root) {
 
 void BuildLevel(GameObject& root, const MiniGamePigLevelDesign& design) {
   root.SetLayer(kMinigameLevelLayer);
+  // Balls pass through each other: the next one waits in the launcher right where a thrown one
+  // leaves, and would push it away.
+  engine::PhysicsWorld2D::Of(root.engine()).IgnoreLayerCollision(kMinigameBallLayer, kMinigameBallLayer);
   GameObject& field = Part(root, "Field", {kFieldOffsetX, 0});
 
   GameObject& cameraObject = Part(field, "MinigameCamera", {0, 0});

@@ -76,16 +76,21 @@ void MiniGamePigLevel::UpdatePath() {
     if (pathLine) pathLine->Clear();
     return;
   }
-  const float step = gameObject().engine().time().fixedDeltaTime;
-  const Vec2 origin = ballRoot->position().xy();
+  linePoints = PredictPath(ballRoot->position().xy(), LaunchVelocity(AimDirection()), engine::Physics2D::gravity(),
+                           {pointCount, point_distance, hitDistance}, PathCast());
+  if (pathLine) pathLine->SetPositions(linePoints);
+}
+
+Vec2 MiniGamePigLevel::LaunchVelocity(Vec2 direction) const {
+  return direction * (force * gameObject().engine().time().fixedDeltaTime);
+}
+
+PathRaycast MiniGamePigLevel::PathCast() const {
   const uint32_t mask = collision_layers;
-  const PathRaycast cast = [mask](Vec2 from, Vec2 direction, float distance) {
+  return [mask](Vec2 from, Vec2 direction, float distance) {
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast(from, direction, distance, mask);
     return hit ? PathHit{true, hit.distance, hit.normal} : PathHit{};
   };
-  linePoints = PredictPath(origin, AimDirection() * (force * step), engine::Physics2D::gravity(),
-                           {pointCount, point_distance, hitDistance}, cast);
-  if (pathLine) pathLine->SetPositions(linePoints);
 }
 
 void MiniGamePigLevel::FireBall() {

@@ -67,6 +67,10 @@ class MiniGamePigLevel : public engine::Component {
   // Turns the launcher at once to point along `direction` (the target moves there too).
   void AimAlong(engine::Vec2 direction);
   int LiveBallCount() const;
+  // What the path preview walks with: the launch velocity of a throw along `direction` (a unit
+  // vector), and ray casts against the level's surfaces.
+  engine::Vec2 LaunchVelocity(engine::Vec2 direction) const;
+  PathRaycast PathCast() const;
 
  protected:
   void Awake() override;
