@@ -25,6 +25,12 @@ float DistanceTo(const engine::Rect& r, Vec2 p) {
 }
 
 constexpr float kDestroyerMargin = 0.35f;  // a path this near spikes counts as lost there
+// Each bounce on the way costs this much nearness: the path reflects without losing speed, the
+// ball does not, so a path with fewer bounces is the surer one.
+constexpr float kBouncePenalty = 0.6f;
+constexpr int kLookSteps = 240;
+constexpr float kLookStep = 0.1f;
+constexpr float kBallBounciness = 0.55f;
 
 }  // namespace
 
@@ -51,16 +57,26 @@ MinigameAim ChooseMinigameAim(MiniGamePigLevel& level) {
   if (!level.ballRoot || goals.empty()) return best;
   const Vec2 origin = level.ballRoot->position().xy();
   const PathRaycast cast = level.PathCast();
-  // Twice the preview's reach: the autoplay looks a little further ahead than a player is shown.
-  const PathSettings settings{level.pointCount * 2, level.point_distance, level.hitDistance};
+  // The preview's walk in finer steps and further, losing speed at each bounce as the ball does.
+  const PathSettings settings{kLookSteps, kLookStep, level.hitDistance, kBallBounciness};
   for (const float degrees : MinigameAimFan()) {
     const auto points =
         PredictPath(origin, level.LaunchVelocity(AimDirection(degrees)), engine::Physics2D::gravity(), settings, cast);
     float nearest = std::numeric_limits<float>::infinity();
+    int bounces = 0;
+    Vec2 previous = origin, heading{};
     for (const Vec2 p : points) {
+      const Vec2 step = p - previous;
+      const float length = step.Length();
+      if (length > 1e-4f) {
+        const Vec2 unit = step / length;
+        if (heading.Length() > 0 && unit.x * heading.x + unit.y * heading.y < 0.5f) ++bounces;
+        heading = unit;
+      }
+      previous = p;
       const bool lost = std::any_of(destroyers.begin(), destroyers.end(),
                                     [p](const engine::Rect& r) { return DistanceTo(r, p) < kDestroyerMargin; });
-      for (const engine::Rect& goal : goals) nearest = std::min(nearest, DistanceTo(goal, p));
+      for (const engine::Rect& goal : goals) nearest = std::min(nearest, DistanceTo(goal, p) + kBouncePenalty * bounces);
       if (lost) break;
     }
     if (nearest < best.distance) best = {degrees, nearest};

@@ -89,7 +89,7 @@ PathRaycast MiniGamePigLevel::PathCast() const {
   const uint32_t mask = collision_layers;
   return [mask](Vec2 from, Vec2 direction, float distance) {
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast(from, direction, distance, mask);
-    return hit ? PathHit{true, hit.distance, hit.normal} : PathHit{};
+    return hit ? PathHit{true, hit.distance, hit.normal, hit.collider->bounciness} : PathHit{};
   };
 }
 

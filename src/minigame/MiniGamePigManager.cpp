@@ -52,6 +52,8 @@ MiniGamePigManager::TimeTask::TimeTask(int seconds, std::function<void()> onMiss
 void MiniGamePigManager::TimeTask::Load(CurrentUser& profile) {
   user = &profile;
   nextMissionTime = LoadDueTime();
+  // A damaged entry (logged by LoadDueTime) goes back to its default: nothing pending.
+  if (!nextMissionTime && !profile.GetText(TimeKey()).empty()) ClearDueTime();
 }
 
 std::optional<ScheduledTask::NextCall> MiniGamePigManager::TimeTask::OnStart(DateTime) {

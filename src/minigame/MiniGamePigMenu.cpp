@@ -106,6 +106,7 @@ void MiniGamePigMenu::StartGame() {
   SetCurLifeCount(initalLifeCount);
   SetRescueCount(0);
   if (MiniGamePigManager* manager = MiniGamePigManager::main) manager->StartGame();
+  if (CurrentUser::main) CurrentUser::main->Save();  // the play or the diamonds are spent for good
 }
 
 void MiniGamePigMenu::Back() {

@@ -1,5 +1,6 @@
 #include "minigame/MiniGamePigPath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,7 +34,9 @@ std::vector<Vec2> PredictPath(Vec2 origin, Vec2 velocity, Vec2 gravity, const Pa
     if (hit.hit && length > 0) {
       point = previous + direction * (hit.distance * settings.hitDistance);
       v -= gravity * ((settings.pointDistance - hit.distance) / length);
-      v -= hit.normal * (2 * Dot(v, hit.normal));
+      const float across = Dot(v, hit.normal);
+      const float kept = settings.ballBounciness < 0 ? 1.f : std::max(settings.ballBounciness, hit.bounciness);
+      v -= hit.normal * ((1 + kept) * across);
     } else {
       point = previous + v * t;
     }

@@ -22,6 +22,7 @@ struct PathHit {
   bool hit = false;
   float distance = 0;
   engine::Vec2 normal;
+  float bounciness = 0;  // of the surface hit
 };
 using PathRaycast = std::function<PathHit(engine::Vec2 origin, engine::Vec2 direction, float distance)>;
 
@@ -29,6 +30,9 @@ struct PathSettings {
   int pointCount = 15;
   float pointDistance = 1.0f;
   float hitDistance = 0.92f;
+  // Below 0 (the preview) a bounce keeps the whole speed; else the speed across the surface is
+  // kept by the larger of this and the surface's bounciness, as the physics mixes them.
+  float ballBounciness = -1;
 };
 
 // Points 1 to pointCount - 1 of the path that starts at `origin` with `velocity`.

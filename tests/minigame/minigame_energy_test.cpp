@@ -83,6 +83,16 @@ TEST(MinigameEnergy, ARefillDueWhileTheGameWasClosedComesAtTheNextStart) {
   EXPECT_FALSE(StoredDue());
 }
 
+TEST(MinigameEnergy, ADamagedStoredDueTimeMeansNoRefillAndIsReset) {
+  MinigameScene scene;
+  scene.Seed([](CurrentUser& user) { user.SetText("MiniGamePigTasktime", "tomorrow"); });
+  scene.Start();
+  EXPECT_FALSE(scene.manager().task->HasNext());
+  EXPECT_EQ(scene.user().GetText("MiniGamePigTasktime"), "");
+  scene.manager().StartGame();
+  EXPECT_TRUE(StoredDue());
+}
+
 TEST(MinigameEnergy, TheTaskWritesItsTimeAndReadsWhatItCanOfAStoredOne) {
   MiniGamePigManager::TimeTask task(7200, {});
   const DateTime due = kMinigameStart.AddHours(2);
