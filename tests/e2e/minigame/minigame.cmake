@@ -17,12 +17,7 @@ e2e_test(e2e.minigame.ad_skipped FIXTURES_REQUIRED board_fresh_data
 # The refill over runs of one profile: a game started (the refill due two hours later), the game
 # back an hour later (still pending, counting down), and back three hours after the start (paid).
 function(minigame_two_runs name first first_at second second_at)
-  add_test(NAME e2e.minigame.${name}
-    COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${BOARD_E2E_DATA}/minigame_${name}
-            -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR} -DFIRST=${first} -DFIRST_AT=${first_at}
-            -DSECOND=${second} -DSECOND_AT=${second_at} -P ${CMAKE_CURRENT_LIST_DIR}/../two_runs.cmake
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(e2e.minigame.${name} PROPERTIES FIXTURES_REQUIRED board_fresh_data LABELS e2e)
+  e2e_two_runs(e2e.minigame.${name} ${BOARD_E2E_DATA}/minigame_${name} ${first} ${first_at} ${second} ${second_at})
 endfunction()
 minigame_two_runs(refill_pending refill_leave 2026-12-23T08:00:00Z refill_wait 2026-12-23T09:00:00Z)
 minigame_two_runs(refill_paid refill_leave 2026-12-23T08:00:00Z refill_return 2026-12-23T11:00:00Z)
