@@ -173,6 +173,27 @@ TEST_F(MinigamePlay, AGoalRescuesAPigADestroyerOrTheEndOfItsLifetimeLosesTheBall
   EXPECT_EQ(MinigamePigResult::RescueCount, 1);
 }
 
+TEST_F(MinigamePlay, ABallThatComesToRestIsLostThirteenSecondsAfterItsThrowBlinkingFromTheEighth) {
+  scene.Open(4);
+  scene.StartWithDiamonds();
+  // Dropped onto the ledge left of the windmill level's pen, where it comes to rest.
+  LauncherAt({1.75f, 2.0f}, {0, -1});
+  const engine::Ref<MiniGamPigBall> ball = Fire();
+  scene.Seconds(7.9);
+  ASSERT_TRUE(ball.get());
+  EXPECT_FALSE(ball->isBlink);
+  EXPECT_NEAR(ball->rigid->velocity().Length(), 0, 0.05f);
+  scene.Seconds(0.2);
+  EXPECT_TRUE(ball->isBlink);
+  scene.Seconds(4.8);
+  EXPECT_TRUE(ball.get());
+  EXPECT_FALSE(BurstShown());
+  scene.Seconds(0.2);
+  EXPECT_FALSE(ball.get());
+  EXPECT_TRUE(BurstShown());
+  EXPECT_EQ(scene.menu().rescueCount(), 0);
+}
+
 TEST_F(MinigamePlay, TheResultPaysRescuedTimesIncomeTimesSecondsOnce) {
   scene.Open(1);  // 90 s a pig
   scene.StartWithDiamonds();
