@@ -3,66 +3,25 @@
 // per real second.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
+#include "HeadlessGame.h"
 #include "autoplay/AutoPlayer.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/Tween.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Preferences.h"
-#include "engine/render/Renderer.h"
 #include "engine/script/ScriptPlayer.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/web/WebRequest.h"
-#include "scenes/Scenes.h"
-#include "services/MyAdvertising.h"
-#include "services/SandboxAdProvider.h"
 
 namespace {
 
-constexpr double kFrameStep = 1.0 / 60.0;
+using bench::kFrameStep;
 constexpr int kFramesPerIteration = 3600;
 
-struct SelfPlayingGame {
-  SelfPlayingGame() : engine(std::make_unique<engine::FixedStepClock>(kFrameStep)) {
-    char folder[] = "/tmp/chipmerge-bench-XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
-    data = folder;
-    engine::DataFolder::Override(data);
-    engine::Preferences::Open(data);
-    engine::Random::Seed(1);
-    engine::Application::SetHeadless(true);
-    engine::RendererOptions look;
-    look.headless = true;
-    look.drawEveryFrame = false;  // as a headless run: nobody looks
-    engine.AddSystem<engine::Renderer>(look);
-    engine::EventSystem::Install(engine);
-    engine.AddSystem<engine::AudioSystem>();
-    engine.AddSystem<engine::WebSystem>();
-    engine::Tweens::Install(engine);
-    chipmerge::SandboxAdProvider::SetFill(chipmerge::AdFill::Fill);
-    chipmerge::MyAdvertising::SetConnectionCheckUrl("");
-    scenes::SceneOptions options;
-    options.developer = false;
-    scenes::RegisterScenes(engine, options);
-    engine.LoadScene(scenes::kMainScene);
+struct SelfPlayingGame : bench::HeadlessGame {
+  SelfPlayingGame() {
     record = std::make_shared<chipmerge::AutoPlayRecord>(engine);
     engine::Script script;
     chipmerge::AppendAutoPlay(script, record);
     engine::ScriptPlayer::Install(engine, std::move(script), {.quitWhenDone = false});
   }
-  ~SelfPlayingGame() {
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
-  }
 
-  engine::Engine engine;
-  std::filesystem::path data;
   std::shared_ptr<chipmerge::AutoPlayRecord> record;
 };
 
