@@ -43,6 +43,7 @@
 #include "lifecycle/MyGameManager.h"
 #include "lifecycle/MyTest.h"
 #include "lifecycle/ProfileAssistant.h"
+#include "minigame/MinigameScriptVerbs.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "scenes/AdsLayout.h"
@@ -50,6 +51,7 @@
 #include "scenes/BonusPages.h"
 #include "scenes/BoostPages.h"
 #include "scenes/BuildingPage.h"
+#include "scenes/MinigamePages.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
 #include "scenes/SaveNoticeLayout.h"
@@ -236,7 +238,9 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   UIAssistant::Page field;
   field.name = UIAssistant::kFieldPage;
   field.panels.emplace_back(fieldPanel);
-  field.tags = {"POPUP", "SAVE"};  // the board allows popups, and coming back to it keeps the progress
+  // The board allows popups, coming back to it keeps the progress, and it brings back the board's
+  // camera a full-screen page (the minigame) switched off.
+  field.tags = {"POPUP", "SAVE", "BGON"};
   field.default_page = true;
   field.soundtrack = AudioAssistant::kBoardTrack;  // pages over the board keep it playing
   ui.AddPage(std::move(field));
@@ -265,6 +269,9 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   BuildBoosterPages(canvasObject, ui, boosts);
   BuildBuildings(engine, canvasObject, ui, &boosts);
   BuildTurbo(engine, canvasObject, ui, &boosts);
+
+  // The ball-throwing minigame: its manager, level menu and pages, and its button over the board.
+  BuildMinigame(engine, canvasObject, ui, fieldPanel->gameObject());
 
   // Points the game aims at: the middle of the screen and its bottom edge.
   GameObject& center = Child(canvasObject, MyGameAssistant::kCenterTag);
@@ -409,6 +416,7 @@ void RegisterScriptVerbs() {
                            [] { return OfflineEarningPopup::RewardCount; });
   RegisterServiceScriptChecks(engine::ScriptVerbs::Default());
   RegisterTurboBuildingScriptVerbs();
+  RegisterMinigameScriptVerbs();
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;

@@ -1,10 +1,12 @@
 #include "autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 
 #include "autoplay/AutoPlayChoice.h"
+#include "autoplay/AutoPlayMinigame.h"
 #include "board/AddPowerClickSlot.h"
 #include "board/BoardScriptVerbs.h"
 #include "board/CheckItemCount.h"
@@ -42,6 +44,11 @@
 #include "rewards/DailyRewardManager.h"
 #include "rewards/DailyRewardWindow.h"
 #include "rewards/MyPurchaseManager.h"
+#include "minigame/MiniGamePigLevel.h"
+#include "minigame/MiniGamePigManager.h"
+#include "minigame/MiniGamePigMenu.h"
+#include "minigame/MinigamePigResult.h"
+#include "minigame/MinigamePiglLevelBtn.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RealTimeBonusManager.h"
 #include "rewards/RewardMultiplyer.h"
@@ -105,6 +112,9 @@ int AffordableBuilding(const CurrentUser& user) {
     if (!info.isActive()) return info.cost <= power ? info.index : -1;
   return -1;
 }
+constexpr double kMinigameEverySeconds = 900;  // game time between visits to the minigame
+constexpr const char* kMinigameLevelsPage = "MinigamePigLevels";
+constexpr const char* kMinigameButton = "MinigameButton";
 
 bool Usable(const engine::Button* button) {
   return button && button->gameObject().activeInHierarchy() && button->IsInteractable();
@@ -272,7 +282,7 @@ class AutoPlayStep final : public ScriptStep {
     if (Now(c) - pageSince_ < kSettleSeconds) return;
     if (page->name == UIAssistant::kFieldPage)
       Board(c);
-    else
+    else if (!Minigame(c, page->name))
       Popup(c, page->name);
   }
 
@@ -376,6 +386,18 @@ class AutoPlayStep final : public ScriptStep {
             TapButton(c, *button, "the lucky wheel's button");
             return;
           }
+    // Now and then a game of the minigame, while there is energy and an advertisement to start it.
+    if (MiniGamePigManager::main && Now(c) - lastMinigameAt_ >= kMinigameEverySeconds &&
+        user->GetCount(ItemID::MinigamePig) > 0 && MyAdvertising::main &&
+        MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0) {
+      for (engine::Button* entry : engine.FindObjectsOfType<engine::Button>())
+        if (entry->gameObject().name() == kMinigameButton && Usable(entry)) {
+          lastMinigameAt_ = Now(c);
+          minigamePlayed_ = false;
+          TapButton(c, *entry, "the minigame's button");
+          return;
+        }
+    }
 
     BoardPicture board;
     board.keepLevels = KeptLevels(manager->lastLevel);
@@ -535,6 +557,57 @@ class AutoPlayStep final : public ScriptStep {
            MyAdvertising::main && MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0;
   }
 
+  // The minigame's pages: a level picked in turn, a game started for energy after an advertisement,
+  // each ball aimed by trying the predicted path and thrown, the result collected, and back to the
+  // board. Returns false for other pages.
+  bool Minigame(ScriptContext& c, const std::string& name) {
+    engine::Engine& engine = c.engine();
+    if (name == kMinigameLevelsPage) {
+      std::vector<MinigamePiglLevelBtn*> levels = engine.FindObjectsOfType<MinigamePiglLevelBtn>();
+      if (minigamePlayed_ || levels.empty()) return false;  // the back key closes the menu
+      std::sort(levels.begin(), levels.end(), [](auto* a, auto* b) { return a->levelIndex < b->levelIndex; });
+      MinigamePiglLevelBtn& pick = *levels[static_cast<size_t>(nextMinigameLevel_++) % levels.size()];
+      if (engine::Button* button = pick.button.get(); Usable(button))
+        TapButton(c, *button, "minigame level " + std::to_string(pick.levelIndex + 1));
+      return true;
+    }
+    if (name == MinigamePigResult::kPage) {
+      auto* result = engine.FindObjectOfType<MinigamePigResult>();
+      if (!result || !Usable(result->closeBtn)) return false;
+      TapButton(c, *result->closeBtn, "the minigame result's collect button");
+      return true;
+    }
+    if (name != MiniGamePigManager::kPage) return false;
+    MiniGamePigMenu* menu = MiniGamePigMenu::main;
+    MiniGamePigLevel* level = menu ? menu->mpLevel.get() : nullptr;
+    if (!menu || !level) return false;
+    if (menu->isPlayGame) {
+      if (!Usable(menu->fireBtn)) return true;  // the last balls are still in the air
+      if (!minigameAimed_ && level->cam && level->ballRoot) {
+        const MinigameAim aim = ChooseMinigameAim(*level);
+        const engine::Vec2 from = level->ballRoot->position().xy();
+        const engine::Vec2 to = from + AimDirection(aim.degrees) * 2.5f;
+        minigameAimed_ = true;
+        Drag(c, level->cam->WorldToScreenPoint({from.x, from.y, 0}).xy(), level->cam->WorldToScreenPoint({to.x, to.y, 0}).xy(),
+             "the minigame's launcher to aim " + std::to_string(static_cast<int>(aim.degrees)) + " degrees");
+        return true;
+      }
+      minigameAimed_ = false;
+      TapButton(c, *menu->fireBtn, "the minigame's fire button");
+      return true;
+    }
+    CurrentUser* user = CurrentUser::main.get();
+    engine::Button* adStart = menu->startAdsButton ? ReadyAdButton(menu->startAdsButton) : nullptr;
+    if (!minigamePlayed_ && user && user->GetCount(ItemID::MinigamePig) > 0 && adStart) {
+      minigamePlayed_ = true;
+      minigameAimed_ = false;
+      TapButton(c, *adStart, "the minigame's start for energy");
+      return true;
+    }
+    minigamePlayed_ = true;
+    return false;  // the back key leaves the minigame
+  }
+
   std::shared_ptr<AutoPlayRecord> record_;
   engine::Ref<SandboxAdPage> adPage_;
   engine::Ref<GameServicesScreens> servicesScreens_;
@@ -547,6 +620,10 @@ class AutoPlayStep final : public ScriptStep {
   engine::Ref<AddPowerClickSlot> lastBonus_;
   double lastBonusAt_ = 0;
   double nextTurboBurst_ = 0;
+  double lastMinigameAt_ = -kMinigameEverySeconds / 3;  // the first visit after a few minutes
+  bool minigamePlayed_ = false;  // a game was started on this visit: the next stop is the board
+  bool minigameAimed_ = false;   // the launcher is turned for the next throw
+  int nextMinigameLevel_ = 0;
 };
 
 }  // namespace

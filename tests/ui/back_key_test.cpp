@@ -31,6 +31,10 @@
 #include "rewards/RewardMultiplyer.h"
 #include "scenes/BonusPages.h"
 #include "scenes/BoostPages.h"
+#include "scenes/MinigamePages.h"
+#include "minigame/MiniGamePigManager.h"
+#include "minigame/MiniGamePigMenu.h"
+#include "minigame/MinigamePigResult.h"
 #include "scenes/QuitPage.h"
 #include "scenes/Scenes.h"
 #include "scenes/SettingsPage.h"
@@ -187,8 +191,40 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
          EXPECT_EQ(CurrentUser::main->GetCount(ItemID::Diamond), diamonds + DailyRewardManager::main->rewards[0].count);
        }},
   };
+  // The minigame's pages, opened as its buttons open them; a game is started with diamonds.
+  const auto minigame = [&](bool playing) {
+    Show(scenes::kMinigameLevelsPage);
+    Show(MiniGamePigManager::kPage);
+    if (!playing) return;
+    (*CurrentUser::main)[ItemID::Diamond] += MiniGamePigManager::main->diamondGameCost;
+    MiniGamePigMenu::main->StartWithDiamonds();
+  };
+  const Case minigameCases[] = {
+      {"the minigame levels", [&] { Show(scenes::kMinigameLevelsPage); }, UIAssistant::kFieldPage, {}},
+      {"the minigame waiting to start", [&] { minigame(false); }, scenes::kMinigameLevelsPage, {}},
+      {"the minigame during a game", [&] { minigame(true); }, MiniGamePigMenu::kPausePage,
+       [](const BigInteger&) { EXPECT_TRUE(MiniGamePigMenu::main && MiniGamePigMenu::main->isPlayGame); }},
+      {"the minigame paused",
+       [&] {
+         minigame(true);
+         Show(MiniGamePigMenu::kPausePage);
+       },
+       MiniGamePigManager::kPage,
+       [](const BigInteger&) { EXPECT_TRUE(MiniGamePigMenu::main && MiniGamePigMenu::main->isPlayGame); }},
+      {"the minigame result",
+       [&] {
+         minigame(false);
+         MinigamePigResult::SetData(0);
+         Seconds(1);
+       },
+       MiniGamePigManager::kPage, {}},
+  };
   std::set<std::string> visited;
-  for (const Case& c : cases) {
+  std::vector<const Case*> all;
+  for (const Case& c : cases) all.push_back(&c);
+  for (const Case& c : minigameCases) all.push_back(&c);
+  for (const Case* each : all) {
+    const Case& c = *each;
     SCOPED_TRACE(c.name);
     c.open();
     const std::string opened = Page();

@@ -29,13 +29,17 @@ e2e_test(e2e.board.unknown_slot EXIT failure PASS "script line 3: the board has 
 # Across a quit, over two runs of the same profile: the timed drops catching up after an absence
 # (the second run starts 10 minutes after the first began, more than 5 after its quit, and its first
 # tick fills the 20 free slots), and the board coming back as it was left.
-function(board_two_runs name first first_at second second_at)
-  add_test(NAME e2e.board.${name}
-    COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${BOARD_E2E_DATA}/${name}
+# e2e_two_runs(TEST DATA FIRST FIRST_AT SECOND SECOND_AT): the two scripts from the calling file's folder.
+function(e2e_two_runs test data first first_at second second_at)
+  add_test(NAME ${test}
+    COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${data}
             -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR} -DFIRST=${first} -DFIRST_AT=${first_at}
             -DSECOND=${second} -DSECOND_AT=${second_at} -P ${CMAKE_CURRENT_LIST_DIR}/../two_runs.cmake
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(e2e.board.${name} PROPERTIES FIXTURES_REQUIRED board_fresh_data LABELS e2e)
+  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED board_fresh_data LABELS e2e)
+endfunction()
+function(board_two_runs name first first_at second second_at)
+  e2e_two_runs(e2e.board.${name} ${BOARD_E2E_DATA}/${name} ${first} ${first_at} ${second} ${second_at})
 endfunction()
 board_two_runs(drops_after_absence drops_leave 2026-12-23T08:00:00Z drops_return 2026-12-23T08:10:00Z)
 board_two_runs(restart_keeps_board restart_leave 2026-12-23T08:00:00Z restart_return 2026-12-23T08:00:20Z)
