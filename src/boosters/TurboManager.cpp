@@ -63,7 +63,7 @@ void TurboManager::Start() {
       turboItemIndex = index;
     }
   }
-  if (lTurboItems.empty()) engine::Log::Error("TurboManager: the scene gives the turbo no items; taps only pay");
+  if (lTurboItems.empty()) engine::Log::Warning("TurboManager: the scene gives the turbo no items; taps only pay");
   SetItems();
   if (gageBar) gageNormalColor = gageBar->color;
   invMaxValue = makeTurboCount > 0 ? 1.f / static_cast<float>(makeTurboCount) : 1.f;
