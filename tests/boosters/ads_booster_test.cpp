@@ -107,6 +107,7 @@ TEST(AdsBooster, TheSpeedBoosterMakesChipsDropTwiceAsOften) {
   record.lastChipLevel = 3;
   scene.Stored(ChipManager::kSaveKey, record);
   scene.Begin();
+  scene.manager->addChipIntervalSecMax = 20;  // the board's own pace, not the far-ahead one of StoredBoard
   EXPECT_EQ(DropPace::Current(), 1.f);
   const int before = scene.ChipCount();
   scene.Seconds(120);
