@@ -5,6 +5,7 @@
 // engine passes, interface raycasts and physics sync were made incremental.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "SelfPlayingGame.h"
@@ -19,12 +20,13 @@ void BM_AutoplayGameSeconds(benchmark::State& state) {
   const double step = 1.0 / static_cast<double>(state.range(0));
   const long frames = std::lround(kGameSecondsPerIteration / step);
   bench_support::SelfPlayingGame game(step);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)
     for (long i = 0; i < frames; ++i) game.engine.RunFrame();
+  const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double gameSeconds = static_cast<double>(state.iterations()) * kGameSecondsPerIteration;
   state.SetItemsProcessed(static_cast<int64_t>(gameSeconds));
-  state.counters["vs_before"] =
-      benchmark::Counter(gameSeconds / kBeforeGameSecondsPerSecond, benchmark::Counter::kIsRate);
+  state.counters["vs_before"] = gameSeconds / realSeconds / kBeforeGameSecondsPerSecond;
   state.counters["level"] = game.level();
 }
 BENCHMARK(BM_AutoplayGameSeconds)->ArgName("fps")->Arg(60)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(5)->UseRealTime();

@@ -1,12 +1,13 @@
 // The logic of one frame of a late game, as a phone runs it 60 times a second: every slot of the
 // board holds a level-40 chip, the locks are bought, and the autoplayer drives the game through the
 // real input (it taps, answers popups and looks for merges). Headless, so nothing is drawn: this is
-// the engine's frame and the game's own work. "of_budget" is the share of a 1/60 s frame it takes,
-// "vs_before" how many times faster it is than the frame measured before the engine passes,
-// interface raycasts and physics sync were made incremental. Both are taken over CPU time, so the
-// machine's other loads do not count.
+// the engine's frame and the game's own work. "budget_pct" is the share of a 1/60 s frame it takes
+// in percent, "vs_before" how many times faster it is than the frame measured before the engine
+// passes, interface raycasts and physics sync were made incremental. Both are taken over processor
+// time, so the machine's other loads do not count.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -35,15 +36,21 @@ std::map<std::string, std::string> FullBoardAtTopLevel() {
   return profile;
 }
 
+// Processor time of this process: the game's work, whatever else the machine runs.
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_FullBoardTopLevelFrame(benchmark::State& state) {
   bench_support::SelfPlayingGame game(bench_support::kFrameBudgetSeconds, FullBoardAtTopLevel());
   for (int i = 0; i < kWarmUpFrames; ++i) game.engine.RunFrame();
+  const double cpuBefore = ProcessSeconds();
   for (auto _ : state) game.engine.RunFrame();
-  // Rates divide by the CPU time spent: the game's work, not the machine's other loads.
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["of_budget"] = benchmark::Counter(frames * bench_support::kFrameBudgetSeconds,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["vs_before"] = benchmark::Counter(frames * kBeforeMicroseconds * 1e-6, benchmark::Counter::kIsRate);
+  const double perFrame = (ProcessSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+  state.counters["budget_pct"] = 100 * perFrame / bench_support::kFrameBudgetSeconds;
+  state.counters["vs_before"] = kBeforeMicroseconds / (perFrame * 1e6);
   state.counters["level"] = game.level();
 }
 BENCHMARK(BM_FullBoardTopLevelFrame)->Unit(benchmark::kMicrosecond)->MinTime(3)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -82,7 +82,7 @@ GameObject& Engine::Instantiate(const Template& tmpl, Transform* parent) {
 void Engine::Destroy(GameObject& object) {
   if (object.destroyed_) return;
   object.destroyed_ = true;
-  NoteHierarchyChange();
+  NoteHierarchyChange(&object);
   pendingDestroy_.push_back(&object);
 }
 
@@ -133,9 +133,20 @@ std::string Engine::DescribeStep(Component& component, const char* step) {
   return std::string(step) + " of " + typeid(component).name() + " on '" + component.gameObject().name() + "'";
 }
 
+void Engine::NoteHierarchyChange(GameObject* at) {
+  ++hierarchyVersion_;
+  for (Transform* t = at ? &at->transform() : nullptr; t; t = t->parent_) t->owner_.treeStamp_ = hierarchyVersion_;
+}
+
+void Engine::NoteActivationChange(GameObject& at) {
+  ++activationVersion_;
+  for (Transform* t = &at.transform(); t; t = t->parent_) t->owner_.activationStamp_ = activationVersion_;
+}
+
 void Engine::Register(Component& component) {
   component.creationSerial_ = ++lastComponentSerial_;
-  NoteHierarchyChange();
+  NoteHierarchyChange(&component.gameObject());
+  for (auto& [type, cache] : typeCaches_) cache->Added(component);
   components_.push_back(&component);
   if (buildDepth_ > 0)
     pendingWake_.push_back(&component);
@@ -283,7 +294,7 @@ void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn, boo
 
 void Engine::DestroyNow(GameObject& object) {
   object.destroyed_ = true;
-  NoteHierarchyChange();
+  NoteHierarchyChange(&object);
   // Disable the whole tree first, then destroy it, so no OnDestroy sees a half-enabled tree.
   if (object.activeInHierarchy()) Deactivate(object);
   std::vector<GameObject*> tree;
@@ -309,12 +320,14 @@ void Engine::DestroyNow(GameObject& object) {
   }
   for (GameObject* o : tree)
     ForEachSystem("OnObjectDestroyed", [&](EngineSystem& s) { s.OnObjectDestroyed(*o); });
-  if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
+  GameObject* parentObject = object.transform().parent() ? &object.transform().parent()->gameObject() : nullptr;
+  if (parentObject) std::erase(parentObject->transform().children_, &object.transform());
   object.transform().parent_ = nullptr;
   for (GameObject* o : tree) {
     o->lifetime_.End();
     for (auto& c : o->components_) {
       c->lifetime_.End();
+      for (auto& [type, cache] : typeCaches_) cache->Freed(*c);
       std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
       std::erase(pendingStart_, c.get());
       std::erase(pendingWake_, c.get());
@@ -332,7 +345,7 @@ void Engine::DestroyNow(GameObject& object) {
     }
   }
   componentsHaveHoles_ = true;
-  NoteHierarchyChange();  // again: lists made by the OnDestroy calls may hold what is freed now
+  NoteHierarchyChange(parentObject);  // again: lists made by the OnDestroy calls may hold what is freed now
 }
 
 void Engine::FlushDestruction() {
@@ -345,17 +358,18 @@ void Engine::FlushDestruction() {
       CallDisable(*c);
       EndOwnedWork(*c);
       c->destroyed_ = true;
-      NoteHierarchyChange();
+      NoteHierarchyChange(&owner);
       if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
       c->lifetime_.End();
       std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
       std::erase(pendingStart_, c);
       std::erase(pendingWake_, c);
+      for (auto& [type, cache] : typeCaches_) cache->Freed(*c);
       auto& list = owner.components_;
       auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
       if (it != list.end()) list.erase(it);
       componentsHaveHoles_ = true;
-      NoteHierarchyChange();
+      NoteHierarchyChange(&owner);
     }
     if (!pendingDestroy_.empty()) {
       GameObject* next = pendingDestroy_.front();

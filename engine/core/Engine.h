@@ -98,10 +98,12 @@ class Engine {
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
   // Rises with every change of the tree's shape: an object created, re-parented, moved among its
-  // siblings or destroyed (or marked for it), a component added or destroyed. Lists derived from
-  // the tree (a canvas's graphics, a collider's body) are rebuilt when it moved on.
+  // siblings or destroyed (or marked for it), a component added or destroyed. What is derived from
+  // the tree (a collider's body, the canvas groups above a button) is looked up again when it moved
+  // on; GameObject::treeStamp tells the same of one subtree.
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
-  // Rises whenever an object is switched on or off or a component enabled or disabled.
+  // Rises whenever an object is switched on or off or a component enabled or disabled
+  // (GameObject::activationStamp: in one subtree).
   uint64_t activationVersion() const { return activationVersion_; }
 
   // Components created between BeginBuild and the matching EndBuild wake only when the outermost
@@ -184,18 +186,27 @@ class Engine {
   void RunPhase(PhaseIndex phase, void (Component::*call)(), const char* step);
 
   // The components of a type (T may be an interface), in creation order, until the tree changes.
+  // Made on the first lookup of the type, then kept up to date as components come and go.
   struct TypeCacheBase {
     virtual ~TypeCacheBase() = default;
-    uint64_t hierarchy = 0;
-    bool known = false;
+    virtual void Added(Component& component) = 0;
+    virtual void Freed(const Component& component) = 0;
   };
   template <class T> struct TypeCache : TypeCacheBase {
     std::vector<std::pair<Component*, T*>> found;
+    void Added(Component& c) override {
+      if (auto* t = dynamic_cast<T*>(&c)) found.emplace_back(&c, t);
+    }
+    void Freed(const Component& c) override {
+      std::erase_if(found, [&c](const auto& entry) { return entry.first == &c; });
+    }
   };
   template <class T> const std::vector<std::pair<Component*, T*>>& ComponentsOfType() const;
 
-  void NoteHierarchyChange() { ++hierarchyVersion_; }
-  void NoteActivationChange() { ++activationVersion_; }
+  // A change at the object (null: a new root): the counter rises and the object and everything
+  // above it take its value as their subtree's stamp.
+  void NoteHierarchyChange(GameObject* at = nullptr);
+  void NoteActivationChange(GameObject& at);
   void Register(Component& component);
   void Wake(Component& component);
   void ActivationChanged(GameObject& object, bool wasActive);
@@ -265,16 +276,13 @@ class Engine {
 
 template <class T> const std::vector<std::pair<Component*, T*>>& Engine::ComponentsOfType() const {
   auto& slot = typeCaches_[std::type_index(typeid(T))];
-  if (!slot) slot = std::make_unique<TypeCache<T>>();
-  auto& cache = static_cast<TypeCache<T>&>(*slot);
-  if (cache.known && cache.hierarchy == hierarchyVersion_) return cache.found;
-  cache.found.clear();
-  for (auto* c : components_)
-    if (c && !c->destroyed_)
-      if (auto* t = dynamic_cast<T*>(c)) cache.found.emplace_back(c, t);
-  cache.hierarchy = hierarchyVersion_;
-  cache.known = true;
-  return cache.found;
+  if (!slot) {
+    auto cache = std::make_unique<TypeCache<T>>();
+    for (auto* c : components_)
+      if (c && !c->destroyed_) cache->Added(*c);
+    slot = std::move(cache);
+  }
+  return static_cast<const TypeCache<T>&>(*slot).found;
 }
 template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
   for (auto [c, t] : ComponentsOfType<T>())

@@ -48,7 +48,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vec3 worldPos = position();
   const float worldRot = rotation();
   const Vec3 worldScale = lossyScale();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    owner_.engine().NoteHierarchyChange(&parent_->owner_);  // its old subtree lost this one
+    std::erase(parent_->children_, this);
+  }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   Touch();
@@ -59,7 +62,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
   }
   owner_.RefreshActiveInHierarchy();
-  owner_.engine().NoteHierarchyChange();
+  owner_.engine().NoteHierarchyChange(&owner_);
   owner_.engine().ActivationChanged(owner_, wasActive);
 }
 
@@ -105,7 +108,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
-  owner_.engine().NoteHierarchyChange();
+  owner_.engine().NoteHierarchyChange(&owner_);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -122,7 +125,7 @@ void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
   if (engine_) {
-    engine_->NoteActivationChange();
+    engine_->NoteActivationChange(*gameObject_);
     engine_->ComponentEnabledChanged(*this);
   }
 }
@@ -173,7 +176,7 @@ void GameObject::SetActive(bool active) {
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
   RefreshActiveInHierarchy();
-  engine_.NoteActivationChange();
+  engine_.NoteActivationChange(*this);
   engine_.ActivationChanged(*this, wasActive);
 }
 

@@ -200,6 +200,10 @@ class GameObject {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_; }
+  // The engine's hierarchyVersion / activationVersion at the last change in this object's subtree
+  // (itself included), so a cache of a subtree (a canvas's graphics) knows when to look again.
+  uint64_t treeStamp() const { return treeStamp_; }
+  uint64_t activationStamp() const { return activationStamp_; }
 
   template <class T, class... A>
   T& AddComponent(A&&... args) {
@@ -281,6 +285,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;  // marked; freed at the end of the frame
+  uint64_t treeStamp_ = 0, activationStamp_ = 0;
   int sceneHandle_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -360,7 +360,9 @@ void World::Step(float dt) {
       SyncBody(*rb);
     }
   }
-  world_.Step(dt, owner_.velocityIterations, owner_.positionIterations);
+  // Without a rigidbody every Box2D body is a collider's static one, and two static bodies never
+  // touch: the step would find nothing (and cost its timers).
+  if (!bodies_.empty()) world_.Step(dt, owner_.velocityIterations, owner_.positionIterations);
   for (const Restore& r : restore) {
     r.body->SetLinearVelocity(r.velocity);
     r.body->SetAngularVelocity(r.angularVelocity);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/RectTransform.h"
@@ -116,16 +115,18 @@ void Canvas::CollectTree(const GameObject& object) const {
 
 // The active, enabled graphics outside every enabled nested canvas (whose subtree draws with it).
 const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
-  const Engine& engine = gameObject().engine();
-  const uint64_t hierarchy = engine.hierarchyVersion(), activation = engine.activationVersion();
-  if (graphicsKnown_ && graphicsHierarchy_ == hierarchy && graphicsActivation_ == activation) return graphics_;
-  if (!graphicsKnown_ || treeHierarchy_ != hierarchy) {
+  static const std::vector<Graphic*> none;
+  if (!isActiveAndEnabled()) return none;  // whatever happened above it
+  // Only a change inside its own tree can change the list.
+  const uint64_t shape = gameObject().treeStamp(), activation = gameObject().activationStamp();
+  if (graphicsKnown_ && graphicsHierarchy_ == shape && graphicsActivation_ == activation) return graphics_;
+  if (!graphicsKnown_ || treeHierarchy_ != shape) {
     tree_.clear();
     CollectTree(gameObject());
-    treeHierarchy_ = hierarchy;
+    treeHierarchy_ = shape;
   }
   graphics_.clear();
-  if (isActiveAndEnabled()) {
+  {
     int insideEnabledNested = 0;
     for (const TreeItem& item : tree_) {
       switch (item.kind) {
@@ -138,7 +139,7 @@ const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
       }
     }
   }
-  graphicsHierarchy_ = hierarchy;
+  graphicsHierarchy_ = shape;
   graphicsActivation_ = activation;
   graphicsKnown_ = true;
   return graphics_;

@@ -30,7 +30,7 @@ class Canvas : public Component {
 
   // The active, enabled graphics of this canvas in draw order (the first is drawn first, so the last
   // one hit is the top-most). Graphics of nested canvases are theirs, not this one's. The list is
-  // kept until the tree or anything's activation changes; it stays valid until then.
+  // kept until the canvas's own tree or activation in it changes, and stays valid until then.
   const std::vector<Graphic*>& GraphicsInDrawOrder() const;
 
   RectTransform& rectTransform() const;
@@ -48,9 +48,9 @@ class Canvas : public Component {
 
  private:
   uint64_t serial_;
-  // Every graphic of the tree in draw order, between the nested canvases around it, whatever is
-  // active: collected again when the tree changes. The active ones (graphics_) are picked from it
-  // again when activation changes.
+  // Every graphic of the canvas's tree in draw order, between the nested canvases around it, whatever
+  // is active: collected again when that tree changes. The active ones (graphics_) are picked from it
+  // again when activation inside it changes.
   struct TreeItem {
     enum class Kind { Graphic, NestedBegin, NestedEnd } kind;
     Component* component;

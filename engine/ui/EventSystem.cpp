@@ -72,6 +72,7 @@ void EventSystem::OnObjectDestroyed(GameObject& object) {
 }
 
 void EventSystem::Process() {
+  LookAtInterface();
   std::vector<PointerInput> inputs;
   bool mouseFinger = false;
   for (const Touch& t : Input::touches()) {
@@ -108,15 +109,19 @@ void EventSystem::Fill(PointerState& s) {
 }
 
 GameObject* EventSystem::HitUnder(PointerState& s, const PointerInput& in, bool moved) {
-  const Engine& engine = Engine::Current();
-  const bool same = !moved && !in.pressed && !in.released && s.hitHierarchy == engine.hierarchyVersion() &&
-                    s.hitActivation == engine.activationVersion();
-  if (same) return s.hit.get();
+  if (s.hitKnown && !moved && !in.pressed && !in.released && !interfaceChanged_) return s.hit.get();
   Graphic* graphic = Raycast(in.position);
   s.hit = graphic ? &graphic->gameObject() : nullptr;
-  s.hitHierarchy = engine.hierarchyVersion();
-  s.hitActivation = engine.activationVersion();
+  s.hitKnown = true;
   return s.hit.get();
+}
+
+void EventSystem::LookAtInterface() {
+  std::vector<CanvasStamp> now;
+  for (const Canvas* c : Canvas::All())
+    now.push_back({c, c->gameObject().treeStamp(), c->gameObject().activationStamp()});
+  interfaceChanged_ = now != interface_;
+  interface_ = std::move(now);
 }
 
 void EventSystem::ProcessPointer(const PointerInput& in) {

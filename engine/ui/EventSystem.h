@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 
 struct PointerEventData {
@@ -95,10 +96,16 @@ class EventSystem : public EngineSystem {
     std::vector<Ref<GameObject>> hovered;  // the object under the pointer and its ancestors
     bool held = false;
     bool seen = false;  // the position is known, so a delta can be taken
-    // The last raycast's answer, kept while the pointer rests, no button changes and the tree and
-    // its activation stay as they were.
+    // The last raycast's answer, kept while the pointer rests, no button changes and the interface
+    // stays as it was.
     Ref<GameObject> hit;
-    uint64_t hitHierarchy = 0, hitActivation = 0;
+    bool hitKnown = false;
+  };
+  // The canvases in draw order with the stamps of their subtrees: the interface as raycasts see it.
+  struct CanvasStamp {
+    const Canvas* canvas;
+    uint64_t tree, activation;
+    bool operator==(const CanvasStamp&) const = default;
   };
   struct PointerInput {
     int id;
@@ -108,6 +115,7 @@ class EventSystem : public EngineSystem {
 
   void ProcessPointer(const PointerInput& in);
   GameObject* HitUnder(PointerState& state, const PointerInput& in, bool moved);
+  void LookAtInterface();
   void Press(PointerState& state, GameObject* hit);
   void Release(PointerState& state, GameObject* hit);
   void Move(PointerState& state);
@@ -116,6 +124,8 @@ class EventSystem : public EngineSystem {
   static void Fill(PointerState& state);
 
   std::map<int, PointerState> pointers_;
+  std::vector<CanvasStamp> interface_;
+  bool interfaceChanged_ = true;  // since the previous pass
 };
 
 template <class H> GameObject* EventSystem::FindHandler(GameObject* from) {

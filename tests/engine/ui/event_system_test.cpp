@@ -80,6 +80,13 @@ TEST_F(UiTest, TheRaycastSeesEveryChangeOfTheTreeSinceTheLastOne) {
          engine.RunFrame();
        },
        "background"},
+      {"the canvas under an object switched off",
+       [&] {
+         canvas.transform().SetParent(&elsewhere.transform());
+         elsewhere.SetActive(false);
+       },
+       "-"},
+      {"that object switched on", [&] { elsewhere.SetActive(true); }, "background"},
   };
   EXPECT_EQ(NameAt(at), "lower");
   for (const Step& step : steps) {
