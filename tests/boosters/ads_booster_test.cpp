@@ -9,6 +9,7 @@
 #include "boosters/AdsBooster.h"
 #include "core/CurrentUser.h"
 #include "core/Reference.h"
+#include "support/LogCapture.h"
 
 namespace chipmerge {
 namespace {
@@ -98,6 +99,27 @@ TEST(AdsBooster, AtTheTopLevelAUseAddsNoPoint) {
   EXPECT_EQ(scene.ads().GetSpeedBusterSecond(), 570);
   scene.ads().SetSpeedBuster();
   EXPECT_EQ(scene.ads().speedBusterUpPoint(), 63);
+}
+
+TEST(AdsBooster, DamagedEntriesAreLoggedAndReadAsTheirDefaults) {
+  struct Case {
+    const char* upPoint;
+    int points;
+    bool logged;
+  };
+  for (const Case& c : {Case{"", 0, false}, Case{"7", 7, false}, Case{"seven", 0, true}, Case{"-3", 0, true}}) {
+    SCOPED_TRACE(c.upPoint);
+    AdsBoard scene;
+    scene.StoredText("moneyBusterUpPoint", c.upPoint);
+    // An end ten years ahead is not one this game set: it is brought back to the longest run.
+    scene.StoredText("moneybusterTasktime", (kBoardStart + TimeSpan(3650, 0, 0, 0)).ToTicksText());
+    test_support::LogCapture log;
+    scene.Begin();
+    EXPECT_EQ(scene.ads().moneyBusterUpPoint(), c.points);
+    EXPECT_EQ(log.Count("moneyBusterUpPoint"), c.logged ? 1 : 0);
+    EXPECT_EQ(scene.ads().moneyBusterTask->GetNextTime(), kBoardStart + TimeSpan::FromSeconds(1800 + 600 * 9));
+    EXPECT_TRUE(scene.ads().isMoneyBooster());
+  }
 }
 
 TEST(AdsBooster, TheSpeedBoosterMakesChipsDropTwiceAsOften) {
