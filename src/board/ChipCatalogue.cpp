@@ -1,11 +1,7 @@
 #include "board/ChipCatalogue.h"
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "board/ChipManager.h"
+#include "board/ContentTable.h"
 #include "core/BigInteger.h"
 #include "engine/platform/AssetFolders.h"
 #include "engine/render/Sprite.h"
@@ -14,16 +10,14 @@ namespace chipmerge {
 
 namespace {
 
-using Json = nlohmann::json;
+using content_table::Json;
 
 [[noreturn]] void Fail(const std::string& source, const std::string& what) {
-  throw ChipCatalogueError(source + ": " + what);
+  content_table::Fail<ChipCatalogueError>(source, what);
 }
 
 const Json& Member(const Json& object, const char* name, const std::string& source, const std::string& where) {
-  auto it = object.find(name);
-  if (it == object.end()) Fail(source, where + " has no \"" + name + "\"");
-  return *it;
+  return content_table::Member<ChipCatalogueError>(object, name, source, where);
 }
 
 int Integer(const Json& object, const char* name, const std::string& source, const std::string& where) {
@@ -43,13 +37,7 @@ std::string Text(const Json& object, const char* name, const std::string& source
 }  // namespace
 
 ChipCatalogue ChipCatalogue::Parse(std::string_view json, const std::string& source) {
-  Json doc;
-  try {
-    doc = Json::parse(json, nullptr, true, true);
-  } catch (const std::exception& e) {
-    Fail(source, std::string("not JSON: ") + e.what());
-  }
-  if (!doc.is_object()) Fail(source, "the table must be a JSON object");
+  const Json doc = content_table::ParseObject<ChipCatalogueError>(json, source);
   ChipCatalogue out;
   if (auto it = doc.find("comment"); it != doc.end() && it->is_string()) out.comment = it->get<std::string>();
 
@@ -95,11 +83,7 @@ ChipCatalogue ChipCatalogue::Parse(std::string_view json, const std::string& sou
 }
 
 ChipCatalogue ChipCatalogue::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ChipCatalogueError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  return Parse(content_table::ReadFile<ChipCatalogueError>(file), file.string());
 }
 
 std::filesystem::path ChipCatalogue::DefaultFile() { return engine::ContentFolder() / "tables" / "chips.json"; }

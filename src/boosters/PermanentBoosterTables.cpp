@@ -1,27 +1,21 @@
 #include "boosters/PermanentBoosterTables.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "board/ContentTable.h"
 #include "engine/platform/AssetFolders.h"
 
 namespace chipmerge {
 
 namespace {
 
-using Json = nlohmann::json;
+using content_table::Json;
+using Error = PermanentBoosterTablesError;
 
-[[noreturn]] void Fail(const std::string& source, const std::string& what) {
-  throw PermanentBoosterTablesError(source + ": " + what);
-}
+[[noreturn]] void Fail(const std::string& source, const std::string& what) { content_table::Fail<Error>(source, what); }
 
 const Json& Member(const Json& object, const char* name, const std::string& source, const std::string& where) {
-  auto it = object.find(name);
-  if (it == object.end()) Fail(source, where + " has no \"" + name + "\"");
-  return *it;
+  return content_table::Member<Error>(object, name, source, where);
 }
 
 int AtLeastOne(const Json& row, const char* name, const std::string& source, const std::string& where) {
@@ -54,13 +48,7 @@ std::vector<BoostLevelInfo> Rows(const Json& doc, const char* name, const std::s
 }  // namespace
 
 PermanentBoosterTables PermanentBoosterTables::Parse(std::string_view json, const std::string& source) {
-  Json doc;
-  try {
-    doc = Json::parse(json, nullptr, true, true);
-  } catch (const std::exception& e) {
-    Fail(source, std::string("not JSON: ") + e.what());
-  }
-  if (!doc.is_object()) Fail(source, "the table must be a JSON object");
+  const Json doc = content_table::ParseObject<Error>(json, source);
   PermanentBoosterTables out;
   out.power = Rows(doc, "power", source);
   out.offlineEarnings = Rows(doc, "offlineEarnings", source);
@@ -68,11 +56,7 @@ PermanentBoosterTables PermanentBoosterTables::Parse(std::string_view json, cons
 }
 
 PermanentBoosterTables PermanentBoosterTables::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) Fail(file.string(), "cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  return Parse(content_table::ReadFile<Error>(file), file.string());
 }
 
 std::filesystem::path PermanentBoosterTables::DefaultFile() {

@@ -7,8 +7,14 @@
 #include "board/DropPace.h"
 #include "board/board_scene.h"
 #include "boosters/AdsBooster.h"
+#include "boosters/AdsBoosterWindow.h"
 #include "core/CurrentUser.h"
 #include "core/Reference.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "support/LogCapture.h"
+#include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
 namespace {
@@ -98,6 +104,63 @@ TEST(AdsBooster, AtTheTopLevelAUseAddsNoPoint) {
   EXPECT_EQ(scene.ads().GetSpeedBusterSecond(), 570);
   scene.ads().SetSpeedBuster();
   EXPECT_EQ(scene.ads().speedBusterUpPoint(), 63);
+}
+
+TEST(AdsBooster, DamagedEntriesAreLoggedAndReadAsTheirDefaults) {
+  struct Case {
+    const char* upPoint;
+    int points;
+    bool logged;
+  };
+  for (const Case& c : {Case{"", 0, false}, Case{"7", 7, false}, Case{"seven", 0, true}, Case{"-3", 0, true}}) {
+    SCOPED_TRACE(c.upPoint);
+    AdsBoard scene;
+    scene.StoredText("moneyBusterUpPoint", c.upPoint);
+    // An end ten years ahead is not one this game set: it is brought back to the longest run.
+    scene.StoredText("moneybusterTasktime", (kBoardStart + TimeSpan(3650, 0, 0, 0)).ToTicksText());
+    test_support::LogCapture log;
+    scene.Begin();
+    EXPECT_EQ(scene.ads().moneyBusterUpPoint(), c.points);
+    EXPECT_EQ(log.Count("moneyBusterUpPoint"), c.logged ? 1 : 0);
+    EXPECT_EQ(scene.ads().moneyBusterTask->GetNextTime(), kBoardStart + TimeSpan::FromSeconds(1800 + 600 * 9));
+    EXPECT_TRUE(scene.ads().isMoneyBooster());
+  }
+}
+
+TEST(MoneyBoosterWindow, ShowsTheLevelAsAGaugeAndItsButtonOnlyWhileTheBoosterIsIdle) {
+  struct Case {
+    const char* upPoint;
+    const char* level;
+    const char* points;
+    float gauge;
+  };
+  for (const Case& c : {Case{"0", "Lv.1", "0/3", 0.f}, Case{"5", "Lv.2", "2/4", 0.5f}, Case{"63", "Max", "Max", 1.f}}) {
+    SCOPED_TRACE(c.upPoint);
+    AdsBoard scene;
+    scene.StoredText("moneyBusterUpPoint", c.upPoint);
+    MoneyBoosterWindow* window = nullptr;
+    scene.extend = [extend = scene.extend, &window](engine::Engine& e, engine::GameObject& canvas) {
+      extend(e, canvas);
+      e.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
+      engine::GameObject& object = e.CreateObject("MoneyBoosterWindow");
+      object.SetActive(false);
+      window = &object.AddComponent<MoneyBoosterWindow>();
+      for (engine::Label** label : {&window->curLevelLbl, &window->curUpPointLbl, &window->effectLbl})
+        *label = &e.CreateObject("Label", &object.transform()).AddComponent<engine::Label>();
+      window->showAdBtn = &e.CreateObject("Watch", &object.transform()).AddComponent<engine::Button>();
+      window->slider = &e.CreateObject("Gauge", &object.transform()).AddComponent<engine::Slider>();
+    };
+    scene.Begin();
+    window->gameObject().SetActive(true);
+    scene.Seconds(2.1);  // the gauge fills over two seconds
+    EXPECT_EQ(window->curLevelLbl->text, c.level);
+    EXPECT_EQ(window->curUpPointLbl->text, c.points);
+    EXPECT_FLOAT_EQ(window->slider->value(), c.gauge);
+    EXPECT_EQ(window->effectLbl->text, Phrase("Free Booster/Power/effect", scene.ads().GetMoneyusterSecond()));
+    EXPECT_TRUE(window->showAdBtn->interactable);
+    scene.ads().SetMoneyBuster();
+    EXPECT_FALSE(window->showAdBtn->interactable);
+  }
 }
 
 TEST(AdsBooster, TheSpeedBoosterMakesChipsDropTwiceAsOften) {

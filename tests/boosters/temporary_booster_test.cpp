@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_scene.h"
+#include "boosters/AdsBooster.h"
 #include "boosters/BoosterEndTask.h"
 #include "boosters/TemporaryMoneyBooster.h"
 #include "core/CurrentUser.h"
@@ -124,6 +125,20 @@ TEST(TemporaryMoneyBooster, TheEndOutlivesARestartAndOneThatPassedMeanwhileEnds)
     }
     scene.Kill();
   }
+}
+
+TEST(TemporaryMoneyBooster, ItsRateAddsToTheAdvertisementMoneyBoosters) {
+  BoostedBoard scene;
+  scene.extend = [extend = scene.extend](engine::Engine& e, engine::GameObject& canvas) {
+    extend(e, canvas);
+    e.CreateObject("AdsBooster").AddComponent<AdsBooster>();
+  };
+  scene.Begin();
+  const BigInteger base = scene.manager->totalPower;
+  scene.booster().AddBoosterTime(300);
+  AdsBooster::main->SetMoneyBuster();
+  EXPECT_FLOAT_EQ(scene.manager->totalPowerRate, 1.f);
+  EXPECT_EQ(scene.manager->timeWarpPowerPerSec, base * 2);
 }
 
 TEST(TemporaryMoneyBooster, NothingIsGrantedForNoTime) {

@@ -1,0 +1,63 @@
+// The Boosts place: an entry added with one call is a row that shows its booster's live state and
+// opens its page.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/ItemCounter.h"
+#include "board/board_scene.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+#include "scenes/BoostPages.h"
+#include "scenes/PageKit.h"
+#include "ui/CPanel.h"
+#include "ui/UIAssistant.h"
+
+namespace chipmerge {
+namespace {
+
+using testing::BoardScene;
+
+TEST(BoostsPlace, AnEntryIsARowWithItsLiveStateThatOpensItsPage) {
+  int level = 2;
+  bool ready = false;
+  BoardScene scene;
+  scene.StoredBoard(3);
+  scene.extend = [&](engine::Engine& e, engine::GameObject& canvas) {
+    scenes::BoostsPlace place = scenes::BuildBoostsPlace(canvas, *scene.ui);
+    engine::GameObject& panel = e.CreateObject("TurboPanel", &canvas.transform());
+    panel.SetActive(false);
+    scenes::kit::AddPageOverField(*scene.ui, canvas, "TurboShop", CPanel::AddTo(panel));
+    place.Add({"Turbo", "boosts/speed", "Boosts/Speed/title", "TurboShop", [&] { return "Lv." + std::to_string(level); },
+               [&] { return ready; }});
+    place.Add({"Note", "boosts/timed", "Boosts/Timed/title", "", [] { return std::string("shown only"); }, {}});
+  };
+  scene.Start();
+  scene.ui->ShowPage(scenes::kBoostsPage);
+  scene.Seconds(1);
+
+  // The active object at that path below the list, or none.
+  auto find = [&](const std::string& path) { return scene.engine().Find("UI/BoostsPanel/Card/List/Content/" + path); };
+  auto status = [&](const std::string& entry) { return find(entry + "/Status")->GetComponent<engine::Label>()->text; };
+  engine::GameObject* row = find("Turbo");
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(find("Note"), nullptr);
+  EXPECT_EQ(status("Turbo"), "Lv.2");
+  EXPECT_EQ(status("Note"), "shown only");
+  EXPECT_EQ(find("Turbo/Badge"), nullptr);  // hidden
+  EXPECT_EQ(find("Note/Badge"), nullptr);   // it has none
+  EXPECT_EQ(find("Note")->GetComponent<engine::Button>(), nullptr);
+
+  level = 3;
+  ready = true;
+  ItemCounter::RefreshAll();  // a counter refresh redraws at once
+  EXPECT_EQ(status("Turbo"), "Lv.3");
+  EXPECT_NE(find("Turbo/Badge"), nullptr);
+
+  ASSERT_TRUE(row->GetComponent<engine::Button>()->Click());
+  scene.Seconds(1);
+  EXPECT_EQ(scene.ui->GetCurrentPage()->name, "TurboShop");
+}
+
+}  // namespace
+}  // namespace chipmerge
