@@ -4,7 +4,8 @@ namespace engine {
 
 bool Button::Click() {
   if (!isActiveAndEnabled() || !IsInteractable()) return false;
-  onClick.Invoke();
+  // Each handler on its own: one that fails is logged and the others still hear the click.
+  onClick.InvokeGuarded("a click handler of '" + gameObject().name() + "'");
   return true;
 }
 

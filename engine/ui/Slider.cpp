@@ -37,7 +37,7 @@ void Slider::Set(float v, bool notify) {
   if (clamped == value_) return;
   value_ = clamped;
   UpdateVisuals();
-  if (notify) onValueChanged.Invoke(value_);
+  if (notify) onValueChanged.InvokeGuarded("a handler of the slider '" + gameObject().name() + "'", value_);
 }
 
 void Slider::OnEnable() {

@@ -38,7 +38,7 @@ void Toggle::Set(bool on, bool notify) {
   isOn_ = on;
   ShowMark();
   if (on && group_) group_->TurnedOn(*this, notify);
-  if (notify) onValueChanged.Invoke(on);
+  if (notify) onValueChanged.InvokeGuarded("a handler of the toggle '" + gameObject().name() + "'", on);
 }
 
 void Toggle::ShowMark() {

@@ -81,7 +81,8 @@ DateTime ScheduledTask::WithinLongestWait(DateTime due, DateTime now, TimeSpan l
   const DateTime latest = now.Add(longest);
   if (due <= latest) return due;
   engine::Log::Warning(std::string(what) + " lay at " + due.ToString() + ", further ahead than it can wait (" +
-                       longest.ToString() + "): the device clock was wrong; it is now " + latest.ToString());
+                       longest.ToString() + "), so the clock it was set by ran ahead of this one; it is now " +
+                       latest.ToString());
   return DateTime(latest.ticks, due.kind);
 }
 

@@ -207,18 +207,20 @@ TEST_F(ButtonTest, EnterAndExitFollowTheHoveringMouse) {
 }
 
 TEST_F(ButtonTest, AFailingClickHandlerIsLoggedAndTheButtonKeepsWorking) {
-  int failures = 0;
+  int failures = 0, after = 0;
   button->onClick.Subscribe([&] {
     ++failures;
     throw std::runtime_error("the profile is damaged");
   });
+  button->onClick.Subscribe([&] { ++after; });
   test_support::LogCapture log;
   Tap({150, 150});
   Tap({150, 150});
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(failures, 2);
+  EXPECT_EQ(after, 2) << "the handler after the failing one still hears the click";
   ASSERT_EQ(log.errors().size(), 2u);
-  EXPECT_NE(log.errors()[0].find("on 'button' failed: the profile is damaged"), std::string::npos) << log.errors()[0];
+  EXPECT_EQ(log.errors()[0], "a click handler of 'button' failed: the profile is damaged");
 }
 
 // A canvas group above the button, added later or switched, decides whether it is interactable.
