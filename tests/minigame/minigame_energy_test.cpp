@@ -25,6 +25,13 @@ std::optional<DateTime> StoredDue() {
   return DateTime::FromTicksText(text, engine::DateTimeKind::Utc);
 }
 
+// The minigame's reminder among those the scene asks for (the other services ask for theirs).
+const Notifications::Request* MinigameReminder() {
+  for (const Notifications::Request& r : Notifications::requests)
+    if (r.name == "minigame") return &r;
+  return nullptr;
+}
+
 TEST(MinigameEnergy, AGameStartSetsTheRefillOnceAndItSetsTheEnergyBackToFive) {
   Notifications::requests.clear();
   MinigameScene scene;
@@ -40,9 +47,9 @@ TEST(MinigameEnergy, AGameStartSetsTheRefillOnceAndItSetsTheEnergyBackToFive) {
   ASSERT_TRUE(StoredDue());
   EXPECT_EQ(*StoredDue(), started + TimeSpan::FromSeconds(7200));
   EXPECT_EQ(manager.task->GetTimer(), "02:00:00");
-  ASSERT_EQ(Notifications::requests.size(), 1u);
-  EXPECT_EQ(Notifications::requests[0].name, "minigame");
-  EXPECT_EQ(Notifications::requests[0].when, started + TimeSpan::FromSeconds(7200));
+  const Notifications::Request* reminder = MinigameReminder();
+  ASSERT_NE(reminder, nullptr);
+  EXPECT_EQ(reminder->when, started + TimeSpan::FromSeconds(7200));
 
   // A later start while the refill is pending keeps the first due time.
   scene.Seconds(90);
@@ -138,7 +145,7 @@ TEST(MinigameEnergy, AShortRefillAsksForNoReminder) {
   auto task = std::make_shared<MiniGamePigManager::TimeTask>(3600, [] {});
   task->SetNextTime();
   EXPECT_TRUE(task->HasNext());
-  EXPECT_TRUE(Notifications::requests.empty());
+  EXPECT_EQ(MinigameReminder(), nullptr);
   TrueTime::Unschedule(task);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "outreach/InhouseAdManager.h"
+#include "rewards/DailyRewardManager.h"
 #include "outreach/ReviewWindow.h"
 #include "outreach/ServiceAssistant.h"
 #include "scenes/Scenes.h"
@@ -75,7 +76,9 @@ class Rating : public ::testing::Test {
     engine_->LoadScene(scenes::kMainScene);
     engine_->RunFrame();
     InhouseAdManager::main->showP = inhouseChance;  // the studio's other games stay away unless asked
+    DailyRewardManager::main->gameObject().SetActive(false);  // and so does the day's reward
     Seconds(3);  // the board is shown
+    // The day's reward offers itself first; taken, it leaves the board to the question.
   }
   void Seconds(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine_->RunFrame();
