@@ -43,6 +43,7 @@
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/BonusPages.h"
+#include "scenes/ProgressPages.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
 #include "scenes/Scenery.h"
@@ -358,6 +359,8 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   BuildInterface(engine, assistant, pool);
   BuildAdsLayout(engine);
   BoardLayout board = BuildBoard(engine);
+  // The level-up rewards, missions and achievements, with the buttons that lead to them.
+  if (UIAssistant* ui = UIAssistant::main) BuildProgressPages(engine, ui->gameObject(), *ui);
   BuildScenery(engine, board.manager ? static_cast<int>(board.manager->lLevelInfo.size()) : 1);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DateTime.h"
+#include "rewards/LevelUpRewardManager.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RewardMultiplyer.h"
 #include "scenes/BonusPages.h"
@@ -50,6 +51,7 @@ class BackKey : public ::testing::Test {
     record.lastChipLevel = 6;
     record.spawnTime = engine::DateTime(kStart.AddDays(30).ticks, engine::DateTimeKind::Utc).ToBinary();
     seed.SetText(ChipManager::kSaveKey, ToDataJson(record));
+    seed.SetText(LevelUpRewardManager::kSaveKey, "6");  // the level-up rewards up to level 7 are had
     seed.Save();
 
     engine_ = std::make_unique<engine::Engine>();
@@ -128,6 +130,15 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
          Seconds(2);
        },
        UIAssistant::kFieldPage, [&](const BigInteger&) { EXPECT_EQ(board.lastLevel, 7); }},
+      {"the level-up reward, once granted",
+       [&] {
+         LevelUpRewardManager& levelUp = *LevelUpRewardManager::main;
+         levelUp.rewardedIndex = 4;
+         levelUp.NextTarget();  // level 7's step is due again
+         levelUp.OnChangeChipLevel(board.lastLevel);
+         Seconds(4);
+       },
+       UIAssistant::kFieldPage, {}},
       {"the offline earnings",
        [&] {
          OfflineEarningPopup::SetReward(BigInteger(1000), 2, std::nullopt);

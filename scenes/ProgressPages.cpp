@@ -1,0 +1,68 @@
+#include "scenes/ProgressPages.h"
+
+#include <map>
+#include <string>
+
+#include "board/ObjectTag.h"
+#include "engine/core/Log.h"
+#include "rewards/LevelUpRewardManager.h"
+#include "rewards/LevelUpRewardTable.h"
+#include "rewards/LevelUpRewardWindow.h"
+#include "shell/HelpManager.h"
+#include "ui/UIAssistant.h"
+
+namespace scenes {
+
+namespace {
+
+// The scene events a level-up line may raise, by the name the table gives.
+struct ProgressEvents {
+  chipmerge::MyEvent startHelp;  // starts the help named by the argument
+};
+
+ProgressEvents& Events() {
+  static ProgressEvents events;
+  return events;
+}
+
+}  // namespace
+
+ProgressPages BuildProgressPages(engine::Engine& engine, engine::GameObject& canvas, chipmerge::UIAssistant& ui) {
+  ProgressPages out;
+  auto& manager = engine.CreateObject("LevelUpRewardManager").AddComponent<chipmerge::LevelUpRewardManager>();
+  out.levelUp = &manager;
+  out.levelUpWindow = &progress::BuildLevelUpRewardWindow(canvas, ui);
+  // Over the pages, under the effect layers and the flying icons.
+  if (engine::Transform* effects = canvas.transform().Find("Effects"))
+    out.levelUpWindow->transform().SetSiblingIndex(effects->GetSiblingIndex());
+
+  ProgressEvents& events = Events();
+  events.startHelp.Clear();
+  events.startHelp.Subscribe([](const std::string& help) {
+    if (chipmerge::HelpManager* helps = chipmerge::HelpManager::main) helps->MakeHelpFirst(help);
+  });
+  const std::map<std::string, engine::GameObject*> objects = {{"MissionsButton", out.missionsButton},
+                                                              {"AchievementsButton", out.achievementsButton}};
+  const std::map<std::string, chipmerge::MyEvent*> named = {{"StartHelp", &events.startHelp}};
+  try {
+    manager.lRewardData = chipmerge::LevelUpRewardTable::Load(chipmerge::LevelUpRewardTable::DefaultFile())
+                              .Bind(
+                                  [&](const std::string& name) -> engine::GameObject* {
+                                    auto it = objects.find(name);
+                                    if (it == objects.end() || !it->second)
+                                      engine::Log::Warning("the level-up rewards name no object \"" + name + "\" of this scene");
+                                    return it == objects.end() ? nullptr : it->second;
+                                  },
+                                  [&](const std::string& name) -> chipmerge::MyEvent* {
+                                    auto it = named.find(name);
+                                    if (it == named.end())
+                                      engine::Log::Warning("the level-up rewards name no event \"" + name + "\" of this scene");
+                                    return it == named.end() ? nullptr : it->second;
+                                  });
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("the game has no level-up rewards: ") + e.what());
+  }
+  return out;
+}
+
+}  // namespace scenes

@@ -1,0 +1,37 @@
+#pragma once
+// The pages of the player's progress: the level-up reward popup ("LevelUpRewardWindow"), the
+// missions ("MissionWindow") and the achievements ("AchievementManagerWindow"), the two buttons at
+// the right edge of the scenery band that lead to them (each with a badge while something is
+// ready to collect), and the helps that introduce them. The buttons wake when the level-up step
+// that unlocks them has been granted (content/tables/levelup_rewards.json names them).
+//
+// Call it from the main scene's builder after the board (it binds the board's help manager):
+//
+//   scenes::ProgressPages progress = scenes::BuildProgressPages(engine, canvas, ui);
+#include "engine/core/Engine.h"
+
+namespace chipmerge {
+class AchievementManagerWindow;
+class LevelUpRewardManager;
+class LevelUpRewardWindow;
+class MissionWindow;
+class UIAssistant;
+}  // namespace chipmerge
+
+namespace scenes {
+
+struct ProgressPages {
+  chipmerge::LevelUpRewardManager* levelUp = nullptr;
+  chipmerge::LevelUpRewardWindow* levelUpWindow = nullptr;
+  engine::GameObject* missionsButton = nullptr;
+  engine::GameObject* achievementsButton = nullptr;
+};
+
+ProgressPages BuildProgressPages(engine::Engine& engine, engine::GameObject& canvas, chipmerge::UIAssistant& ui);
+
+namespace progress {
+// The parts, one file each.
+chipmerge::LevelUpRewardWindow& BuildLevelUpRewardWindow(engine::GameObject& canvas, chipmerge::UIAssistant& ui);
+}  // namespace progress
+
+}  // namespace scenes
