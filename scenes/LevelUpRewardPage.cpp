@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClips.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/Layout.h"
@@ -70,6 +71,7 @@ chipmerge::LevelUpRewardWindow& BuildLevelUpRewardWindow(GameObject& canvas, chi
   Centered(card, 360, 640, kCardW, kCardH);
   Picture(card, "ui/panel", kCard, true);
   // The card pops once more when the rewards are about to come.
+  card.AddComponent<engine::CanvasGroup>();
   window.ani = &card.AddComponent<engine::Animation>();
   if (auto clip = engine::AnimationClips::Get("PanelShow")) window.ani->AddClip(clip, "RewardPop");
 

@@ -40,6 +40,7 @@
 #include "lifecycle/ProfileAssistant.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/OfflineEarningPopup.h"
+#include "rewards/ProgressScriptChecks.h"
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/BonusPages.h"
@@ -371,6 +372,7 @@ void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {
 void RegisterScriptVerbs() {
   RegisterBoardScriptVerbs(engine::ScriptVerbs::Default(), BoardSlotIndexes(),
                            [] { return OfflineEarningPopup::RewardCount; });
+  RegisterProgressScriptChecks(engine::ScriptVerbs::Default());
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;

@@ -1,10 +1,13 @@
 #include "scenes/PageKit.h"
 
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/render/TextRenderer.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
@@ -107,6 +110,24 @@ chipmerge::AndroidBackButton& BackKeyOnly(GameObject& parent, const std::string&
   RectTransform::Of(object).Place({0, 0}, {0, 0});
   object.AddComponent<engine::Button>();
   return object.AddComponent<chipmerge::AndroidBackButton>();
+}
+
+engine::ListView& RowList(GameObject& parent, float x, float y, float w, float h, float rowWidth) {
+  GameObject& viewport = engine::layout::Child(parent, "List");
+  engine::layout::At(viewport, x, y, w, h);
+  Picture(viewport, "ui/panel", kWell, true);
+  viewport.AddComponent<engine::RectMask2D>();
+  GameObject& content = engine::layout::Child(viewport, "Content");
+  RectTransform& contentRect = RectTransform::Of(content);
+  contentRect.SetAnchors({0, 1}, {1, 1});
+  contentRect.SetPivot({0.5f, 1});
+  contentRect.SetOffsetMin({(w - rowWidth) / 2, 0});
+  contentRect.SetOffsetMax({-(w - rowWidth) / 2, 0});
+  viewport.AddComponent<engine::ScrollRect>().content = &contentRect;
+  auto& list = viewport.AddComponent<engine::ListView>();
+  list.paddingTop = 6;
+  list.paddingBottom = 6;
+  return list;
 }
 
 chipmerge::UIAssistant::Page& AddPageOverField(chipmerge::UIAssistant& ui, engine::GameObject& canvas,

@@ -15,6 +15,7 @@
 namespace engine {
 class Button;
 class Image;
+class ListView;
 class RectTransform;
 }  // namespace engine
 
@@ -67,6 +68,9 @@ chipmerge::AndroidBackButton& BackKeyOnly(engine::GameObject& parent, const std:
 // A rounded button with a centred caption label (returned through `caption` when asked).
 engine::Button& CaptionButton(engine::GameObject& parent, const std::string& name, float x, float y, float w,
                               float h, engine::Color face, const char* key, engine::Label** caption = nullptr);
+// A scrolling list of recycled rows `rowWidth` wide, in a well at (x, y) from the top left of
+// `parent`, `w` x `h`: the viewport "List" with its "Content", masked; rows go 6 points from its ends.
+engine::ListView& RowList(engine::GameObject& parent, float x, float y, float w, float h, float rowWidth);
 // Adds the page `name` that shows `panel` over the field, whose panel ("FieldPanel" under the canvas)
 // stays in view beneath it.
 chipmerge::UIAssistant::Page& AddPageOverField(chipmerge::UIAssistant& ui, engine::GameObject& canvas,

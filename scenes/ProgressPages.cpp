@@ -8,6 +8,7 @@
 #include "rewards/LevelUpRewardManager.h"
 #include "rewards/LevelUpRewardTable.h"
 #include "rewards/LevelUpRewardWindow.h"
+#include "rewards/MissionWindow.h"
 #include "shell/HelpManager.h"
 #include "ui/UIAssistant.h"
 
@@ -32,9 +33,16 @@ ProgressPages BuildProgressPages(engine::Engine& engine, engine::GameObject& can
   auto& manager = engine.CreateObject("LevelUpRewardManager").AddComponent<chipmerge::LevelUpRewardManager>();
   out.levelUp = &manager;
   out.levelUpWindow = &progress::BuildLevelUpRewardWindow(canvas, ui);
-  // Over the pages, under the effect layers and the flying icons.
-  if (engine::Transform* effects = canvas.transform().Find("Effects"))
-    out.levelUpWindow->transform().SetSiblingIndex(effects->GetSiblingIndex());
+  // The pages go over the board and its payouts, under the flying icons.
+
+  out.missionWindow = &progress::BuildMissionWindow(canvas, ui);
+  for (engine::GameObject* page : {&out.levelUpWindow->gameObject(), &out.missionWindow->gameObject()})
+    if (engine::Transform* flying = canvas.transform().Find("UI2")) page->transform().SetSiblingIndex(flying->GetSiblingIndex());
+  if (engine::Transform* field = canvas.transform().Find("FieldPanel"))
+    progress::BuildProgressButtons(field->gameObject(), out);
+  else
+    engine::Log::Error("the progress buttons find no FieldPanel to sit in");
+  progress::AddProgressHelps(out);
 
   ProgressEvents& events = Events();
   events.startHelp.Clear();

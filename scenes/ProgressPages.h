@@ -24,7 +24,10 @@ struct ProgressPages {
   chipmerge::LevelUpRewardManager* levelUp = nullptr;
   chipmerge::LevelUpRewardWindow* levelUpWindow = nullptr;
   engine::GameObject* missionsButton = nullptr;
+  engine::GameObject* missionsFace = nullptr;  // the part of the button that takes the tap
   engine::GameObject* achievementsButton = nullptr;
+  engine::GameObject* achievementsFace = nullptr;
+  chipmerge::MissionWindow* missionWindow = nullptr;
 };
 
 ProgressPages BuildProgressPages(engine::Engine& engine, engine::GameObject& canvas, chipmerge::UIAssistant& ui);
@@ -32,6 +35,11 @@ ProgressPages BuildProgressPages(engine::Engine& engine, engine::GameObject& can
 namespace progress {
 // The parts, one file each.
 chipmerge::LevelUpRewardWindow& BuildLevelUpRewardWindow(engine::GameObject& canvas, chipmerge::UIAssistant& ui);
+chipmerge::MissionWindow& BuildMissionWindow(engine::GameObject& canvas, chipmerge::UIAssistant& ui);
+// The buttons that lead to the missions and the achievements, with their badges, in the field.
+void BuildProgressButtons(engine::GameObject& field, ProgressPages& out);
+// The helps that introduce them, on the board's help manager.
+void AddProgressHelps(const ProgressPages& pages);
 }  // namespace progress
 
 }  // namespace scenes

@@ -188,21 +188,8 @@ Built BuildStore(GameObject& canvas, StorePages& out) {
   close.gameObject().AddComponent<AndroidBackButton>();  // the back key presses it
 
   // The list: only the rows in sight exist; each one shown is a recycled row view.
-  GameObject& viewport = Child(card, "List");
-  At(viewport, (kStoreCardWidth - kListWidth) / 2, 108, kListWidth, kStoreCardHeight - 108 - 16);
-  Picture(viewport, "ui/panel", kWell, true);
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& content = Child(viewport, "Content");
-  RectTransform& contentRect = RectTransform::Of(content);
-  contentRect.SetAnchors({0, 1}, {1, 1});
-  contentRect.SetPivot({0.5f, 1});
-  contentRect.SetOffsetMin({(kListWidth - kRowWidth) / 2, 0});
-  contentRect.SetOffsetMax({-(kListWidth - kRowWidth) / 2, 0});
-  auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-  scroll.content = &contentRect;
-  auto& list = viewport.AddComponent<engine::ListView>();
-  list.paddingTop = 6;
-  list.paddingBottom = 6;
+  auto& list = kit::RowList(card, (kStoreCardWidth - kListWidth) / 2, 108, kListWidth, kStoreCardHeight - 108 - 16,
+                            kRowWidth);
   store.scroller = &list;
   out.list = &list;
   return {&panel, panel.GetComponent<CPanel>()};

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "services/MyAdvertising.h"
 #include "ui/CPanel.h"
+#include "ui/RecycledRow.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -50,24 +51,12 @@ int ChipStore::RowCount(engine::ListView&) {
 float ChipStore::RowHeight(engine::ListView&, int) { return height; }
 
 engine::GameObject& ChipStore::RowView(engine::ListView& list, int row, engine::GameObject* reused) {
-  engine::GameObject* view = reused;
-  if (!view) {
-    engine::ScrollRect* scroll = list.scrollRect();
-    engine::Transform* parent = scroll && scroll->content ? &scroll->content->transform() : &list.transform();
-    if (ChipStoreItem) {
-      view = &gameObject().engine().Instantiate(*ChipStoreItem, parent);
-    } else {
-      engine::Log::Error("ChipStore: the page has no row template; the row stays empty");
-      view = &gameObject().engine().CreateObject("Cell", parent);
-      engine::RectTransform::Of(*view);
-    }
-  }
-  view->SetName("Cell " + std::to_string(row));
-  if (auto* item = view->GetComponent<chipmerge::ChipStoreItem>())
+  engine::GameObject& view = RecycledRow(list, row, reused, ChipStoreItem, "ChipStore");
+  if (auto* item = view.GetComponent<chipmerge::ChipStoreItem>())
     item->SetIndex(row);
   else
     engine::Log::Error("ChipStore: the row template makes no ChipStoreItem");
-  return *view;
+  return view;
 }
 
 // ------------------------------------------------------------------ the two-for-one offer

@@ -65,6 +65,20 @@ void AchievementManager::Awake() {
                    &maxStationLevel};
 }
 
+const std::vector<const char*>& AchievementManager::GroupNames() {
+  static const std::vector<const char*> names = {
+      "totalTuningPartMachineDrawing", "totalUpgrades", "completedMission", "totalPlayTime", "totalTunings",
+      "speedBooster", "moneyBooster", "balloon", "rat", "zombie", "customerGift", "maxStageLevel", "maxStationLevel"};
+  return names;
+}
+
+std::vector<Tier>* AchievementManager::Group(const std::string& name) {
+  const std::vector<const char*>& names = GroupNames();
+  for (size_t i = 0; i < names.size() && i < achieveGroups.size(); ++i)
+    if (name == names[i]) return achieveGroups[i];
+  return nullptr;
+}
+
 void AchievementManager::Start() {
   if (started_) return;
   for (std::vector<Tier>* group : achieveGroups) {
@@ -104,8 +118,29 @@ void AchievementManager::SetAchivement(std::vector<Tier>& group, int n) {
   ChooseShown(group);
 }
 
+void AchievementManager::AddTuningPartDrawMachine() { AddAchievement(totalTuningPartMachineDrawing, 1); }
+void AchievementManager::AddMissionComplete() { AddAchievement(completedMission, 1); }
 void AchievementManager::AddPlayTime(int sessionTime) { AddAchievement(totalPlayTime, sessionTime); }
+void AchievementManager::AddTunings() { AddAchievement(totalTunings, 1); }
 void AchievementManager::AddSpeedBooster() { AddAchievement(speedBooster, 1); }
 void AchievementManager::AddMoneyBooster() { AddAchievement(moneyBooster, 1); }
+void AchievementManager::AddBalloon() { AddAchievement(balloon, 1); }
+void AchievementManager::AddRat() { AddAchievement(rat, 1); }
+void AchievementManager::AddZombie() { AddAchievement(zombie, 1); }
+void AchievementManager::AddCustomerGift() { AddAchievement(customerGift, 1); }
+
+void AchievementManager::CheckMaxStageLevel(int stagelevel) {
+  AddAchievement(totalUpgrades, 1);
+  RaiseTo(maxStageLevel, stagelevel);
+}
+
+void AchievementManager::CheckMaxStationLevel(int stationLevel) { RaiseTo(maxStationLevel, stationLevel); }
+
+void AchievementManager::RaiseTo(std::vector<Tier>& group, int level) {
+  if (group.empty()) return;
+  if (!started_) Start();
+  const Tier& last = group.back();
+  if (!last.GetAchieveComplete() && last.GetCurAchieveNumber() < level) SetAchivement(group, level);
+}
 
 }  // namespace chipmerge

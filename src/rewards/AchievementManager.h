@@ -60,12 +60,24 @@ class AchievementManager : public ComponentAssistant<AchievementManager> {
   std::vector<DefaultAchievement> totalTuningPartMachineDrawing, totalUpgrades, completedMission, totalPlayTime,
       totalTunings, speedBooster, moneyBooster, balloon, rat, zombie, customerGift, maxStageLevel, maxStationLevel;
   std::vector<std::vector<DefaultAchievement>*> achieveGroups;
+  // The group of this field name ("totalPlayTime"), or null.
+  std::vector<DefaultAchievement>* Group(const std::string& name);
+  static const std::vector<const char*>& GroupNames();  // in the order of achieveGroups
   DefaultAchievement* waitRewardAchieve = nullptr;  // a complete tier waiting for collection
 
-  // + seconds of play (called at every profile save with the seconds since the previous one).
-  void AddPlayTime(int sessionTime);
-  void AddSpeedBooster();
-  void AddMoneyBooster();
+  // The counters, one operation per group (each +1 unless it says otherwise).
+  void AddTuningPartDrawMachine();   // a spin of the wheel
+  void CheckMaxStageLevel(int stagelevel);  // a new highest chip level: totalUpgrades +1, maxStageLevel up to it
+  void AddMissionComplete();         // a mission stage collected
+  void AddPlayTime(int sessionTime);  // + seconds of play (at every profile save, since the previous one)
+  void AddTunings();                 // a permanent booster level bought
+  void AddSpeedBooster();            // a speed booster activated
+  void AddMoneyBooster();            // a money booster activated
+  void AddBalloon();                 // a bonus carrier collected
+  void AddRat();                     // a bonus cell of the scenery tapped while awake
+  void AddZombie();                  // a minigame round won
+  void AddCustomerGift();            // a daily reward collected
+  void CheckMaxStationLevel(int stationLevel);  // the highest building booster level
 
  protected:
   void Awake() override;
@@ -73,6 +85,8 @@ class AchievementManager : public ComponentAssistant<AchievementManager> {
 
  private:
   void AddAchievement(std::vector<DefaultAchievement>& group, int amount);
+  // The group's counter up to `level` (a highest level reported), never down.
+  void RaiseTo(std::vector<DefaultAchievement>& group, int level);
   void SetAchivement(std::vector<DefaultAchievement>& group, int n);
   void ChooseShown(std::vector<DefaultAchievement>& group);
   bool started_ = false;

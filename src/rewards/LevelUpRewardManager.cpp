@@ -44,14 +44,16 @@ engine::Routine LevelUpRewardManager::StartUp() {
   while (!(MyGameAssistant::CanPopup && CPanel::uiAnimation <= 0 && !HelpManager::IsHelping))
     co_await engine::WaitForSeconds(1);
 
-  if (!isMax) {
-    levelChanged_ = engine::Subscription(ChipManager::OnChangeLastChipLevel, [this](int level) { OnChangeChipLevel(level); });
-    OnChangeChipLevel(ChipManager::main->lastLevel);
-  }
+  // The steps had before this run switch their objects on (a step granted from here on does so
+  // when its popup closes).
   const size_t granted = std::min(static_cast<size_t>(rewardedIndex), lRewardData.size());
   for (size_t i = 0; i < granted; ++i)
     for (const Detail& line : lRewardData[i].lDetails)
       if (line.rewardItem == RewardType::Active && line.activeGo) line.activeGo->SetActive(true);
+  if (!isMax) {
+    levelChanged_ = engine::Subscription(ChipManager::OnChangeLastChipLevel, [this](int level) { OnChangeChipLevel(level); });
+    OnChangeChipLevel(ChipManager::main->lastLevel);
+  }
 }
 
 bool LevelUpRewardManager::IsDue() const {

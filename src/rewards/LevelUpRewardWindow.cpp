@@ -44,6 +44,7 @@ engine::Routine LevelUpRewardWindow::RewardRoutine() {
   UIAssistant::ProtectPreviousPage = true;
   granting_ = true;  // from here on the window holds the lock
   ClearRows();  // the rows of an earlier opening
+  co_await engine::NextFrame{};  // the page's own opening clip starts after it has woken this window
   const auto panelBusy = [] { return CPanel::uiAnimation > 0; };
   co_await engine::WaitWhile(panelBusy);
   if (ani) {
@@ -134,7 +135,7 @@ void LevelUpRewardWindow::CloseBtnClicked() {
   UIAssistant* ui = UIAssistant::main;
   if (ui) ui->ShowPreviousPage();
   for (const Detail& line : detail) {
-    if (line.activeGo) line.activeGo->SetActive(true);
+    if (line.activeGo) { line.activeGo->SetActive(true); }
     if (line.OnEvent) line.OnEvent->Invoke(line.eventString);
     if (line.rewardItem == RewardType::Slot) AutoActiveSlot::OnChangeSlot.Invoke();
   }

@@ -95,6 +95,13 @@ TEST(LevelUpRewards, StepsReachedTogetherAreGrantedOneAfterAnother) {
     game.scene.Seconds(3.5);
     EXPECT_EQ(game.Granted(), std::to_string(granted));
     game.Close();
+    if (granted == 1) {
+      // Level 2's step unlocks the missions and starts their help, which holds the next popup back.
+      game.scene.Seconds(2);
+      EXPECT_TRUE(HelpManager::IsHelping);
+      EXPECT_EQ(game.Page(), UIAssistant::kFieldPage);
+      HelpManager::main->CurHelpClick();
+    }
   }
   game.scene.Seconds(2);
   EXPECT_EQ(game.Page(), UIAssistant::kFieldPage);

@@ -22,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DateTime.h"
 #include "rewards/LevelUpRewardManager.h"
+#include "rewards/MissionWindow.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RewardMultiplyer.h"
 #include "scenes/BonusPages.h"
@@ -99,6 +100,7 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
       {"the settings", [&] { Show(scenes::kSettingsPage); }, UIAssistant::kFieldPage, {}},
       {"the power offers", [&] { Show(scenes::kPowerOffersPage); }, UIAssistant::kFieldPage, {}},
       {"the store", [&] { Show(ChipStore::kPage); }, UIAssistant::kFieldPage, {}},
+      {"the missions", [&] { Show(MissionWindow::kPage); }, UIAssistant::kFieldPage, {}},
       {"the shortfall over the store",
        [&] {
          Show(ChipStore::kPage);
