@@ -25,6 +25,7 @@
 #include "effects/PowerTextEffect.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Font.h"
@@ -39,6 +40,7 @@
 #include "lifecycle/MyTest.h"
 #include "lifecycle/ProfileAssistant.h"
 #include "rewards/AchievementManager.h"
+#include "rewards/AchievementTable.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/ProgressScriptChecks.h"
 #include "scenes/AdsLayout.h"
@@ -347,14 +349,13 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   engine.CreateObject("BuildingBoosterManager").AddComponent<BuildingBoosterManager>();
   engine.CreateObject("Notifications").AddComponent<Notifications>();
   engine.CreateObject("TamselAnalytics").AddComponent<TamselAnalytics>();
-  // Achievement tiers: targets (seconds of play, boosters used) and their diamonds.
+  // Achievement tiers: content/tables/achievements.json.
   auto& achievements = engine.CreateObject("AchievementManager").AddComponent<AchievementManager>();
-  achievements.totalPlayTime = AchievementManager::Tiers("ach_playtime", "ach_playtime_title",
-                                                         {600, 3600, 18000, 86400, 360000}, {10, 20, 40, 80, 150});
-  achievements.speedBooster = AchievementManager::Tiers("ach_speedbooster", "ach_speedbooster_title",
-                                                        {1, 10, 50, 200}, {10, 20, 40, 80});
-  achievements.moneyBooster = AchievementManager::Tiers("ach_moneybooster", "ach_moneybooster_title",
-                                                        {1, 10, 50, 200}, {10, 20, 40, 80});
+  try {
+    AchievementTable::Load(AchievementTable::DefaultFile()).ApplyTo(achievements);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("the game has no achievements: ") + e.what());
+  }
 
   BuildCameras(engine, assistant);
   BuildInterface(engine, assistant, pool);

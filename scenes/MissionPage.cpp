@@ -44,12 +44,7 @@ const engine::Template kMissionRow{"MissionWindowItem", [](GameObject& root) {
   plateRect.SetOffsetMax({0, -6});
   Picture(plate, "ui/panel", kRow);
 
-  GameObject& well = Child(plate, "IconWell");
-  At(well, 12, 9, 120, 120);
-  Picture(well, "ui/panel", kWell);
-  GameObject& chip = Child(plate, "Chip");
-  At(chip, 20, 17, 104, 104);
-  item.chipIcon = &Picture(chip, "chips/chip_01");
+  item.chipIcon = &IconInWell(plate, "Chip", "chips/chip_01", 12, 9, 120, 8);
 
   item.missionLbl = &TextAt(plate, "Title", 148, 14, 300, 52, 28, TextAnchor::MiddleLeft, kText);
   item.missionLbl->shrinkToFit = true;
@@ -58,13 +53,7 @@ const engine::Template kMissionRow{"MissionWindowItem", [](GameObject& root) {
   item.missionCountLbl->outlineWidth = 2;
   item.missionCountLbl->outlineColor = kOutline;
 
-  GameObject& reward = Child(plate, "Reward");
-  At(reward, 466, 12, 144, 50);
-  Picture(reward, "ui/button", kWell);
-  GameObject& diamond = Child(reward, "Diamond");
-  At(diamond, 12, 5, 40, 40);
-  Picture(diamond, "icons/diamond");
-  item.rewardCountLbl = &TextAt(reward, "Count", 56, 0, 80, 50, 30, TextAnchor::MiddleLeft, kDiamondText);
+  item.rewardCountLbl = &DiamondPill(plate, 466, 12, 144);
 
   engine::Button& collect = CaptionButton(plate, "Collect", 538, 100, 144, 56, kTeal, PhraseKey("Common/Collect"));
   item.rewardBtn = &collect;

@@ -112,7 +112,7 @@ chipmerge::AndroidBackButton& BackKeyOnly(GameObject& parent, const std::string&
   return object.AddComponent<chipmerge::AndroidBackButton>();
 }
 
-engine::ListView& RowList(GameObject& parent, float x, float y, float w, float h, float rowWidth) {
+engine::ScrollRect& ScrollArea(GameObject& parent, float x, float y, float w, float h, float rowWidth) {
   GameObject& viewport = engine::layout::Child(parent, "List");
   engine::layout::At(viewport, x, y, w, h);
   Picture(viewport, "ui/panel", kWell, true);
@@ -123,8 +123,13 @@ engine::ListView& RowList(GameObject& parent, float x, float y, float w, float h
   contentRect.SetPivot({0.5f, 1});
   contentRect.SetOffsetMin({(w - rowWidth) / 2, 0});
   contentRect.SetOffsetMax({-(w - rowWidth) / 2, 0});
-  viewport.AddComponent<engine::ScrollRect>().content = &contentRect;
-  auto& list = viewport.AddComponent<engine::ListView>();
+  auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+  scroll.content = &contentRect;
+  return scroll;
+}
+
+engine::ListView& RowList(GameObject& parent, float x, float y, float w, float h, float rowWidth) {
+  auto& list = ScrollArea(parent, x, y, w, h, rowWidth).gameObject().AddComponent<engine::ListView>();
   list.paddingTop = 6;
   list.paddingBottom = 6;
   return list;

@@ -16,6 +16,7 @@ namespace engine {
 class Button;
 class Image;
 class ListView;
+class ScrollRect;
 class RectTransform;
 }  // namespace engine
 
@@ -68,8 +69,10 @@ chipmerge::AndroidBackButton& BackKeyOnly(engine::GameObject& parent, const std:
 // A rounded button with a centred caption label (returned through `caption` when asked).
 engine::Button& CaptionButton(engine::GameObject& parent, const std::string& name, float x, float y, float w,
                               float h, engine::Color face, const char* key, engine::Label** caption = nullptr);
-// A scrolling list of recycled rows `rowWidth` wide, in a well at (x, y) from the top left of
-// `parent`, `w` x `h`: the viewport "List" with its "Content", masked; rows go 6 points from its ends.
+// A scrolling well at (x, y) from the top left of `parent`, `w` x `h`: the viewport "List", masked,
+// with its "Content" `rowWidth` wide (as tall as its caller makes it), anchored to the top.
+engine::ScrollRect& ScrollArea(engine::GameObject& parent, float x, float y, float w, float h, float rowWidth);
+// The same holding a list of recycled rows, 6 points from its ends.
 engine::ListView& RowList(engine::GameObject& parent, float x, float y, float w, float h, float rowWidth);
 // Adds the page `name` that shows `panel` over the field, whose panel ("FieldPanel" under the canvas)
 // stays in view beneath it.

@@ -1,6 +1,7 @@
 // The missions and achievements buttons at the right edge of the scenery band, their badges, and
 // the helps that point at them when they first open.
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/Image.h"
@@ -9,6 +10,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "rewards/AchievementManager.h"
+#include "rewards/AchievementManagerWindow.h"
 #include "rewards/MissionManager.h"
 #include "rewards/MissionWindow.h"
 #include "scenes/ProgressPageParts.h"
@@ -91,17 +93,30 @@ void BuildProgressButtons(GameObject& field, ProgressPages& out) {
   out.missionsButton = missions.button;
   out.missionsFace = missions.face;
   if (chipmerge::MissionManager* manager = chipmerge::MissionManager::main) manager->anounceGo = &Badge(*missions.face, 30);
+
+  const PageButton achievements =
+      MakePageButton(field, "AchievementsButton", kFirstButtonY + kButtonSize + 30, "icons/trophy",
+                     PhraseKey("Achievement/Button"), chipmerge::AchievementManagerWindow::kPage);
+  out.achievementsButton = achievements.button;
+  out.achievementsFace = achievements.face;
+  if (chipmerge::AchievementManager* manager = chipmerge::AchievementManager::main) {
+    manager->anounceGo = &Badge(*achievements.face, 30);
+    manager->RefreshBadge();
+  }
 }
 
 void AddProgressHelps(const ProgressPages& pages) {
   chipmerge::HelpManager* help = chipmerge::HelpManager::main;
   if (!help) return;
   static const engine::Template missionsStep = PointerHelp("HelpMissions", PhraseKey("Help/Missions"));
-  if (pages.missionsFace) {
-    chipmerge::HelpManager::Help missions;
-    missions.key = "Missions";
-    missions.helpGos.push_back({false, 0, &pages.missionsFace->transform(), false, &missionsStep});
-    help->lHelps.push_back(std::move(missions));
+  static const engine::Template achievementsStep = PointerHelp("HelpAchievements", PhraseKey("Help/Achievements"));
+  for (const auto& [key, face, step] : {std::tuple{"Missions", pages.missionsFace, &missionsStep},
+                                        std::tuple{"Achievements", pages.achievementsFace, &achievementsStep}}) {
+    if (!face) continue;
+    chipmerge::HelpManager::Help pointer;
+    pointer.key = key;
+    pointer.helpGos.push_back({false, 0, &face->transform(), false, step});
+    help->lHelps.push_back(std::move(pointer));
   }
 }
 

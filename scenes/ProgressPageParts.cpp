@@ -72,6 +72,25 @@ engine::Slider& ProgressBar(GameObject& parent, float x, float y, float w, float
   return slider;
 }
 
+engine::Label& DiamondPill(GameObject& plate, float x, float y, float w) {
+  GameObject& reward = Child(plate, "Reward");
+  At(reward, x, y, w, 50);
+  Picture(reward, "ui/button", kWell);
+  GameObject& diamond = Child(reward, "Diamond");
+  At(diamond, 12, 5, 40, 40);
+  Picture(diamond, "icons/diamond");
+  return TextAt(reward, "Count", 56, 0, w - 64, 50, 30, engine::TextAnchor::MiddleLeft, kDiamondText);
+}
+
+engine::Image& IconInWell(GameObject& plate, const char* name, const char* icon, float x, float y, float size, float inset) {
+  GameObject& well = Child(plate, "IconWell");
+  At(well, x, y, size, size);
+  Picture(well, "ui/panel", kWell);
+  GameObject& picture = Child(plate, name);
+  At(picture, x + inset, y + inset, size - 2 * inset, size - 2 * inset);
+  return Picture(picture, icon);
+}
+
 GameObject& Badge(GameObject& button, float size) {
   GameObject& badge = Child(button, "Badge");
   RectTransform::Of(badge).Place({1, 1}, {size, size}, {size * 0.25f, size * 0.25f});

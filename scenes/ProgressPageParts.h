@@ -7,8 +7,10 @@
 #include "scenes/PageKit.h"
 
 namespace engine {
+class Image;
+class Label;
 class Slider;
-}
+}  // namespace engine
 
 namespace chipmerge {
 class CPanel;
@@ -33,6 +35,11 @@ inline constexpr float kListTop = 108;  // under the title
 Card BuildCard(engine::GameObject& canvas, const std::string& name, const char* icon, const char* key);
 // A bar of `w` x `h` at (x, y) from the top left of `parent`, showing a value 0..1.
 engine::Slider& ProgressBar(engine::GameObject& parent, float x, float y, float w, float h);
+// The diamonds a row pays: a pill `w` wide at (x, y) with the diamond; returns its count label.
+engine::Label& DiamondPill(engine::GameObject& plate, float x, float y, float w);
+// An icon `size` square in a well, `inset` points inside it, at (x, y): returns the icon.
+engine::Image& IconInWell(engine::GameObject& plate, const char* name, const char* icon, float x, float y, float size,
+                          float inset);
 // A red dot with "!" at the top right of a button, shown while something waits there.
 engine::GameObject& Badge(engine::GameObject& button, float size);
 

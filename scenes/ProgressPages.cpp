@@ -3,8 +3,11 @@
 #include <map>
 #include <string>
 
-#include "board/ObjectTag.h"
+#include "board/ChipManager.h"
+#include "board/ItemCounter.h"
+#include "core/DebugPanel.h"
 #include "engine/core/Log.h"
+#include "rewards/AchievementManagerWindow.h"
 #include "rewards/LevelUpRewardManager.h"
 #include "rewards/LevelUpRewardTable.h"
 #include "rewards/LevelUpRewardWindow.h"
@@ -36,7 +39,9 @@ ProgressPages BuildProgressPages(engine::Engine& engine, engine::GameObject& can
   // The pages go over the board and its payouts, under the flying icons.
 
   out.missionWindow = &progress::BuildMissionWindow(canvas, ui);
-  for (engine::GameObject* page : {&out.levelUpWindow->gameObject(), &out.missionWindow->gameObject()})
+  out.achievementWindow = &progress::BuildAchievementWindow(canvas, ui);
+  for (engine::GameObject* page :
+       {&out.levelUpWindow->gameObject(), &out.missionWindow->gameObject(), &out.achievementWindow->gameObject()})
     if (engine::Transform* flying = canvas.transform().Find("UI2")) page->transform().SetSiblingIndex(flying->GetSiblingIndex());
   if (engine::Transform* field = canvas.transform().Find("FieldPanel"))
     progress::BuildProgressButtons(field->gameObject(), out);
@@ -70,6 +75,13 @@ ProgressPages BuildProgressPages(engine::Engine& engine, engine::GameObject& can
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("the game has no level-up rewards: ") + e.what());
   }
+  // One level more, as a merge of the highest chips would give (its rewards and counters follow).
+  chipmerge::DebugPanel::AddDelegate("Level Up", [] {
+    chipmerge::ChipManager* board = chipmerge::ChipManager::main;
+    if (!board || board->lastLevel >= static_cast<int>(board->lLevelInfo.size())) return;
+    board->lastLevel = board->lastLevel + 1;
+    chipmerge::ItemCounter::RefreshAll();
+  });
   return out;
 }
 

@@ -28,6 +28,7 @@ struct ProgressPages {
   engine::GameObject* achievementsButton = nullptr;
   engine::GameObject* achievementsFace = nullptr;
   chipmerge::MissionWindow* missionWindow = nullptr;
+  chipmerge::AchievementManagerWindow* achievementWindow = nullptr;
 };
 
 ProgressPages BuildProgressPages(engine::Engine& engine, engine::GameObject& canvas, chipmerge::UIAssistant& ui);
@@ -36,6 +37,7 @@ namespace progress {
 // The parts, one file each.
 chipmerge::LevelUpRewardWindow& BuildLevelUpRewardWindow(engine::GameObject& canvas, chipmerge::UIAssistant& ui);
 chipmerge::MissionWindow& BuildMissionWindow(engine::GameObject& canvas, chipmerge::UIAssistant& ui);
+chipmerge::AchievementManagerWindow& BuildAchievementWindow(engine::GameObject& canvas, chipmerge::UIAssistant& ui);
 // The buttons that lead to the missions and the achievements, with their badges, in the field.
 void BuildProgressButtons(engine::GameObject& field, ProgressPages& out);
 // The helps that introduce them, on the board's help manager.

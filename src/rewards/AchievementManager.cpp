@@ -1,9 +1,21 @@
 #include "rewards/AchievementManager.h"
 
+#include <algorithm>
 #include <climits>
 
+#include "board/AddPowerClickSlot.h"
+#include "board/ChipManager.h"
+#include "board/ItemCounter.h"
 #include "core/CurrentUser.h"
+#include "core/DebugPanel.h"
+#include "core/MySpawnPool.h"
+#include "effects/MyCollectionEffect.h"
 #include "engine/core/Log.h"
+#include "rewards/AchieveUIItem.h"
+#include "rewards/AchievementManagerWindow.h"
+#include "shell/MyGameAssistant.h"
+#include "ui/CPanel.h"
+#include "ui/UIAssistant.h"
 
 namespace chipmerge {
 
@@ -38,7 +50,29 @@ bool Tier::SetCurAchieveNumber(int ca) {
   return ca >= targetNum;
 }
 
-void Tier::SetAchieveInfoUI() { curAchieveIndex = groupIndex; }
+void Tier::SetAchieveInfoUI() {
+  curAchieveIndex = groupIndex;
+  if (aUIItem) aUIItem->SetInfo(this);
+}
+
+void Tier::SetRewardComplete() {
+  if (!aData.isAchieveComplete || aData.isRewardComplete || !aUIItem || !AchievementManager::main) return;
+  engine::Transform& from = aUIItem->rewardButtonTransform();
+  if (!AchievementManager::main->Reward(rewardNum, from)) return;
+  aData.isRewardComplete = true;
+  Save();
+  AchievementManager& manager = *AchievementManager::main;
+  if (manager.waitRewardAchieve == this) manager.waitRewardAchieve = nullptr;
+  if (aGroup && !IsLast()) {
+    Tier& next = (*aGroup)[static_cast<size_t>(groupIndex + 1)];
+    next.aUIItem = aUIItem;
+    next.SetAchieveInfoUI();
+    if (next.GetAchieveComplete() && !next.GetRewardComplete() && !manager.waitRewardAchieve) manager.waitRewardAchieve = &next;
+  } else {
+    SetAchieveInfoUI();
+  }
+  manager.RefreshBadge();
+}
 
 void Tier::Save() const {
   if (!CurrentUser::main) return;
@@ -59,7 +93,7 @@ std::vector<Tier> AchievementManager::Tiers(const std::string& saveKey, const st
   return tiers;
 }
 
-void AchievementManager::Awake() {
+AchievementManager::AchievementManager() {
   achieveGroups = {&totalTuningPartMachineDrawing, &totalUpgrades, &completedMission, &totalPlayTime, &totalTunings,
                    &speedBooster, &moneyBooster, &balloon, &rat, &zombie, &customerGift, &maxStageLevel,
                    &maxStationLevel};
@@ -79,6 +113,14 @@ std::vector<Tier>* AchievementManager::Group(const std::string& name) {
   return nullptr;
 }
 
+void AchievementManager::OnEnable() {
+  // A new highest level reached in play (not the level the board loads with).
+  Listen(ChipManager::OnChangeLastChipLevel, [this](int level) {
+    if (ChipManager::main && ChipManager::main->isStarted) CheckMaxStageLevel(level);
+  });
+  Listen(AddPowerClickSlot::OnCollect, [this] { AddRat(); });
+}
+
 void AchievementManager::Start() {
   if (started_) return;
   for (std::vector<Tier>* group : achieveGroups) {
@@ -86,6 +128,10 @@ void AchievementManager::Start() {
     ChooseShown(*group);
   }
   started_ = true;
+  DebugPanel::AddDelegate("Achievement Focus", [] {
+    if (AchievementManager* manager = main) manager->TestForcuse(3);
+  });
+  RefreshBadge();
 }
 
 void AchievementManager::ChooseShown(std::vector<Tier>& group) {
@@ -116,6 +162,91 @@ void AchievementManager::SetAchivement(std::vector<Tier>& group, int n) {
     if (tier.SetCurAchieveNumber(n) && !tier.GetRewardComplete() && !waitRewardAchieve) waitRewardAchieve = &tier;
   }
   ChooseShown(group);
+  RefreshBadge();
+}
+
+bool AchievementManager::AnyReward() const {
+  for (const std::vector<Tier>* group : achieveGroups)
+    for (const Tier& tier : *group)
+      if (tier.GetAchieveComplete() && !tier.GetRewardComplete()) return true;
+  return false;
+}
+
+void AchievementManager::RefreshBadge() {
+  if (anounceGo) anounceGo->SetActive(AnyReward());
+}
+
+bool AchievementManager::Reward(int diamondNum, engine::Transform& uiItem) {
+  if (UIAssistant::ProtectPreviousPage) return false;
+  UIAssistant::ProtectPreviousPage = true;
+  StartRoutine(Payout(diamondNum, uiItem.position()));
+  return true;
+}
+
+engine::Routine AchievementManager::Payout(int diamondNum, engine::Vec3 from) {
+  co_await engine::WaitForSeconds(0.1);
+  MyGameAssistant* assistant = MyGameAssistant::main;
+  const engine::Template* prefab = rewardItemPrefab ? rewardItemPrefab : assistant ? assistant->collectionEffect : nullptr;
+  MySpawnPool* pool = MySpawnPool::main;
+  MyCollectionEffect* effect = nullptr;
+  if (pool && prefab) effect = pool->GetItem(MySpawnPool::ItemType::UI2, *prefab).gameObject().GetComponent<MyCollectionEffect>();
+  if (effect) {
+    effect->SetInfo(assistant ? assistant->GetItemSprite(ItemID::Diamond) : nullptr, "");
+    const engine::Vec3 to = assistant && assistant->bottomDeep ? assistant->bottomDeep->position() : from;
+    effect->SetTarget(from, to, kFlightSeconds, engine::Ease::Unset);
+    effect->Play();
+    engine::Ref<MyCollectionEffect> flying(effect);
+    const auto landed = [flying] { return !flying || flying->IsComplete(); };
+    co_await engine::WaitUntil(landed);
+  } else {
+    engine::Log::Warning("AchievementManager: no diamond can fly; the reward is paid at once");
+  }
+  UIAssistant::ProtectPreviousPage = false;
+  if (CurrentUser::main) {
+    (*CurrentUser::main)[ItemID::Diamond] += diamondNum;
+    CurrentUser::main->Save();
+  }
+  ItemCounter::RefreshAll();
+  RefreshBadge();
+}
+
+void AchievementManager::OnWindowVisible(AchievementManagerWindow& window, bool visible) {
+  if (!started_) Start();
+  if (!visible) {
+    for (std::vector<Tier>* group : achieveGroups)
+      for (Tier& tier : *group) tier.aUIItem = nullptr;
+    if (window_ == &window) window_ = nullptr;
+    return;
+  }
+  window_ = &window;
+  for (std::vector<Tier>* group : achieveGroups) {
+    AchieveUIItem* row = window.GetUiItem();
+    if (!row) break;
+    for (Tier& tier : *group) {
+      tier.aUIItem = row;
+      if (tier.curAchieveIndex == tier.groupIndex) row->SetInfo(&tier);
+    }
+  }
+  StartRoutine(FocusWhenSettled());
+}
+
+engine::Routine AchievementManager::FocusWhenSettled() {
+  co_await engine::WaitForSeconds(0.1);
+  const auto panelBusy = [] { return CPanel::uiAnimation > 0; };
+  co_await engine::WaitWhile(panelBusy);
+  ForcusNoticeUI();
+}
+
+void AchievementManager::ForcusNoticeUI() {
+  if (!waitRewardAchieve || !waitRewardAchieve->aUIItem) return;
+  waitRewardAchieve->aUIItem->CenterItem();
+  waitRewardAchieve = nullptr;
+}
+
+void AchievementManager::TestForcuse(int index) {
+  if (achieveGroups.empty()) return;
+  std::vector<Tier>& group = *achieveGroups[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(achieveGroups.size()) - 1))];
+  if (!group.empty()) waitRewardAchieve = &group.front();
 }
 
 void AchievementManager::AddTuningPartDrawMachine() { AddAchievement(totalTuningPartMachineDrawing, 1); }

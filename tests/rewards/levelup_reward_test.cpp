@@ -95,8 +95,9 @@ TEST(LevelUpRewards, StepsReachedTogetherAreGrantedOneAfterAnother) {
     game.scene.Seconds(3.5);
     EXPECT_EQ(game.Granted(), std::to_string(granted));
     game.Close();
-    if (granted == 1) {
-      // Level 2's step unlocks the missions and starts their help, which holds the next popup back.
+    if (granted <= 2) {
+      // Levels 2 and 3 unlock the missions and the achievements and start their helps, which hold
+      // the next popup back.
       game.scene.Seconds(2);
       EXPECT_TRUE(HelpManager::IsHelping);
       EXPECT_EQ(game.Page(), UIAssistant::kFieldPage);

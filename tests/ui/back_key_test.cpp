@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DateTime.h"
+#include "rewards/AchievementManagerWindow.h"
 #include "rewards/LevelUpRewardManager.h"
 #include "rewards/MissionWindow.h"
 #include "rewards/OfflineEarningPopup.h"
@@ -101,6 +102,7 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
       {"the power offers", [&] { Show(scenes::kPowerOffersPage); }, UIAssistant::kFieldPage, {}},
       {"the store", [&] { Show(ChipStore::kPage); }, UIAssistant::kFieldPage, {}},
       {"the missions", [&] { Show(MissionWindow::kPage); }, UIAssistant::kFieldPage, {}},
+      {"the achievements", [&] { Show(AchievementManagerWindow::kPage); }, UIAssistant::kFieldPage, {}},
       {"the shortfall over the store",
        [&] {
          Show(ChipStore::kPage);

@@ -10,9 +10,11 @@ set_tests_properties(e2e.progress.fresh_data PROPERTIES FIXTURES_SETUP progress_
 
 # missions: level 2 unlocks the missions with their help; a reached stage is collected for its
 #          diamond and the next stage begins.
+# achievements: level 3 unlocks the achievements with their help; level 5 completes a tier, which
+#          pays only after a watched advertisement.
 # levelup: the first merge's level 2 opens the level-up popup once the turbo's help is over; it
 #          pays, holds its close button until the step is granted, and closes to the board.
-foreach(script levelup missions)
+foreach(script levelup missions achievements)
   e2e_test(e2e.progress.${script} FIXTURES_REQUIRED progress_fresh_data
     ARGS ${PROGRESS_E2E_RUN} --data-dir ${PROGRESS_E2E_DATA}/${script} --script ${CMAKE_CURRENT_LIST_DIR}/${script}.script)
 endforeach()
