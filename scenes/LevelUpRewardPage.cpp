@@ -33,7 +33,7 @@ using engine::layout::At;
 using engine::layout::Child;
 
 constexpr float kCardW = 600;
-constexpr float kCardH = 760;
+constexpr float kCardH = 800;
 constexpr float kRowW = 520;
 constexpr float kRowH = 108;
 
@@ -90,11 +90,11 @@ chipmerge::LevelUpRewardWindow& BuildLevelUpRewardWindow(GameObject& canvas, chi
   window.titleLbl = &title;
 
   GameObject& rows = Child(card, "Rows");
-  RectTransform::Of(rows).Place({0.5f, 1.f}, {kRowW, 0}, {0, -300});
+  RectTransform::Of(rows).Place({0.5f, 1.f}, {kRowW, 0}, {0, -290});
   window.itemParent = &rows.transform();
   window.rItemPrefab = &kRewardRow;
 
-  engine::Button& close = CaptionButton(card, "Close", kCardW / 2, kCardH - 70, 300, 88, kTeal, PhraseKey("Common/OK"));
+  engine::Button& close = CaptionButton(card, "Close", kCardW / 2, kCardH - 64, 300, 88, kTeal, PhraseKey("Common/OK"));
   close.gameObject().AddComponent<chipmerge::AndroidBackButton>();  // the back key presses it
   window.closeBtn = &close;
 

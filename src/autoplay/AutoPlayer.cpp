@@ -28,12 +28,22 @@
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "rewards/AchieveUIItem.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/AchievementManagerWindow.h"
+#include "rewards/LevelUpRewardWindow.h"
+#include "rewards/MissionManager.h"
+#include "rewards/MissionWindow.h"
+#include "rewards/MissionWindowItem.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RealTimeBonusManager.h"
 #include "rewards/RewardMultiplyer.h"
+#include "rewards/TimeWrapPower.h"
 #include "services/MyAdvertising.h"
 #include "services/RewardedAdBtn.h"
 #include "services/SandboxAdProvider.h"
+#include "shell/CurHelpClick.h"
+#include "shell/HelpManager.h"
 #include "shell/MyTermsOfUse.h"
 #include "shell/UpdateQestion.h"
 #include "ui/CPanel.h"
@@ -52,6 +62,10 @@ constexpr double kLookSeconds = 0.3;    // between one thing done and the next l
 constexpr double kSettleSeconds = 0.6;  // a page that just opened plays its clip first
 constexpr double kDragSeconds = 0.25;
 constexpr double kBonusMemorySeconds = 3;  // a bonus cell tapped once is not tapped again this wake-up
+constexpr int kTimeWarpReserve = 2;  // a time warp is bought while the diamonds cover twice its price
+// The power offers page and its button in the field's bottom bar, as the scene names them.
+constexpr const char* kPowerOffersPage = "PowerOffers";
+constexpr const char* kPowerOffersButton = "UI/FieldPanel/BottomBar/PowerOffersButton";
 
 bool Usable(const engine::Button* button) {
   return button && button->gameObject().activeInHierarchy() && button->IsInteractable();
@@ -161,6 +175,16 @@ class AutoPlayStep final : public ScriptStep {
         TapButton(c, *close, "the advertisement's close button");
       return;
     }
+    // A help step waits for a tap on it.
+    if (HelpManager::IsHelping && CPanel::uiAnimation <= 0) {
+      for (CurHelpClick* help : engine.FindObjectsOfType<CurHelpClick>()) {
+        auto* button = help->gameObject().GetComponent<engine::Button>();
+        if (Usable(button)) {
+          TapButton(c, *button, "the help's step");
+          return;
+        }
+      }
+    }
     UIAssistant* ui = UIAssistant::main;
     UIAssistant::Page* page = ui ? ui->GetCurrentPage() : nullptr;
     if (!page || CPanel::uiAnimation > 0) return;
@@ -203,6 +227,33 @@ class AutoPlayStep final : public ScriptStep {
     } else if (name == CheckItemCount::kPage) {
       if (auto* check = engine.FindObjectOfType<CheckItemCount>()) button = FirstUsable({check->okBtn});
       what = "the not-enough page's OK button";
+    } else if (name == LevelUpRewardWindow::kPage) {
+      if (UIAssistant::ProtectPreviousPage) return;  // the step is being granted
+      if (auto* window = engine.FindObjectOfType<LevelUpRewardWindow>()) button = FirstUsable({window->closeBtn});
+      what = "the level-up reward's OK";
+    } else if (name == MissionWindow::kPage) {
+      for (MissionWindowItem* row : engine.FindObjectsOfType<MissionWindowItem>())
+        if (row->data && row->data->canReward && !row->data->IsLocked && Usable(row->rewardBtn)) {
+          button = row->rewardBtn;
+          what = "the collect button of the level-" + std::to_string(row->data->chipIndex + 1) + " mission";
+          break;
+        }
+    } else if (name == AchievementManagerWindow::kPage) {
+      if (UIAssistant::ProtectPreviousPage) return;  // a diamond is on its way
+      const bool adReady = MyAdvertising::main && MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0;
+      for (AchieveUIItem* row : engine.FindObjectsOfType<AchieveUIItem>())
+        if (adReady && Usable(row->rewardButton)) {
+          button = row->rewardButton;
+          what = "the collect button of an achievement";
+          break;
+        }
+    } else if (name == kPowerOffersPage) {
+      TimeWrapPower* warp = engine.FindObjectOfType<TimeWrapPower>();
+      CurrentUser* user = CurrentUser::main.get();
+      if (warp && user && user->GetCount(ItemID::Diamond) >= warp->diamondCost) {
+        button = FirstUsable({warp->buyBtn});
+        what = "the time warp for " + std::to_string(warp->diamondCost) + " diamonds";
+      }
     } else if (name == SlotActiveBtn::kPage) {
       SlotActiveBtn* lock = SlotActiveBtn::curBtn.get();
       CurrentUser* user = CurrentUser::main.get();
@@ -273,6 +324,9 @@ class AutoPlayStep final : public ScriptStep {
     }
 
     const BoardMove move = ChooseBoardMove(board);
+    if (move.kind == BoardMove::Kind::Wait || move.kind == BoardMove::Kind::QuickBuy) {
+      if (OpenProgress(c, engine, board)) return;
+    }
     auto slotPoint = [&](int index) { return BoardScreenPoint(*slots.at(index), "slot " + std::to_string(index)); };
     auto level = [&](int index) { return std::to_string(slots.at(index)->chip ? slots.at(index)->chip->level() : 0); };
     switch (move.kind) {
@@ -307,6 +361,35 @@ class AutoPlayStep final : public ScriptStep {
     }
   }
 
+  // A sensible player's side trips from the board: collecting what a badge shows, and, once every
+  // lock is bought, a time warp for diamonds to spare.
+  bool OpenProgress(ScriptContext& c, engine::Engine& engine, const BoardPicture& board) {
+    auto badgeButton = [](engine::GameObject* badge) -> engine::Button* {
+      if (!badge || !badge->activeInHierarchy() || !badge->transform().parent()) return nullptr;
+      engine::Button* button = badge->transform().parent()->gameObject().GetComponent<engine::Button>();
+      return Usable(button) ? button : nullptr;
+    };
+    if (MissionManager* missions = MissionManager::main)
+      if (engine::Button* button = badgeButton(missions->anounceGo)) {
+        TapButton(c, *button, "the missions button");
+        return true;
+      }
+    const bool adReady = MyAdvertising::main && MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0;
+    if (AchievementManager* achievements = AchievementManager::main; achievements && adReady)
+      if (engine::Button* button = badgeButton(achievements->anounceGo)) {
+        TapButton(c, *button, "the achievements button");
+        return true;
+      }
+    if (!board.locks.empty()) return false;  // the diamond slots first
+    TimeWrapPower* warp = engine.FindObjectOfType<TimeWrapPower>(true);
+    if (!warp || board.diamonds < static_cast<long long>(warp->diamondCost) * kTimeWarpReserve) return false;
+    engine::GameObject* offers = engine.Find(kPowerOffersButton);
+    engine::Button* open = offers ? offers->GetComponent<engine::Button>() : nullptr;
+    if (!Usable(open)) return false;
+    TapButton(c, *open, "the power offers, for a time warp");
+    return true;
+  }
+
   std::shared_ptr<AutoPlayRecord> record_;
   engine::Ref<SandboxAdPage> adPage_;
   std::unique_ptr<ScriptStep> action_;
@@ -322,11 +405,38 @@ class AutoPlayStep final : public ScriptStep {
 
 // ---------------------------------------------------------------- the record
 
+namespace {
+
+// Looks at the diamond balance after every frame and adds what it gained or lost.
+class DiamondWatch final : public engine::EngineSystem {
+ public:
+  explicit DiamondWatch(std::shared_ptr<AutoPlayRecord::DiamondFlow> flow) : flow_(std::move(flow)) {}
+
+  void EndFrame() override {
+    CurrentUser* user = CurrentUser::main.get();
+    if (!user) return;
+    const int now = user->GetCount(ItemID::Diamond);
+    if (flow_->user == user) {
+      if (now > flow_->last) flow_->earned += now - flow_->last;
+      if (now < flow_->last) flow_->spent += flow_->last - now;
+    }
+    flow_->user = user;
+    flow_->last = now;
+  }
+
+ private:
+  std::shared_ptr<AutoPlayRecord::DiamondFlow> flow_;
+};
+
+}  // namespace
+
 AutoPlayRecord::AutoPlayRecord(engine::Engine& engine)
     : engine_(engine), levels_(ChipManager::OnChangeLastChipLevel, [this](int level) {
         ChipManager* manager = ChipManager::main;
         OnLevel(level, manager && manager->isStarted, engine_.time().unscaledTime);
-      }) {}
+      }) {
+  engine.AddSystem<DiamondWatch>(diamonds_);
+}
 
 void AutoPlayRecord::OnLevel(int level, bool started, double seconds) {
   if (!started) {
@@ -411,7 +521,8 @@ std::string AutoPlayRecord::Report() const {
   std::snprintf(line, sizeof line, "autoplay: highest level %d of %d after %s game time, %lld actions; ",
                 std::max(highest_, startLevel_), levels, GameClockText(engine_.time().unscaledTime).c_str(), actions_);
   out += line;
-  out += "power " + power + ", diamonds " + diamonds + "\n";
+  out += "power " + power + ", diamonds " + diamonds + " (earned " + std::to_string(diamonds_->earned) + ", spent " +
+         std::to_string(diamonds_->spent) + ")\n";
   return out;
 }
 

@@ -23,7 +23,7 @@ namespace chipmerge {
 class LevelUpRewardWindow : public engine::Component {
  public:
   static constexpr const char* kPage = "LevelUpRewardWindow";
-  static constexpr float kRowPitch = 124;         // points between the rows
+  static constexpr float kRowPitch = 118;         // points between the rows
   static constexpr float kScaleInSeconds = 1;
   static constexpr float kFlightSeconds = 1;
   static constexpr double kHoldSeconds = 2;       // after the rows, before the step counts as granted
