@@ -29,9 +29,25 @@ void Tier::Inital(std::vector<DefaultAchievement>& group, int index) {
   key_reward = saveKey + "reward";
   key_achieveNum = saveKey + "num";
   if (!CurrentUser::main) return;
-  aData.isAchieveComplete = CurrentUser::main->GetIntValue(key_aComplete) == 1;
-  aData.isRewardComplete = CurrentUser::main->GetIntValue(key_reward) == 1;
-  aData.curAchieveNum = CurrentUser::main->GetIntValue(key_achieveNum);
+  // A damaged entry is logged and read as 0 (and written so), the tier's other entries stay.
+  auto read = [](const std::string& key) {
+    try {
+      return CurrentUser::main->GetIntValue(key);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("AchievementManager: ") + e.what() + "; it is reset to 0");
+      CurrentUser::main->SetIntValue(key, 0);
+      return 0;
+    }
+  };
+  aData.isAchieveComplete = read(key_aComplete) == 1;
+  aData.isRewardComplete = read(key_reward) == 1;
+  aData.curAchieveNum = read(key_achieveNum);
+  if (aData.curAchieveNum < 0 || aData.curAchieveNum > targetNum) {
+    engine::Log::Error("AchievementManager: the stored count " + std::to_string(aData.curAchieveNum) + " of " +
+                       key_achieveNum + " is outside 0.." + std::to_string(targetNum) + "; it is kept within");
+    aData.curAchieveNum = std::clamp(aData.curAchieveNum, 0, targetNum);
+    Save();
+  }
 }
 
 void Tier::SetAchieveComplete() {

@@ -68,7 +68,20 @@ void MissionManager::Start() {
       Store();
     }
   }
-  for (size_t i = 0; i < lMissionData.size(); ++i) lMissionData[i].chipIndex = static_cast<int>(i);
+  bool repaired = false;
+  for (size_t i = 0; i < lMissionData.size(); ++i) {
+    MissionData& mission = lMissionData[i];
+    const bool stageKnown = mission.levelIndex >= 0 && mission.levelIndex <= static_cast<int>(RequireCount.size());
+    if (!stageKnown || mission.count < 0) {
+      engine::Log::Error("MissionManager: the mission of level " + std::to_string(i + 1) + " (stage " +
+                         std::to_string(mission.levelIndex) + ", " + std::to_string(mission.count) +
+                         " merges) is damaged; it starts again");
+      mission = MissionData{};
+      repaired = true;
+    }
+    mission.chipIndex = static_cast<int>(i);
+  }
+  if (repaired) Store();
   CheckMarker();
 }
 

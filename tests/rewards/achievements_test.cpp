@@ -21,6 +21,7 @@
 #include "services/MyAdvertising.h"
 #include "services/RewardedAdBtn.h"
 #include "services/SandboxAdProvider.h"
+#include "support/LogCapture.h"
 #include "ui/LocalizationAssistant.h"
 
 namespace chipmerge::testing {
@@ -148,6 +149,20 @@ TEST_F(Achievements, CollectingTheLastTierLightsTheLastStarAndKeepsItShown) {
   EXPECT_FALSE(manager().anounceGo->activeSelf());
   manager().AddPlayTime(1000);  // a finished group counts no further
   EXPECT_EQ(group.back().GetCurAchieveNumber(), group.back().targetNum);
+}
+
+TEST_F(Achievements, ADamagedStoredEntryIsLoggedAndResetWhileTheRestStays) {
+  scene.StoredText("ach_rat0num", "-5");
+  scene.StoredText("ach_rat1num", "many");
+  scene.StoredText("ach_rat0complete", "1");
+  scene.StoredText("ach_balloon0num", "1");
+  test_support::LogCapture log;
+  Start();
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 2u);
+  EXPECT_EQ(CurrentUser::main->GetIntValue("ach_rat0num"), 0);
+  EXPECT_EQ(CurrentUser::main->GetIntValue("ach_rat1num"), 0);
+  EXPECT_TRUE(manager().rat.front().GetAchieveComplete());
+  EXPECT_EQ(manager().balloon.front().GetCurAchieveNumber(), 1);
 }
 
 TEST_F(Achievements, CountersComeFromTheBoardMissionsAndBonuses) {

@@ -8,6 +8,7 @@
 
 #include "board/board_scene.h"
 #include "core/CurrentUser.h"
+#include "core/DataObject.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "rewards/LevelUpRewardManager.h"
@@ -101,13 +102,33 @@ TEST(Missions, StagesAreCollectedInTurnUntilTheSixthCompletesTheMission) {
   EXPECT_EQ(game.Stored()[2].levelIndex, 6);
 }
 
-TEST(Missions, ADamagedStoredListIsLoggedAndStartsAFreshOne) {
-  test_support::LogCapture log;
-  MissionGame game("[{\"levelIndex\":");
-  EXPECT_FALSE(log.Texts(engine::LogLevel::Error).empty());
-  ASSERT_EQ(game.Stored().size(), game.scene.manager->lChipInfos.size());
-  EXPECT_EQ(game.mission(1).levelIndex, 0);
-  EXPECT_EQ(game.mission(1).count, 0);
+TEST(Missions, ADamagedStoredListOrMissionIsLoggedAndStartsAgain) {
+  MissionData kept, badStage, badCount;
+  kept.levelIndex = 2;
+  kept.count = 7;
+  badStage.levelIndex = 99;
+  badCount.count = -4;
+  const struct Case {
+    const char* name;
+    std::string stored;
+    int keptStage;  // of the first mission afterwards
+  } cases[] = {
+      {"unreadable list", "[{\"levelIndex\":", 0},
+      {"one damaged mission", ToDataJson(std::vector<MissionData>{kept, badStage, badCount}), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::LogCapture log;
+    MissionGame game(c.stored);
+    EXPECT_FALSE(log.Texts(engine::LogLevel::Error).empty());
+    ASSERT_EQ(game.Stored().size(), game.scene.manager->lChipInfos.size());
+    EXPECT_EQ(game.mission(1).levelIndex, c.keptStage);
+    for (int level : {2, 3}) {
+      EXPECT_EQ(game.mission(level).levelIndex, 0);
+      EXPECT_EQ(game.mission(level).count, 0);
+      EXPECT_EQ(game.Stored()[static_cast<size_t>(level - 1)].levelIndex, 0);
+    }
+  }
 }
 
 TEST(Missions, TheWindowListsTheReachedLevelsAndARowShowsItsStage) {
