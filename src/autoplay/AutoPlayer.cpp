@@ -28,6 +28,8 @@
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "rewards/AchieveUIItem.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/AchievementManagerWindow.h"
@@ -62,6 +64,7 @@ constexpr double kLookSeconds = 0.3;    // between one thing done and the next l
 constexpr double kSettleSeconds = 0.6;  // a page that just opened plays its clip first
 constexpr double kDragSeconds = 0.25;
 constexpr double kBonusMemorySeconds = 3;  // a bonus cell tapped once is not tapped again this wake-up
+constexpr double kSideTripSeconds = 20;  // between two looks at the missions, achievements and offers
 constexpr int kTimeWarpReserve = 2;  // a time warp is bought while the diamonds cover twice its price
 // The power offers page and its button in the field's bottom bar, as the scene names them.
 constexpr const char* kPowerOffersPage = "PowerOffers";
@@ -82,6 +85,11 @@ engine::Button* ReadyAdButton(RewardedAdBtn* offer, engine::Button* fallback = n
   if (!Usable(button)) return nullptr;
   if (offer && offer->activeOnHasAds && !offer->activeOnHasAds->activeInHierarchy()) return nullptr;
   return button;
+}
+
+// The element's middle lies inside the list's visible area.
+bool InSight(const engine::Component& element, const engine::Component& list) {
+  return engine::RectTransform::Of(list.gameObject()).WorldRect().Contains(Middle(element));
 }
 
 engine::Button* FirstUsable(std::initializer_list<engine::Button*> buttons) {
@@ -232,17 +240,33 @@ class AutoPlayStep final : public ScriptStep {
       if (auto* window = engine.FindObjectOfType<LevelUpRewardWindow>()) button = FirstUsable({window->closeBtn});
       what = "the level-up reward's OK";
     } else if (name == MissionWindow::kPage) {
-      for (MissionWindowItem* row : engine.FindObjectsOfType<MissionWindowItem>())
-        if (row->data && row->data->canReward && !row->data->IsLocked && Usable(row->rewardBtn)) {
-          button = row->rewardBtn;
-          what = "the collect button of the level-" + std::to_string(row->data->chipIndex + 1) + " mission";
-          break;
-        }
+      MissionWindow* window = engine.FindObjectOfType<MissionWindow>();
+      if (!window || !window->scroller) {
+        Back(c, "page " + name);
+        return;
+      }
+      for (size_t i = 0; i < window->lMissionData.size(); ++i) {
+        const MissionData* mission = window->lMissionData[i];
+        if (!mission->canReward || mission->IsLocked) continue;
+        for (MissionWindowItem* row : engine.FindObjectsOfType<MissionWindowItem>())
+          if (row->data == mission && Usable(row->rewardBtn) && InSight(*row->rewardBtn, *window->scroller)) {
+            TapButton(c, *row->rewardBtn, "the collect button of the level-" + std::to_string(mission->chipIndex + 1) + " mission");
+            return;
+          }
+        window->scroller->JumpTo(static_cast<int>(i), 0.5f);  // into sight for the next look
+        return;
+      }
     } else if (name == AchievementManagerWindow::kPage) {
       if (UIAssistant::ProtectPreviousPage) return;  // a diamond is on its way
+      AchievementManagerWindow* window = engine.FindObjectOfType<AchievementManagerWindow>();
       const bool adReady = MyAdvertising::main && MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0;
-      for (AchieveUIItem* row : engine.FindObjectsOfType<AchieveUIItem>())
-        if (adReady && Usable(row->rewardButton)) {
+      if (window && window->srv && adReady)
+        for (AchieveUIItem* row : window->spawnedUIs) {
+          if (!Usable(row->rewardButton)) continue;
+          if (!InSight(*row->rewardButton, *window->srv)) {
+            row->CenterItem();  // into sight for the next look
+            return;
+          }
           button = row->rewardButton;
           what = "the collect button of an achievement";
           break;
@@ -323,10 +347,12 @@ class AutoPlayStep final : public ScriptStep {
       }
     }
 
-    const BoardMove move = ChooseBoardMove(board);
-    if (move.kind == BoardMove::Kind::Wait || move.kind == BoardMove::Kind::QuickBuy) {
+    // Now and then, between the board's own moves, a look at what waits elsewhere.
+    if (Now(c) - lastSideTrip_ >= kSideTripSeconds) {
+      lastSideTrip_ = Now(c);
       if (OpenProgress(c, engine, board)) return;
     }
+    const BoardMove move = ChooseBoardMove(board);
     auto slotPoint = [&](int index) { return BoardScreenPoint(*slots.at(index), "slot " + std::to_string(index)); };
     auto level = [&](int index) { return std::to_string(slots.at(index)->chip ? slots.at(index)->chip->level() : 0); };
     switch (move.kind) {
@@ -397,6 +423,7 @@ class AutoPlayStep final : public ScriptStep {
   long long rest_ = 0;
   std::string pageName_;
   double pageSince_ = 0;
+  double lastSideTrip_ = 0;
   engine::Ref<AddPowerClickSlot> lastBonus_;
   double lastBonusAt_ = 0;
 };
