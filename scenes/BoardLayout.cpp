@@ -5,7 +5,6 @@
 
 #include "board/AutoActiveSlot.h"
 #include "board/Chip.h"
-#include "board/AnnounceSlotsOnNewLevel.h"
 #include "board/ChipCatalogue.h"
 #include "board/ChipManager.h"
 #include "board/ControlAssistant.h"
@@ -200,7 +199,6 @@ BoardLayout BuildBoard(engine::Engine& engine) {
       input->controlCamera = assistant->mainCamera;
   }
 
-  root.AddComponent<AnnounceSlotsOnNewLevel>();
   for (int row = 0; row < kBoardRows; ++row) {
     for (int column = 0; column < kBoardColumns; ++column) {
       const Vec3 at = CellPosition(row, column);

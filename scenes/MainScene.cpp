@@ -45,13 +45,16 @@
 #include "lifecycle/ProfileAssistant.h"
 #include "minigame/MinigameScriptVerbs.h"
 #include "rewards/AchievementManager.h"
+#include "rewards/AchievementTable.h"
 #include "rewards/OfflineEarningPopup.h"
+#include "rewards/ProgressScriptChecks.h"
 #include "scenes/AdsLayout.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/BonusPages.h"
 #include "scenes/BoostPages.h"
 #include "scenes/BuildingPage.h"
 #include "scenes/MinigamePages.h"
+#include "scenes/ProgressPages.h"
 #include "scenes/QuitPage.h"
 #include "scenes/RewardPages.h"
 #include "scenes/SaveNoticeLayout.h"
@@ -387,14 +390,13 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   engine.CreateObject("TemporaryMoneyBooster").AddComponent<TemporaryMoneyBooster>();
   engine.CreateObject("Notifications").AddComponent<Notifications>();
   engine.CreateObject("TamselAnalytics").AddComponent<TamselAnalytics>();
-  // Achievement tiers: targets (seconds of play, boosters used) and their diamonds.
+  // Achievement tiers: content/tables/achievements.json.
   auto& achievements = engine.CreateObject("AchievementManager").AddComponent<AchievementManager>();
-  achievements.totalPlayTime = AchievementManager::Tiers("ach_playtime", "ach_playtime_title",
-                                                         {600, 3600, 18000, 86400, 360000}, {10, 20, 40, 80, 150});
-  achievements.speedBooster = AchievementManager::Tiers("ach_speedbooster", "ach_speedbooster_title",
-                                                        {1, 10, 50, 200}, {10, 20, 40, 80});
-  achievements.moneyBooster = AchievementManager::Tiers("ach_moneybooster", "ach_moneybooster_title",
-                                                        {1, 10, 50, 200}, {10, 20, 40, 80});
+  try {
+    AchievementTable::Load(AchievementTable::DefaultFile()).ApplyTo(achievements);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("the game has no achievements: ") + e.what());
+  }
 
   BuildCameras(engine, assistant);
   BuildInterface(engine, assistant, pool);
@@ -403,6 +405,8 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   BuildGameServicesLayout(engine);
   BoardLayout board = BuildBoard(engine);
   AddTurboHelp();
+  // The level-up rewards, missions and achievements, with the buttons that lead to them.
+  if (UIAssistant* ui = UIAssistant::main) BuildProgressPages(engine, ui->gameObject(), *ui);
   BuildScenery(engine, board.manager ? static_cast<int>(board.manager->lLevelInfo.size()) : 1);
 }
 
@@ -417,6 +421,7 @@ void RegisterScriptVerbs() {
   RegisterServiceScriptChecks(engine::ScriptVerbs::Default());
   RegisterTurboBuildingScriptVerbs();
   RegisterMinigameScriptVerbs();
+  RegisterProgressScriptChecks(engine::ScriptVerbs::Default());
   engine::ScriptPlayer::RegisterVerb("debug", [](const engine::ScriptArgs& args) {
     args.ExpectCount(1, 64, "the name of a console action, e.g. debug Clear Data");
     std::string name;

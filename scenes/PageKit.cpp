@@ -112,7 +112,7 @@ chipmerge::AndroidBackButton& BackKeyOnly(GameObject& parent, const std::string&
   return object.AddComponent<chipmerge::AndroidBackButton>();
 }
 
-engine::ListView& ScrollList(GameObject& parent, float x, float y, float w, float h, float rowWidth) {
+engine::ScrollRect& ScrollArea(GameObject& parent, float x, float y, float w, float h, float rowWidth) {
   GameObject& viewport = engine::layout::Child(parent, "List");
   engine::layout::At(viewport, x, y, w, h);
   Picture(viewport, "ui/panel", kWell, true);
@@ -123,8 +123,20 @@ engine::ListView& ScrollList(GameObject& parent, float x, float y, float w, floa
   contentRect.SetPivot({0.5f, 1});
   contentRect.SetOffsetMin({(w - rowWidth) / 2, 0});
   contentRect.SetOffsetMax({-(w - rowWidth) / 2, 0});
-  viewport.AddComponent<engine::ScrollRect>().content = &contentRect;
-  return viewport.AddComponent<engine::ListView>();
+  auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+  scroll.content = &contentRect;
+  return scroll;
+}
+
+engine::ListView& RowList(GameObject& parent, float x, float y, float w, float h, float rowWidth) {
+  engine::ListView& list = ScrollList(parent, x, y, w, h, rowWidth);
+  list.paddingTop = 6;
+  list.paddingBottom = 6;
+  return list;
+}
+
+engine::ListView& ScrollList(GameObject& parent, float x, float y, float w, float h, float rowWidth) {
+  return ScrollArea(parent, x, y, w, h, rowWidth).gameObject().AddComponent<engine::ListView>();
 }
 
 chipmerge::UIAssistant::Page& AddPageOverField(chipmerge::UIAssistant& ui, engine::GameObject& canvas,

@@ -16,6 +16,7 @@ namespace engine {
 class Button;
 class Image;
 class ListView;
+class ScrollRect;
 class RectTransform;
 }  // namespace engine
 
@@ -71,6 +72,11 @@ engine::Button& CaptionButton(engine::GameObject& parent, const std::string& nam
 // A scrolling list: a clipped well "List" of w x h at (x, y) under `parent`, its rows (rowWidth
 // wide, in its middle) laid out in "List/Content". Only the rows in sight exist; each is a recycled view.
 engine::ListView& ScrollList(engine::GameObject& parent, float x, float y, float w, float h, float rowWidth);
+// A scrolling well at (x, y) from the top left of `parent`, `w` x `h`: the viewport "List", masked,
+// with its "Content" `rowWidth` wide (as tall as its caller makes it), anchored to the top.
+engine::ScrollRect& ScrollArea(engine::GameObject& parent, float x, float y, float w, float h, float rowWidth);
+// The same holding a list of recycled rows, 6 points from its ends.
+engine::ListView& RowList(engine::GameObject& parent, float x, float y, float w, float h, float rowWidth);
 // Adds the page `name` that shows `panel` over the field, whose panel ("FieldPanel" under the canvas)
 // stays in view beneath it.
 chipmerge::UIAssistant::Page& AddPageOverField(chipmerge::UIAssistant& ui, engine::GameObject& canvas,

@@ -186,10 +186,9 @@ Built BuildStore(GameObject& canvas, StorePages& out) {
   back.isShowPreviousPage = true;
   close.gameObject().AddComponent<AndroidBackButton>();  // the back key presses it
 
-  engine::ListView& list =
-      kit::ScrollList(card, (kStoreCardWidth - kListWidth) / 2, 108, kListWidth, kStoreCardHeight - 108 - 16, kRowWidth);
-  list.paddingTop = 6;
-  list.paddingBottom = 6;
+  // The list: only the rows in sight exist; each one shown is a recycled row view.
+  auto& list = kit::RowList(card, (kStoreCardWidth - kListWidth) / 2, 108, kListWidth, kStoreCardHeight - 108 - 16,
+                            kRowWidth);
   store.scroller = &list;
   out.list = &list;
   return {&panel, panel.GetComponent<CPanel>()};

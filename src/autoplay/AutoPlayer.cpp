@@ -54,11 +54,26 @@
 #include "rewards/RewardMultiplyer.h"
 #include "rewards/SpinWheel.h"
 #include "rewards/SpinWheelAssistant.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "rewards/AchieveUIItem.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/AchievementManagerWindow.h"
+#include "rewards/LevelUpRewardWindow.h"
+#include "rewards/MissionManager.h"
+#include "rewards/MissionWindow.h"
+#include "rewards/MissionWindowItem.h"
+#include "rewards/OfflineEarningPopup.h"
+#include "rewards/RealTimeBonusManager.h"
+#include "rewards/RewardMultiplyer.h"
+#include "rewards/TimeWrapPower.h"
 #include "services/MyAdvertising.h"
 #include "services/RewardedAdBtn.h"
 #include "services/LocalGameServices.h"
 #include "services/SandboxAdProvider.h"
 #include "services/SandboxBillingProvider.h"
+#include "shell/CurHelpClick.h"
+#include "shell/HelpManager.h"
 #include "shell/MyTermsOfUse.h"
 #include "shell/UpdateQestion.h"
 #include "ui/CPanel.h"
@@ -115,6 +130,11 @@ int AffordableBuilding(const CurrentUser& user) {
 constexpr double kMinigameEverySeconds = 900;  // game time between visits to the minigame
 constexpr const char* kMinigameLevelsPage = "MinigamePigLevels";
 constexpr const char* kMinigameButton = "MinigameButton";
+constexpr double kSideTripSeconds = 20;  // between two looks at the missions, achievements and offers
+constexpr int kTimeWarpReserve = 2;  // a time warp is bought while the diamonds cover twice its price
+// The power offers page and its button in the field's bottom bar, as the scene names them.
+constexpr const char* kPowerOffersPage = "PowerOffers";
+constexpr const char* kPowerOffersButton = "UI/FieldPanel/BottomBar/PowerOffersButton";
 
 bool Usable(const engine::Button* button) {
   return button && button->gameObject().activeInHierarchy() && button->IsInteractable();
@@ -131,6 +151,11 @@ engine::Button* ReadyAdButton(RewardedAdBtn* offer, engine::Button* fallback = n
   if (!Usable(button)) return nullptr;
   if (offer && offer->activeOnHasAds && !offer->activeOnHasAds->activeInHierarchy()) return nullptr;
   return button;
+}
+
+// The element's middle lies inside the list's visible area.
+bool InSight(const engine::Component& element, const engine::Component& list) {
+  return engine::RectTransform::Of(list.gameObject()).WorldRect().Contains(Middle(element));
 }
 
 engine::Button* FirstUsable(std::initializer_list<engine::Button*> buttons) {
@@ -272,6 +297,16 @@ class AutoPlayStep final : public ScriptStep {
       if (engine::Button* cancel = sheet->cancel.get(); Usable(cancel)) TapButton(c, *cancel, "the purchase sheet's cancel");
       return;
     }
+    // A help step waits for a tap on it.
+    if (HelpManager::IsHelping && CPanel::uiAnimation <= 0) {
+      for (CurHelpClick* help : engine.FindObjectsOfType<CurHelpClick>()) {
+        auto* button = help->gameObject().GetComponent<engine::Button>();
+        if (Usable(button)) {
+          TapButton(c, *button, "the help's step");
+          return;
+        }
+      }
+    }
     UIAssistant* ui = UIAssistant::main;
     UIAssistant::Page* page = ui ? ui->GetCurrentPage() : nullptr;
     if (!page || CPanel::uiAnimation > 0) return;
@@ -329,6 +364,49 @@ class AutoPlayStep final : public ScriptStep {
       what = "the not-enough page's OK button";
     } else if (name == BuildingBoosterWindow::kPage) {
       if (BuyBuilding(c)) return;
+    } else if (name == LevelUpRewardWindow::kPage) {
+      if (UIAssistant::ProtectPreviousPage) return;  // the step is being granted
+      if (auto* window = engine.FindObjectOfType<LevelUpRewardWindow>()) button = FirstUsable({window->closeBtn});
+      what = "the level-up reward's OK";
+    } else if (name == MissionWindow::kPage) {
+      MissionWindow* window = engine.FindObjectOfType<MissionWindow>();
+      if (!window || !window->scroller) {
+        Back(c, "page " + name);
+        return;
+      }
+      for (size_t i = 0; i < window->lMissionData.size(); ++i) {
+        const MissionData* mission = window->lMissionData[i];
+        if (!mission->canReward || mission->IsLocked) continue;
+        for (MissionWindowItem* row : engine.FindObjectsOfType<MissionWindowItem>())
+          if (row->data == mission && Usable(row->rewardBtn) && InSight(*row->rewardBtn, *window->scroller)) {
+            TapButton(c, *row->rewardBtn, "the collect button of the level-" + std::to_string(mission->chipIndex + 1) + " mission");
+            return;
+          }
+        window->scroller->JumpTo(static_cast<int>(i), 0.5f);  // into sight for the next look
+        return;
+      }
+    } else if (name == AchievementManagerWindow::kPage) {
+      if (UIAssistant::ProtectPreviousPage) return;  // a diamond is on its way
+      AchievementManagerWindow* window = engine.FindObjectOfType<AchievementManagerWindow>();
+      const bool adReady = MyAdvertising::main && MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0;
+      if (window && window->srv && adReady)
+        for (AchieveUIItem* row : window->spawnedUIs) {
+          if (!Usable(row->rewardButton)) continue;
+          if (!InSight(*row->rewardButton, *window->srv)) {
+            row->CenterItem();  // into sight for the next look
+            return;
+          }
+          button = row->rewardButton;
+          what = "the collect button of an achievement";
+          break;
+        }
+    } else if (name == kPowerOffersPage) {
+      TimeWrapPower* warp = engine.FindObjectOfType<TimeWrapPower>();
+      CurrentUser* user = CurrentUser::main.get();
+      if (warp && user && user->GetCount(ItemID::Diamond) >= warp->diamondCost) {
+        button = FirstUsable({warp->buyBtn});
+        what = "the time warp for " + std::to_string(warp->diamondCost) + " diamonds";
+      }
     } else if (name == SlotActiveBtn::kPage) {
       SlotActiveBtn* lock = SlotActiveBtn::curBtn.get();
       CurrentUser* user = CurrentUser::main.get();
@@ -445,6 +523,11 @@ class AutoPlayStep final : public ScriptStep {
     board.affordableBuilding = AffordableBuilding(*user);
     board.turboDue = TurboSlot::main && (Now(c) >= nextTurboBurst_ || engine.FindObjectOfType<HelpTurbo>());
 
+    // Now and then, between the board's own moves, a look at what waits elsewhere.
+    if (Now(c) - lastSideTrip_ >= kSideTripSeconds) {
+      lastSideTrip_ = Now(c);
+      if (OpenProgress(c, engine, board)) return;
+    }
     const BoardMove move = ChooseBoardMove(board);
     auto slotPoint = [&](int index) { return BoardScreenPoint(*slots.at(index), "slot " + std::to_string(index)); };
     auto level = [&](int index) { return std::to_string(slots.at(index)->chip ? slots.at(index)->chip->level() : 0); };
@@ -608,6 +691,35 @@ class AutoPlayStep final : public ScriptStep {
     return false;  // the back key leaves the minigame
   }
 
+  // A sensible player's side trips from the board: collecting what a badge shows, and, once every
+  // lock is bought, a time warp for diamonds to spare.
+  bool OpenProgress(ScriptContext& c, engine::Engine& engine, const BoardPicture& board) {
+    auto badgeButton = [](engine::GameObject* badge) -> engine::Button* {
+      if (!badge || !badge->activeInHierarchy() || !badge->transform().parent()) return nullptr;
+      engine::Button* button = badge->transform().parent()->gameObject().GetComponent<engine::Button>();
+      return Usable(button) ? button : nullptr;
+    };
+    if (MissionManager* missions = MissionManager::main)
+      if (engine::Button* button = badgeButton(missions->anounceGo)) {
+        TapButton(c, *button, "the missions button");
+        return true;
+      }
+    const bool adReady = MyAdvertising::main && MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0;
+    if (AchievementManager* achievements = AchievementManager::main; achievements && adReady)
+      if (engine::Button* button = badgeButton(achievements->anounceGo)) {
+        TapButton(c, *button, "the achievements button");
+        return true;
+      }
+    if (!board.locks.empty()) return false;  // the diamond slots first
+    TimeWrapPower* warp = engine.FindObjectOfType<TimeWrapPower>(true);
+    if (!warp || board.diamonds < static_cast<long long>(warp->diamondCost) * kTimeWarpReserve) return false;
+    engine::GameObject* offers = engine.Find(kPowerOffersButton);
+    engine::Button* open = offers ? offers->GetComponent<engine::Button>() : nullptr;
+    if (!Usable(open)) return false;
+    TapButton(c, *open, "the power offers, for a time warp");
+    return true;
+  }
+
   std::shared_ptr<AutoPlayRecord> record_;
   engine::Ref<SandboxAdPage> adPage_;
   engine::Ref<GameServicesScreens> servicesScreens_;
@@ -617,6 +729,7 @@ class AutoPlayStep final : public ScriptStep {
   long long rest_ = 0;
   std::string pageName_;
   double pageSince_ = 0;
+  double lastSideTrip_ = 0;
   engine::Ref<AddPowerClickSlot> lastBonus_;
   double lastBonusAt_ = 0;
   double nextTurboBurst_ = 0;
@@ -630,11 +743,38 @@ class AutoPlayStep final : public ScriptStep {
 
 // ---------------------------------------------------------------- the record
 
+namespace {
+
+// Looks at the diamond balance after every frame and adds what it gained or lost.
+class DiamondWatch final : public engine::EngineSystem {
+ public:
+  explicit DiamondWatch(std::shared_ptr<AutoPlayRecord::DiamondFlow> flow) : flow_(std::move(flow)) {}
+
+  void EndFrame() override {
+    CurrentUser* user = CurrentUser::main.get();
+    if (!user) return;
+    const int now = user->GetCount(ItemID::Diamond);
+    if (flow_->user == user) {
+      if (now > flow_->last) flow_->earned += now - flow_->last;
+      if (now < flow_->last) flow_->spent += flow_->last - now;
+    }
+    flow_->user = user;
+    flow_->last = now;
+  }
+
+ private:
+  std::shared_ptr<AutoPlayRecord::DiamondFlow> flow_;
+};
+
+}  // namespace
+
 AutoPlayRecord::AutoPlayRecord(engine::Engine& engine)
     : engine_(engine), levels_(ChipManager::OnChangeLastChipLevel, [this](int level) {
         ChipManager* manager = ChipManager::main;
         OnLevel(level, manager && manager->isStarted, engine_.time().unscaledTime);
-      }) {}
+      }) {
+  engine.AddSystem<DiamondWatch>(diamonds_);
+}
 
 void AutoPlayRecord::OnLevel(int level, bool started, double seconds) {
   if (!started) {
@@ -719,7 +859,8 @@ std::string AutoPlayRecord::Report() const {
   std::snprintf(line, sizeof line, "autoplay: highest level %d of %d after %s game time, %lld actions; ",
                 std::max(highest_, startLevel_), levels, GameClockText(engine_.time().unscaledTime).c_str(), actions_);
   out += line;
-  out += "power " + power + ", diamonds " + diamonds + "\n";
+  out += "power " + power + ", diamonds " + diamonds + " (earned " + std::to_string(diamonds_->earned) + ", spent " +
+         std::to_string(diamonds_->spent) + ")\n";
   return out;
 }
 

@@ -33,17 +33,26 @@ class AutoPlayRecord {
     double seconds = 0;
   };
 
+  // Diamonds gained and given out over the run, from the balance seen after every frame.
+  struct DiamondFlow {
+    long long earned = 0;
+    long long spent = 0;
+    const void* user = nullptr;  // the profile last seen (a new one starts a new count)
+    int last = 0;
+  };
+
   explicit AutoPlayRecord(engine::Engine& engine);
 
   const std::vector<Reached>& reached() const { return reached_; }
   int startLevel() const { return startLevel_; }  // the level the board started with; 0 until known
   long long actions() const { return actions_; }
   void CountAction() { ++actions_; }
+  const DiamondFlow& diamonds() const { return *diamonds_; }
   // Called with each new highest level; `started` is false while the board is still loading.
   void OnLevel(int level, bool started, double seconds);
 
   // One line per level reached ("level  2 reached at   0:00:07 game time") and a summary line of
-  // the highest level, the power and the diamonds.
+  // the highest level, the power and the diamonds (held, earned and spent).
   std::string Report() const;
   // A short line of how far a run is: "autoplay  30%:   0:00:36 game time, level 4, power 35.2K".
   std::string ProgressLine(int percent) const;
@@ -55,6 +64,7 @@ class AutoPlayRecord {
   int startLevel_ = 0;
   int highest_ = 0;
   long long actions_ = 0;
+  std::shared_ptr<DiamondFlow> diamonds_ = std::make_shared<DiamondFlow>();
 };
 
 // "  0:00:07" for 7 s: hours, minutes and seconds of game time, to the nearest second.

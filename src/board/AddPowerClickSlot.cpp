@@ -46,6 +46,7 @@ void AddPowerClickSlot::Click(engine::Vec2 point) {
   SetTappable(false);
   if (cAni) cAni->Play("Click");
   AudioAssistant::Shot("slot drop");
+  OnCollect.Invoke();
 
   MySpawnPool* pool = MySpawnPool::main;
   MyGameAssistant* assistant = MyGameAssistant::main;

@@ -12,6 +12,7 @@
 #include "board/IClickSlot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "ui/IAnimated.h"
@@ -35,6 +36,8 @@ class AddPowerClickSlot : public engine::Component, public IClickSlot, public IA
   bool isPlaying = false;                          // awake: a tap pays
 
   void Click(engine::Vec2 point) override;
+  // Raised when an awake cell is tapped (the achievements count it).
+  static inline engine::Notification<> OnCollect;
   std::vector<std::string> GetAnimationNames() const override { return {"Play", "Click"}; }
 
   // Wakes the object up and ends when it sleeps again: after its clips, tapped or not.

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "services/MyAdvertising.h"
 #include "ui/CPanel.h"
+#include "ui/RecycledRow.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {

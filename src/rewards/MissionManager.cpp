@@ -2,8 +2,18 @@
 
 #include "board/ChipManager.h"
 #include "core/CurrentUser.h"
+#include "core/DebugPanel.h"
 #include "core/DataObject.h"
+#include "board/ItemCounter.h"
+#include "core/BigInteger.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/MissionWindowItem.h"
+#include "rewards/RewardMultiplyer.h"
+#include "services/MyAdvertising.h"
+#include "shell/MyGameAssistant.h"
 
 namespace chipmerge {
 
@@ -32,6 +42,9 @@ void MissionData::Addlevel() {
 
 void MissionManager::Awake() {
   countMerge_ = engine::Subscription(ChipManager::OnCountMerge, [this](int chipIndex) { AddMissionCount(chipIndex); });
+  DebugPanel::AddDelegate("Test Mission", [] {
+    if (MissionManager* manager = main) manager->TestAddMissionCount(0);
+  });
 }
 
 void MissionManager::Start() {
@@ -55,7 +68,20 @@ void MissionManager::Start() {
       Store();
     }
   }
-  for (size_t i = 0; i < lMissionData.size(); ++i) lMissionData[i].chipIndex = static_cast<int>(i);
+  bool repaired = false;
+  for (size_t i = 0; i < lMissionData.size(); ++i) {
+    MissionData& mission = lMissionData[i];
+    const bool stageKnown = mission.levelIndex >= 0 && mission.levelIndex <= static_cast<int>(RequireCount.size());
+    if (!stageKnown || mission.count < 0) {
+      engine::Log::Error("MissionManager: the mission of level " + std::to_string(i + 1) + " (stage " +
+                         std::to_string(mission.levelIndex) + ", " + std::to_string(mission.count) +
+                         " merges) is damaged; it starts again");
+      mission = MissionData{};
+      repaired = true;
+    }
+    mission.chipIndex = static_cast<int>(i);
+  }
+  if (repaired) Store();
   CheckMarker();
 }
 
@@ -67,6 +93,36 @@ void MissionManager::Count(int chipIndex, int add) {
   MissionData& mission = lMissionData[static_cast<size_t>(chipIndex)];
   if (mission.AddCount(add) && !(anounceGo && anounceGo->activeSelf())) ShowMarker(true);
   Store();
+}
+
+void MissionManager::Reward(MissionWindowItem& item) {
+  MissionData* mission = item.data;
+  if (!mission || mission->IsLocked || !mission->canReward) return;
+  const int n = RewardCount[static_cast<size_t>(mission->levelIndex)];
+  MyAdvertising* ads = MyAdvertising::main;
+  const bool offerDouble = ads && ads->CountOfReadyAds(AdType::Rewarded) > 0 && engine::Random::Value() < 0.5f &&
+                           n > kMultiplyAbove;
+  if (offerDouble) {
+    RewardMultiplyer::SetReward(ItemID::Diamond, BigInteger(n), 2);
+  } else {
+    if (CurrentUser::main) (*CurrentUser::main)[ItemID::Diamond] += n;
+    MyGameAssistant* assistant = MyGameAssistant::main;
+    const engine::Vec3 from = item.rewardBtn ? item.rewardBtn->transform().position() : item.transform().position();
+    const engine::Vec3 to = assistant && assistant->diamondLbl ? assistant->diamondLbl->position() : from;
+    MyGameAssistant::SpawnCollectionItem(ItemID::Diamond, from, to, nullptr, kFlightSeconds, std::to_string(n),
+                                         [] { ItemCounter::RefreshAll(); });
+  }
+  mission->Addlevel();
+  Store();
+  CheckMarker();
+  if (AchievementManager* achievements = AchievementManager::main) achievements->AddMissionComplete();
+  if (CurrentUser::main) CurrentUser::main->Save();  // diamonds paid: kept at once
+}
+
+bool MissionManager::AnyReward() const {
+  for (const MissionData& mission : lMissionData)
+    if (!mission.IsLocked && mission.canReward) return true;
+  return false;
 }
 
 void MissionManager::CheckMarker() {

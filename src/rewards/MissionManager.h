@@ -2,7 +2,8 @@
 // Merge missions: one per chip level, counting the merges of two chips of that level through six
 // stages of rising targets and diamond rewards. The board counts every merge (AddMissionCount);
 // the list lives in the profile under "MissionManagerSaveKey" and is stored after every change.
-// The missions window and collecting the rewards join it with the missions page.
+// A reached stage is collected from its row of the page "MissionWindow" (Reward); the marker
+// (anounceGo) shows while any stage is ready.
 #include <array>
 #include <string>
 #include <tuple>
@@ -34,9 +35,13 @@ struct MissionData {
   }
 };
 
+class MissionWindowItem;
+
 class MissionManager : public ComponentAssistant<MissionManager> {
  public:
   static constexpr const char* kSaveKey = "MissionManagerSaveKey";
+  static constexpr float kFlightSeconds = 0.5f;
+  static constexpr int kMultiplyAbove = 3;  // rewards above this may be doubled for an advertisement
   static constexpr std::array<int, 6> RequireCount{5, 10, 20, 50, 100, 200};
   static constexpr std::array<int, 6> RewardCount{1, 3, 5, 10, 15, 20};
 
@@ -48,6 +53,10 @@ class MissionManager : public ComponentAssistant<MissionManager> {
   void AddMissionCount(int chipIndex);
   // Debug: like AddMissionCount, 30 at once.
   void TestAddMissionCount(int chipIndex);
+  // Collects the current stage of the row's mission (its collect button).
+  void Reward(MissionWindowItem& item);
+  // Whether any stage is ready to collect (what the marker shows).
+  bool AnyReward() const;
 
  protected:
   void Awake() override;

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
+#include "rewards/AchievementManager.h"
 #include "services/MyAdvertising.h"
 #include "shell/HelpManager.h"
 #include "shell/MyGameAssistant.h"
@@ -123,6 +124,7 @@ void RealTimeBonusManager::OnClickGetBtn() {
 }
 
 void RealTimeBonusManager::GiveReward() {
+  if (AchievementManager* achievements = AchievementManager::main) achievements->AddBalloon();
   const engine::Vec3 from = getBtn ? getBtn->transform().position() : engine::Vec3{};
   if (isPowerReward) {
     const BigInteger amount = reward;

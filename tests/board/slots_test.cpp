@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, LevelCovers,
                          ::testing::Values(LevelCase{5, false, false}, LevelCase{6, true, false},
                                            LevelCase{8, true, true}, LevelCase{20, true, true}));
 
-TEST(LevelCover, ReachedInPlayOpensOnceTheNewChipWindowHasAnnouncedTheLevel) {
+TEST(LevelCover, ReachedInPlayOpensWhenTheSlotChangeIsAnnounced) {
   BoardScene scene;
   scene.StoredBoard(5);
   scene.StoredChip(0, 5);
@@ -95,10 +95,12 @@ TEST(LevelCover, ReachedInPlayOpensOnceTheNewChipWindowHasAnnouncedTheLevel) {
   scene.DragFrom(0, scene.At(1));
   scene.slot(0).Release(&scene.slot(1));
   scene.Seconds(1.5);
-  EXPECT_FALSE(IsOpen(scene, kLevelSix));  // not at the merge: the window announces the level first
   scene.board.newChipWindow->closeBtn->Click();
   scene.Seconds(2);
   ASSERT_EQ(scene.manager->lastLevel, 6);
+  // Not at the level itself: the level-up reward that names the slot announces it when it closes.
+  EXPECT_FALSE(IsOpen(scene, kLevelSix));
+  AutoActiveSlot::OnChangeSlot.Invoke();
   EXPECT_TRUE(IsOpen(scene, kLevelSix));
   EXPECT_FALSE(IsOpen(scene, kLevelEight));
   EXPECT_EQ(UnlockEffects(scene), 1);

@@ -27,6 +27,9 @@
 #include "rewards/DailyRewardManager.h"
 #include "rewards/MyPurchaseManager.h"
 #include "rewards/SpinWheelAssistant.h"
+#include "rewards/AchievementManagerWindow.h"
+#include "rewards/LevelUpRewardManager.h"
+#include "rewards/MissionWindow.h"
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RewardMultiplyer.h"
 #include "scenes/BonusPages.h"
@@ -63,6 +66,7 @@ class BackKey : public ::testing::Test {
     record.spawnTime = engine::DateTime(kStart.AddDays(30).ticks, engine::DateTimeKind::Utc).ToBinary();
     seed.SetText(ChipManager::kSaveKey, ToDataJson(record));
     seed.SetText("DailyRewardtime", kStart.AddDays(1).ToTicksText());  // no daily reward gets in the way
+    seed.SetText(LevelUpRewardManager::kSaveKey, "6");  // the level-up rewards up to level 7 are had
     seed.Save();
 
     engine_ = std::make_unique<engine::Engine>();
@@ -122,6 +126,8 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
       {"the store", [&] { Show(ChipStore::kPage); }, UIAssistant::kFieldPage, {}},
       {"the buildings", [&] { Show(BuildingBoosterWindow::kPage); }, UIAssistant::kFieldPage, {}},
       {"the turbo shop", [&] { Show(scenes::kTurboShopPage); }, UIAssistant::kFieldPage, {}},
+      {"the missions", [&] { Show(MissionWindow::kPage); }, UIAssistant::kFieldPage, {}},
+      {"the achievements", [&] { Show(AchievementManagerWindow::kPage); }, UIAssistant::kFieldPage, {}},
       {"the shortfall over the store",
        [&] {
          Show(ChipStore::kPage);
@@ -153,6 +159,15 @@ TEST_F(BackKey, OnEveryPageClosesItOrDoesWhatItsCloseButtonDoes) {
          Seconds(2);
        },
        UIAssistant::kFieldPage, [&](const BigInteger&) { EXPECT_EQ(board.lastLevel, 7); }},
+      {"the level-up reward, once granted",
+       [&] {
+         LevelUpRewardManager& levelUp = *LevelUpRewardManager::main;
+         levelUp.rewardedIndex = 4;
+         levelUp.NextTarget();  // level 7's step is due again
+         levelUp.OnChangeChipLevel(board.lastLevel);
+         Seconds(4);
+       },
+       UIAssistant::kFieldPage, {}},
       {"the offline earnings",
        [&] {
          OfflineEarningPopup::SetReward(BigInteger(1000), 2, std::nullopt);

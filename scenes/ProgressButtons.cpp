@@ -1,0 +1,123 @@
+// The missions and achievements buttons at the right edge of the scenery band, their badges, and
+// the helps that point at them when they first open.
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/Layout.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/AchievementManagerWindow.h"
+#include "rewards/MissionManager.h"
+#include "rewards/MissionWindow.h"
+#include "scenes/ProgressPageParts.h"
+#include "scenes/ProgressPages.h"
+#include "shell/CurHelpClick.h"
+#include "shell/HelpManager.h"
+#include "ui/LocalizationAssistant.h"
+#include "ui/ShowPageBtn.h"
+
+namespace scenes::progress {
+
+namespace {
+
+using namespace kit;
+using chipmerge::PhraseKey;
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::layout::At;
+using engine::layout::Child;
+
+constexpr float kButtonSize = 80;
+constexpr float kButtonX = 720 - 10 - kButtonSize;
+constexpr float kFirstButtonY = 116;
+
+struct PageButton {
+  GameObject* button = nullptr;  // switched on when it unlocks
+  GameObject* face = nullptr;    // what takes the tap; its pivot in its middle, where helps point
+};
+
+PageButton MakePageButton(GameObject& field, const std::string& name, float y, const char* icon, const char* caption,
+                          const char* page) {
+  GameObject& button = Child(field, name);
+  At(button, kButtonX, y, kButtonSize, kButtonSize + 22);
+  GameObject& face = Child(button, "Face");
+  Centered(face, kButtonSize / 2, kButtonSize / 2, kButtonSize, kButtonSize);
+  Picture(face, "ui/button", kBar, true);
+  GameObject& picture = Child(face, "Icon");
+  At(picture, 10, 8, kButtonSize - 20, kButtonSize - 20);
+  Picture(picture, icon);
+  GameObject& label = Child(button, "Caption");
+  At(label, -10, kButtonSize - 6, kButtonSize + 20, 28);
+  Text(label, 20, kCream, engine::TextAnchor::MiddleCenter, 2);
+  label.AddComponent<PhraseCaption>(caption);
+  face.AddComponent<engine::Button>();
+  face.AddComponent<chipmerge::ShowPageBtn>().page = page;
+  button.SetActive(false);  // the level-up reward that unlocks it switches it on
+  return {&button, &face};
+}
+
+// A help step pointing at a button: a ring on it and a bubble under it; a tap anywhere goes on.
+engine::Template PointerHelp(std::string name, const char* phrase) {
+  return {std::move(name), [phrase](GameObject& root) {
+    RectTransform::Of(root).Stretch();
+    Picture(root, nullptr, Color(0, 0, 0, 0.35f), true);
+    root.AddComponent<engine::Button>();
+    root.AddComponent<chipmerge::CurHelpClick>();
+    GameObject& focus = Child(root, "Focus");
+    RectTransform::Of(focus).Place({0.5f, 0.5f}, {kButtonSize + 36, kButtonSize + 36});
+    Picture(focus, "board/slot_outline", Color(1, 0.85f, 0.4f, 0.95f));
+    root.AddComponent<chipmerge::HelpItem>().focusTrans = &focus.transform();
+    GameObject& bubble = Child(root, "Bubble");
+    At(bubble, 40, 340, 640, 150);
+    Picture(bubble, "ui/panel", kBubble);
+    GameObject& text = Child(bubble, "Text");
+    RectTransform::Of(text).Stretch();
+    RectTransform::Of(text).SetOffsetMin({28, 12});
+    RectTransform::Of(text).SetOffsetMax({-28, -12});
+    engine::Label& label = Text(text, 32, kCream);
+    label.wrap = true;
+    text.AddComponent<PhraseCaption>(phrase);
+  }};
+}
+
+}  // namespace
+
+void BuildProgressButtons(GameObject& field, ProgressPages& out) {
+  const PageButton missions = MakePageButton(field, "MissionsButton", kFirstButtonY, "icons/mission",
+                                             PhraseKey("Mission/Button"), chipmerge::MissionWindow::kPage);
+  out.missionsButton = missions.button;
+  out.missionsFace = missions.face;
+  if (chipmerge::MissionManager* manager = chipmerge::MissionManager::main) manager->anounceGo = &Badge(*missions.face, 30);
+
+  const PageButton achievements =
+      MakePageButton(field, "AchievementsButton", kFirstButtonY + kButtonSize + 30, "icons/trophy",
+                     PhraseKey("Achievement/Button"), chipmerge::AchievementManagerWindow::kPage);
+  out.achievementsButton = achievements.button;
+  out.achievementsFace = achievements.face;
+  if (chipmerge::AchievementManager* manager = chipmerge::AchievementManager::main) {
+    manager->anounceGo = &Badge(*achievements.face, 30);
+    manager->RefreshBadge();
+  }
+}
+
+void AddProgressHelps(const ProgressPages& pages) {
+  chipmerge::HelpManager* help = chipmerge::HelpManager::main;
+  if (!help) return;
+  static const engine::Template missionsStep = PointerHelp("HelpMissions", PhraseKey("Help/Missions"));
+  static const engine::Template achievementsStep = PointerHelp("HelpAchievements", PhraseKey("Help/Achievements"));
+  for (const auto& [key, face, step] : {std::tuple{"Missions", pages.missionsFace, &missionsStep},
+                                        std::tuple{"Achievements", pages.achievementsFace, &achievementsStep}}) {
+    if (!face) continue;
+    chipmerge::HelpManager::Help pointer;
+    pointer.key = key;
+    pointer.helpGos.push_back({false, 0, &face->transform(), false, step});
+    help->lHelps.push_back(std::move(pointer));
+  }
+}
+
+}  // namespace scenes::progress
