@@ -16,6 +16,7 @@
 #include "rewards/ItemGrant.h"
 #include "rewards/MyIAPItem.h"
 #include "rewards/PrizeTable.h"
+#include "services/TamselAnalytics.h"
 #include "ui/AudioAssistant.h"
 #include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
@@ -226,6 +227,8 @@ void MyPurchaseManager::OnTransactionUpdated(const BillingTransaction& transacti
         if (!packs) engine::Log::Error("MyPurchaseManager: a paid transaction names no offer: " + transaction.offerId);
         RememberGranted(transaction.id);  // saved with the grant, in the same save
         ItemPack::Purchase(packs, nullptr);
+        TamselAnalytics::Event("Purchase", std::vector<std::string>{"Offer:" + transaction.offerId,
+                                                                    "Product:" + transaction.productId});
         if (inFlight) processitem->CollectEffect();
       }
       if (billing) billing->FinishTransaction(transaction.id);
