@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/CurrentUser.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
@@ -17,19 +18,25 @@
 namespace bench {
 
 namespace {
-std::filesystem::path FreshDataFolder() {
+std::filesystem::path FreshDataFolder(const std::map<std::string, std::string>& profile) {
   char folder[] = "/tmp/chipmerge-bench-XXXXXX";
   if (!mkdtemp(folder)) std::abort();
   engine::DataFolder::Override(folder);
   engine::Preferences::Open(folder);
+  if (!profile.empty()) {
+    chipmerge::CurrentUser stored;
+    for (const auto& [key, text] : profile) stored.SetText(key, text);
+    stored.Save();
+  }
   return folder;
 }
 }  // namespace
 
-BenchGame::BenchGame(engine::RendererOptions look)
-    : data(FreshDataFolder()), engine(std::make_unique<engine::FixedStepClock>(kFrameStep)) {
+BenchGame::BenchGame(engine::RendererOptions look, double frameStep, const std::map<std::string, std::string>& profile)
+    : data(FreshDataFolder(profile)), engine(std::make_unique<engine::FixedStepClock>(frameStep)) {
   engine::Random::Seed(1);
   engine::Application::SetHeadless(true);
+  engine.time().fixedDeltaTime = static_cast<float>(frameStep);
   look.headless = true;
   renderer = &engine.AddSystem<engine::Renderer>(look);
   engine::EventSystem::Install(engine);

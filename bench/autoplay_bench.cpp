@@ -19,7 +19,7 @@ constexpr double kBeforeGameSecondsPerSecond = 235;
 void BM_AutoplayGameSeconds(benchmark::State& state) {
   const double step = 1.0 / static_cast<double>(state.range(0));
   const long frames = std::lround(kGameSecondsPerIteration / step);
-  bench_support::SelfPlayingGame game(step);
+  bench::SelfPlayingGame game(step);
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)
     for (long i = 0; i < frames; ++i) game.engine.RunFrame();

@@ -44,12 +44,12 @@ double ProcessSeconds() {
 }
 
 void BM_FullBoardTopLevelFrame(benchmark::State& state) {
-  bench_support::SelfPlayingGame game(bench_support::kFrameBudgetSeconds, FullBoardAtTopLevel());
+  bench::SelfPlayingGame game(bench::kFrameBudgetSeconds, FullBoardAtTopLevel());
   for (int i = 0; i < kWarmUpFrames; ++i) game.engine.RunFrame();
   const double cpuBefore = ProcessSeconds();
   for (auto _ : state) game.engine.RunFrame();
   const double perFrame = (ProcessSeconds() - cpuBefore) / static_cast<double>(state.iterations());
-  state.counters["budget_pct"] = 100 * perFrame / bench_support::kFrameBudgetSeconds;
+  state.counters["budget_pct"] = 100 * perFrame / bench::kFrameBudgetSeconds;
   state.counters["vs_before"] = kBeforeMicroseconds / (perFrame * 1e6);
   state.counters["level"] = game.level();
 }

@@ -3,7 +3,7 @@
 // (the predicted path walked for a fan of directions). Headless main scene, as a run draws nothing.
 #include <benchmark/benchmark.h>
 
-#include "HeadlessGame.h"
+#include "BenchGame.h"
 #include "autoplay/AutoPlayMinigame.h"
 #include "core/CurrentUser.h"
 #include "minigame/MiniGamePigLevel.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-struct MinigameInPlay : bench::HeadlessGame {
-  MinigameInPlay() {
+struct MinigameInPlay : bench::BenchGame {
+  MinigameInPlay() : BenchGame({.drawEveryFrame = false}) {  // as a headless run: nobody looks
     Frames(180);
     chipmerge::MiniGamePigManager::main->curLevelIndex = 4;  // the windmill
     chipmerge::UIAssistant::main->ShowPage(chipmerge::MiniGamePigManager::kPage);

@@ -84,8 +84,8 @@ def vgrad(doc, gid, top, bottom):
     return f"url(#{gid})"
 
 
-def building(index, spec):
-    body, roof, w, h, kind, cols, rows, light, extras = spec
+def building(index, look):
+    body, roof, w, h, kind, cols, rows, light, extras = look
     doc = Doc(B, BH, "0.5 0")
     ground = BH - 8
     depth = 16  # the side face's width
@@ -254,8 +254,8 @@ TURBO = [
 ]
 
 
-def turbo(level, spec):
-    ring, glow, wings, stars = spec
+def turbo(level, look):
+    ring, glow, wings, stars = look
     doc = Doc(128, 128)
     p = doc.parts
     cx, cy = 64, 62
@@ -314,10 +314,10 @@ def city_backdrop():
 
 def all_art():
     art = {}
-    for i, spec in enumerate(BUILDINGS):
-        art[f"buildings/building_{i + 1:02d}.svg"] = building(i, spec)
-    for i, spec in enumerate(TURBO):
-        art[f"turbo/turbo_{i + 1}.svg"] = turbo(i, spec)
+    for i, look in enumerate(BUILDINGS):
+        art[f"buildings/building_{i + 1:02d}.svg"] = building(i, look)
+    for i, look in enumerate(TURBO):
+        art[f"turbo/turbo_{i + 1}.svg"] = turbo(i, look)
     art["turbo/gauge_icon.svg"] = gauge_icon()
     art["buildings/city_backdrop.svg"] = city_backdrop()
     return art
