@@ -19,6 +19,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/SessionRecord.h"
 #include "outreach/InhouseAdManager.h"
 #include "services/LocalGameServices.h"
 #include "services/MyAdvertising.h"
@@ -107,6 +108,7 @@ int RunGame(const Options& options) {
   std::optional<long long> frames = RunFrames(options, frameStep);
   engine::ScriptPlayer* player = nullptr;
   std::shared_ptr<chipmerge::AutoPlayRecord> autoplay;
+  std::shared_ptr<chipmerge::SessionRecord> session;
   if (!options.script.empty() || options.autoplay) {
     engine::Script script;
     if (!options.script.empty()) {
@@ -120,7 +122,8 @@ int RunGame(const Options& options) {
     }
     if (options.autoplay) {
       autoplay = std::make_shared<chipmerge::AutoPlayRecord>(engine);
-      chipmerge::AppendAutoPlay(script, autoplay);
+      chipmerge::AppendAutoPlay(script, autoplay, options.autoplayBuy);
+      if (!options.record.empty()) session = std::make_shared<chipmerge::SessionRecord>(engine, autoplay);
     }
     player = &engine::ScriptPlayer::Install(engine, std::move(script), {.quitWhenDone = !frames});
   }
@@ -136,6 +139,7 @@ int RunGame(const Options& options) {
   if (autoplay) std::fputs(autoplay->Report().c_str(), stdout);
 
   int exitCode = engine::Preferences::Instance().Save() ? 0 : 1;
+  if (session && !session->Write(options.record)) exitCode = 1;
   if (player && player->exitCode() != 0) {
     std::cerr << player->failure() << "\n";
     exitCode = player->exitCode();

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "rewards/ItemGrant.h"
 #include "rewards/PrizeTable.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -62,6 +63,7 @@ std::optional<Reward> SpinWheelAssistant::EmitReward() {
 }
 
 void SpinWheelAssistant::PayReward(const Reward& reward) {
+  const Ledger::Account account("lucky wheel");
   GrantItem(reward.item, reward.count, ChipBoxCap::BelowCurrentAdsLevel);
   ItemCounter::RefreshAll();
   RefreshNotice();
