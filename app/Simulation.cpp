@@ -79,6 +79,10 @@ std::vector<std::string> SessionArguments(const SimulationSettings& settings, co
                                    "--ads-check", "off",
                                    "--ads", pattern.watchesAds ? "fill" : "none",
                                    "--record", record.string()};
+  if (!settings.assets.empty()) {
+    args.push_back("--assets");
+    args.push_back(std::filesystem::absolute(settings.assets).string());
+  }
   if (pattern.pays && session.firstOfDay && session.day % std::max(1, pattern.buyEveryDays) == 0) {
     args.push_back("--autoplay-buy");
     args.push_back(pattern.offer);
@@ -98,6 +102,7 @@ SimulationSettings SimulationFor(const Options& options, const std::string& argv
   settings.seed = options.seed.value_or(1);
   settings.start = options.now.value_or(*engine::DateTime::ParseIso8601("2026-12-23T00:00:00Z"));
   settings.simStep = options.simStep.value_or(0.1);
+  settings.assets = options.assets;
   return settings;
 }
 

@@ -28,6 +28,7 @@ struct SimulationSettings {
   uint64_t seed = 1;
   engine::DateTime start;        // the device clock at midnight of day 1
   double simStep = 0.1;          // seconds of game time per frame in the sessions
+  std::string assets;            // --assets for the sessions (tables tried out of the tree); empty: none
 };
 
 struct Session {
@@ -43,7 +44,7 @@ std::vector<std::string> SessionArguments(const SimulationSettings& settings, co
 
 // The settings of --simulate: this binary (found from /proc/self/exe, else `argv0`), the pattern with
 // its overrides, --seed (1), --now as midnight of day 1 (2026-12-23), --sim-step (0.1), --report
-// (simulation/PATTERN).
+// (simulation/PATTERN), --assets.
 SimulationSettings SimulationFor(const Options& options, const std::string& argv0);
 
 // Plays every session, then writes the report; `progress` gets a line per day. 0 when every session
