@@ -77,14 +77,14 @@ engine::Template PointerHelp(std::string name, const char* phrase) {
 }  // namespace
 
 void BuildProgressButtons(GameObject& field, ProgressPages& out) {
-  const PageButton missions = MakePageButton(field, "MissionsButton", 50, "icons/mission",
+  const PageButton missions = MakePageButton(field, "MissionsButton", 52, "icons/mission",
                                              PhraseKey("Mission/Button"), chipmerge::MissionWindow::kPage);
   out.missionsButton = missions.button;
   out.missionsFace = missions.face;
   if (chipmerge::MissionManager* manager = chipmerge::MissionManager::main) manager->anounceGo = &Badge(*missions.face, "Badge", 54, -8, 34);
 
   const PageButton achievements =
-      MakePageButton(field, "AchievementsButton", 138, "icons/trophy",
+      MakePageButton(field, "AchievementsButton", 152, "icons/trophy",
                      PhraseKey("Achievement/Button"), chipmerge::AchievementManagerWindow::kPage);
   out.achievementsButton = achievements.button;
   out.achievementsFace = achievements.face;
