@@ -30,6 +30,7 @@
 #include "minigame/MiniGamePigTimerLabel.h"
 #include "minigame/MinigamePigResult.h"
 #include "minigame/MinigamePiglLevelBtn.h"
+#include "rewards/AchievementManager.h"
 #include "scenes/PageKit.h"
 #include "services/RewardedAdBtn.h"
 #include "shell/MyGameAssistant.h"
@@ -493,6 +494,9 @@ void BuildPausePage(GameObject& canvas, UIAssistant& ui, CPanel& play) {
 void BuildResultPage(GameObject& canvas, UIAssistant& ui, CPanel& play) {
   GameObject& panelObject = Panel(canvas, "MinigameResultPanel");
   auto& result = panelObject.AddComponent<MinigamePigResult>();
+  result.onRoundWon = [] {
+    if (chipmerge::AchievementManager::main) chipmerge::AchievementManager::main->AddZombie();
+  };
   GameObject& card = CardOverPlay(panelObject, 560);
   Title(card, PhraseKey("Minigame/Result/Title"), 300, 70, 520, 46);
 

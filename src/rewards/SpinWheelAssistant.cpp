@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "rewards/AchievementManager.h"
 #include "rewards/ItemGrant.h"
 #include "rewards/PrizeTable.h"
 #include "core/Ledger.h"
@@ -65,6 +66,7 @@ std::optional<Reward> SpinWheelAssistant::EmitReward() {
 void SpinWheelAssistant::PayReward(const Reward& reward) {
   const Ledger::Account account("lucky wheel");
   GrantItem(reward.item, reward.count, ChipBoxCap::BelowCurrentAdsLevel);
+  if (AchievementManager* achievements = AchievementManager::main) achievements->AddTuningPartDrawMachine();
   ItemCounter::RefreshAll();
   RefreshNotice();
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "outreach/InhouseAdManager.h"
 #include "rewards/DailyRewardManager.h"
+#include "rewards/LevelUpRewardManager.h"
 #include "outreach/ReviewWindow.h"
 #include "outreach/ServiceAssistant.h"
 #include "scenes/Scenes.h"
@@ -68,6 +69,8 @@ class Rating : public ::testing::Test {
       record.lastChipLevel = level;
       record.spawnTime = DateTime(at.AddDays(30).ticks, engine::DateTimeKind::Utc).ToBinary();
       seed.SetText(ChipManager::kSaveKey, ToDataJson(record));
+      // Its level-up rewards were taken on the way (one step a level from level 2).
+      seed.SetText(LevelUpRewardManager::kSaveKey, std::to_string(level - 1));
       seed.Save();
     }
     engine_ = std::make_unique<engine::Engine>();
