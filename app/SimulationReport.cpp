@@ -109,21 +109,26 @@ std::string SimulationReport::Summary(const std::string& heading) const {
     if (days_[d].newLevels == 0 && days_[d].highest < 40) idle += " " + std::to_string(d + 1);
   out << "days of the first two weeks without a new level (target: none):" << (idle.empty() ? " none" : idle) << "\n";
 
-  std::vector<double> minutes;
-  for (const Sample& s : samples_)
-    if (s.price > 0 && s.income > 0) minutes.push_back(s.price / s.income / 60);
-  if (!minutes.empty()) {
-    const size_t within = std::count_if(minutes.begin(), minutes.end(), [](double m) { return m >= 1 && m <= 10; });
+  // Once the last level is reached nothing but the quick buy is left to spend on, so the looks of
+  // the climb are counted on their own too.
+  auto priceLine = [&](const std::string& which, auto&& counted) {
+    std::vector<double> minutes;
+    for (const Sample& s : samples_)
+      if (s.price > 0 && s.income > 0 && counted(s)) minutes.push_back(s.price / s.income / 60);
+    if (minutes.empty()) return;
+    const auto within = std::count_if(minutes.begin(), minutes.end(), [](double m) { return m >= 1 && m <= 10; });
     std::sort(minutes.begin(), minutes.end());
     auto at = [&](double q) { return minutes[static_cast<size_t>(q * static_cast<double>(minutes.size() - 1))]; };
-    char line[200];
+    char line[240];
     std::snprintf(line, sizeof line,
-                  "quick-buy price in minutes of boosted income (target: 1 to 10): %.0f%% of %zu looks within; "
+                  "quick-buy price in minutes of boosted income, %s (target: 1 to 10): %.0f%% of %zu looks within; "
                   "10th/50th/90th percentile %.2f / %.2f / %.2f, lowest %.2f, highest %.2f\n",
-                  100.0 * static_cast<double>(within) / static_cast<double>(minutes.size()), minutes.size(), at(0.1),
-                  at(0.5), at(0.9), minutes.front(), minutes.back());
+                  which.c_str(), 100.0 * static_cast<double>(within) / static_cast<double>(minutes.size()),
+                  minutes.size(), at(0.1), at(0.5), at(0.9), minutes.front(), minutes.back());
     out << line;
-  }
+  };
+  priceLine("every look", [](const Sample&) { return true; });
+  priceLine("below level " + std::to_string(highest_), [&](const Sample& s) { return s.level < highest_; });
   auto open = std::find_if(days_.begin(), days_.end(), [](const Day& d) { return d.locks == 0; });
   out << "every diamond slot bought (target: within day 7): "
       << (open == days_.end() ? std::string("not yet") : "day " + std::to_string(open - days_.begin() + 1)) << "\n";

@@ -24,12 +24,14 @@ import sys
 
 LEVELS = 40
 LEVEL1_POWER = 5
-GROWTH = 4.4              # power per second, times this per level
+GROWTH = 3.6              # power per second, times this per level
 PRICE_SECONDS = 60        # the quick buy's first price, in seconds of the expected income
 INCOME_CHIPS = 4          # the expected income: this many chips of the highest level
-MIN_GAP = (1, 6)          # the quick buy stays at least a + L / b levels under the highest level L
+# The quick buy stays at least this many levels under the highest level L (whole levels, linear
+# between the points): the further under, the more merges a new level takes.
+MIN_GAP = [(1, 1), (8, 3), (12, 4.6), (20, 6), (30, 6.7), (35, 7.4), (37, 8.2), (40, 9)]
 LAST_ADS_LEVEL = 38       # the store lists all but the two highest levels
-BUILDING_SECONDS = 400
+BUILDING_SECONDS = 300
 REWARD_SECONDS = 120
 BUILDING_LEVELS = list(range(3, 30, 2)) + [32, 35]
 
@@ -49,12 +51,19 @@ def power(level):
     return POWERS[level - 1]
 
 
+def interpolate(points, x):
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        if x <= x1:
+            return y0 + (y1 - y0) * (max(x, x0) - x0) / (x1 - x0)
+    return points[-1][1]
+
+
 def quick_buy_level(highest):
     """The level whose first price (160 x 5^Q) is closest to PRICE_SECONDS of the expected income,
-    at least MIN_GAP under the highest level: the further under, the more merges a new level takes."""
+    at least MIN_GAP under the highest level."""
     income = INCOME_CHIPS * power(highest)
     wanted = math.log(PRICE_SECONDS * income / 160, 5)
-    gap = int(MIN_GAP[0] + highest / MIN_GAP[1])
+    gap = int(interpolate(MIN_GAP, highest))
     return max(1, min(round(wanted), highest - gap))
 
 

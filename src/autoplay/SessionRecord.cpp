@@ -72,7 +72,7 @@ void SessionRecord::AfterFrame() {
     lastPower_ = user->power();
     LookAtBoosters();
     boosters_.clear();
-    nextSample_ = engine_.time().unscaledTime;
+    nextSample_ = engine_.time().unscaledTime + kFirstSampleSeconds;
   }
   LookAtBoosters();
   if (engine_.time().unscaledTime >= nextSample_) {

@@ -29,6 +29,7 @@ class AutoPlayRecord;
 class SessionRecord {
  public:
   static constexpr double kSampleSeconds = 30;
+  static constexpr double kFirstSampleSeconds = 5;  // the board has summed its power by then
 
   struct Flow {
     BigInteger earned;
