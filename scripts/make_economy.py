@@ -91,7 +91,9 @@ def chips(table):
         row["power"] = str(level_power)
     comment = (f"Power per second: {LEVEL1_POWER} at level 1, times {GROWTH} per level (three significant digits). "
                f"Level steps: at highest level L the quick buy sells the level Q whose first price (160 x 5^Q) is "
-               f"closest to {PRICE_SECONDS} s of {INCOME_CHIPS} chips of level L; the advertisement offers Q + 1 "
+               f"closest to {PRICE_SECONDS} s of {INCOME_CHIPS} chips of level L, and at least "
+               + ", ".join(f"{int(interpolate(MIN_GAP, level))} under L at level {level}" for level in (8, 20, 30, 40))
+               + " (the further under, the more merges a new level takes); the advertisement offers Q + 1 "
                f"(never above L - 1 nor {LAST_ADS_LEVEL}) and the board drops Q - 1, never below 1. "
                f"Diamond prices start at 5 and rise by 9 % per level. Written by scripts/make_economy.py.")
     return table_text(comment, [("chips", table["chips"]), ("levelSteps", level_steps())])

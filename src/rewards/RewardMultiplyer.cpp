@@ -36,7 +36,7 @@ void RewardMultiplyer::AfterAdvertisement() {
 }
 
 void RewardMultiplyer::Pay(const BigInteger& amount) {
-  const Ledger::Account account("missions, doubled");  // the popup pays the missions' doubled rewards
+  const Ledger::Account account("missions (doubled)");  // the popup pays the missions' doubled rewards
   MyGameAssistant* assistant = MyGameAssistant::main;
   engine::Transform* to = nullptr;
   // Only diamonds, spins and power are paid: the callers pass diamonds.
