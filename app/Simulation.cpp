@@ -54,6 +54,22 @@ int RunSession(const std::vector<std::string>& args, const std::filesystem::path
   return -1;
 }
 
+// The simulator empties its player and session folders at the start, so it writes only into a new
+// folder or one that holds nothing but what a report holds.
+bool HoldsOnlyAReport(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::exists(folder, error)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::filesystem::path name = entry.path().filename();
+    const std::string extension = name.extension().string();
+    if (name == "player" || name == "sessions") continue;
+    if (!entry.is_directory() && (extension == ".csv" || extension == ".png" || extension == ".txt" || extension == ".log"))
+      continue;
+    return false;
+  }
+  return !error;
+}
+
 std::string Heading(const SimulationSettings& settings) {
   const PlayerPattern& p = settings.pattern;
   return "pattern " + p.name + ": " + std::to_string(p.sessionsPerDay) + " sessions a day of " +
@@ -114,6 +130,11 @@ int RunSimulation(const SimulationSettings& settings) {
 }
 
 int RunSimulation(const SimulationSettings& settings, const std::function<void(const std::string&)>& progress) {
+  if (!HoldsOnlyAReport(settings.report)) {
+    progress("chipmerge: " + settings.report.string() +
+             " holds more than a simulator report; name a new folder, or one of an earlier simulation\n");
+    return 1;
+  }
   const std::filesystem::path sessions = settings.report / "sessions";
   std::error_code error;
   // A new player every run: the folders the simulator owns start empty.

@@ -5,6 +5,8 @@
 // game does. So saving, loading, offline earnings, the drops' catch-up and every timer run their
 // real paths between sessions, and nothing of one session's memory reaches the next.
 //
+// The report folder must be new or hold only what a report holds (CSV, PNG, text and log files, the
+// player and sessions folders); anything else is refused, so no other folder is ever emptied.
 //   report/player/      the player's data folder (emptied first: a new player)
 //   report/sessions/    each session's record (JSON) and report/sessions.log, what they printed
 //   report/*.csv, summary.txt   see SimulationReport

@@ -44,12 +44,29 @@ TEST(CommandLine, BadInputEndsWithAMessageAndAUsageExitCode) {
                                          {{"--unknown"}, "--unknown"},
                                          {{"--sim-step", "0.1"}, "--headless"},
                                          {{"--headless", "--sim-step", "0"}, "--sim-step"},
-                                         {{"--headless", "--sim-step", "0.5"}, "--sim-step"}}) {
+                                         {{"--headless", "--sim-step", "0.5"}, "--sim-step"},
+                                         {{"--record", "run.json"}, "--autoplay"},
+                                         {{"--simulate", "0"}, "--simulate"},
+                                         {{"--simulate", "7", "--pattern", "weekend"}, "--pattern"},
+                                         {{"--simulate", "7", "--sessions", "20", "--session-minutes", "60"}, "waking hours"}}) {
     auto r = Parse(c.args);
     EXPECT_FALSE(r.options) << c.args[0];
     EXPECT_NE(r.exitCode, 0) << c.args[0];
     EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
   }
+}
+
+TEST(CommandLine, ASimulationTakesItsPatternWithTheOverridesBesideIt) {
+  auto r = Parse({"--simulate", "42", "--pattern", "no-ads", "--session-minutes", "5", "--pays", "yes", "--sim-step", "0.05"});
+  ASSERT_TRUE(r.options) << r.output;
+  EXPECT_EQ(r.options->simulate, 42);
+  const app::PlayerPattern pattern = app::SimulatedPattern(*r.options);
+  EXPECT_EQ(pattern.name, "no-ads");
+  EXPECT_EQ(pattern.sessionsPerDay, 3);  // the pattern's own
+  EXPECT_EQ(pattern.sessionMinutes, 5);
+  EXPECT_FALSE(pattern.watchesAds);
+  EXPECT_TRUE(pattern.pays);
+  EXPECT_EQ(r.options->simStep, 0.05);
 }
 
 TEST(CommandLine, HelpAndVersionExitCleanly) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -57,6 +58,55 @@ TEST(SessionStarts, SpreadOverTheWakingHoursInOrder) {
   const app::PlayerPattern regular = *app::FindPlayerPattern("regular");
   EXPECT_EQ(app::SessionStarts(regular, 7, 3), app::SessionStarts(regular, 7, 3));
   EXPECT_NE(app::SessionStarts(regular, 7, 3), app::SessionStarts(regular, 8, 3));
+}
+
+TEST(SessionArguments, FollowThePattern) {
+  struct Case {
+    const char* pattern;
+    int day;
+    bool firstOfDay;
+    const char* ads;
+    bool buys;
+  };
+  const Case cases[] = {
+      {"regular", 0, true, "fill", false}, {"no-ads", 0, true, "none", false}, {"payer", 0, true, "fill", true},
+      {"payer", 0, false, "fill", false},  {"payer", 1, true, "fill", false},  {"payer", 3, true, "fill", true},
+  };
+  for (const Case& c : cases) {
+    app::SimulationSettings settings;
+    settings.binary = "/bin/chipmerge";
+    settings.report = "/tmp/report";
+    settings.pattern = *app::FindPlayerPattern(c.pattern);
+    const engine::DateTime at = *engine::DateTime::ParseIso8601("2026-12-24T10:00:00Z");
+    const std::vector<std::string> args =
+        app::SessionArguments(settings, {7, c.day, c.firstOfDay, at}, "/tmp/report/sessions/session0008.json");
+    auto after = [&](const std::string& option) {
+      auto it = std::find(args.begin(), args.end(), option);
+      return it == args.end() || it + 1 == args.end() ? std::string("(none)") : *(it + 1);
+    };
+    const std::string what = std::string(c.pattern) + " day " + std::to_string(c.day);
+    EXPECT_EQ(args.front(), "/bin/chipmerge");
+    EXPECT_EQ(after("--now"), "2026-12-24T10:00:00Z") << what;
+    EXPECT_EQ(after("--data-dir"), "/tmp/report/player") << what;
+    EXPECT_EQ(after("--record"), "/tmp/report/sessions/session0008.json") << what;
+    EXPECT_EQ(after("--seconds"), "600") << what;
+    EXPECT_EQ(after("--ads"), c.ads) << what;
+    EXPECT_EQ(after("--autoplay-buy"), c.buys ? "power_pack" : "(none)") << what;
+  }
+}
+
+TEST(Simulation, RefusesAFolderThatHoldsMoreThanAReport) {
+  test_support::TempFolder folder("chipmerge-simulation");
+  std::filesystem::create_directories(folder / "report" / "player");
+  std::ofstream(folder / "report" / "notes.md") << "mine";
+  app::SimulationSettings settings;
+  settings.binary = "/nonexistent/chipmerge";
+  settings.report = folder / "report";
+  std::string printed;
+  EXPECT_EQ(app::RunSimulation(settings, [&](const std::string& line) { printed += line; }), 1);
+  EXPECT_NE(printed.find("holds more than a simulator report"), std::string::npos) << printed;
+  EXPECT_TRUE(std::filesystem::exists(folder / "report" / "notes.md"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "report" / "player"));
 }
 
 // Two days of one short session each, through the real binary: the second session starts a day
