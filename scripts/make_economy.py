@@ -29,7 +29,7 @@ PRICE_SECONDS = 60        # the quick buy's first price, in seconds of the expec
 INCOME_CHIPS = 4          # the expected income: this many chips of the highest level
 # The quick buy stays at least this many levels under the highest level L (whole levels, linear
 # between the points): the further under, the more merges a new level takes.
-MIN_GAP = [(1, 1), (8, 3), (12, 4.6), (20, 6), (30, 6.7), (35, 7.4), (37, 8.2), (40, 9)]
+MIN_GAP = [(1, 1), (8, 3), (10, 3.9), (12, 5), (18, 6.2), (25, 6.9), (30, 7), (35, 7.4), (37, 8.2), (40, 9)]
 LAST_ADS_LEVEL = 38       # the store lists all but the two highest levels
 BUILDING_SECONDS = 300
 REWARD_SECONDS = 120
