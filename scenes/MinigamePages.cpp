@@ -17,6 +17,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "labels/DinaKeySwitch.h"
+#include "labels/DinaLabel.h"
 #include "lifecycle/ProfileAssistant.h"
 #include "minigame/MiniGamPigBall.h"
 #include "minigame/MiniGamePigAim.h"
@@ -27,7 +29,6 @@
 #include "minigame/MiniGamePigMenu.h"
 #include "minigame/MiniGamePigMover.h"
 #include "minigame/MiniGamePigPath.h"
-#include "minigame/MiniGamePigTimerLabel.h"
 #include "minigame/MinigamePigResult.h"
 #include "minigame/MinigamePiglLevelBtn.h"
 #include "scenes/PageKit.h"
@@ -331,7 +332,11 @@ void BuildLevelMenu(GameObject& canvas, UIAssistant& ui, const std::vector<const
   counter.label = &count;
   counter.itemID = ItemID::MinigamePig;
   Label& timer = Value(energy, "Timer", 380, 32, 330, 56, 26, kSoftText, TextAnchor::MiddleRight);
-  timer.gameObject().AddComponent<MiniGamePigTimerLabel>().label = &timer;
+  AddDinaLabel(timer, PhraseKey("Minigame/Full"), {{"0", "refill pig Time"}}, kTimerPeriod);
+  auto& refill = timer.gameObject().AddComponent<DinaKeySwitch>();
+  refill.onKey = PhraseKey("Minigame/Refill");
+  refill.offKey = PhraseKey("Minigame/Full");
+  refill.isOn = [] { return MiniGamePigManager::main && MiniGamePigManager::main->task && MiniGamePigManager::main->task->HasNext(); };
 
   for (size_t i = 0; i < levels.size(); ++i) {
     const float y = 250 + rowHeight * static_cast<float>(i) + rowHeight / 2;
