@@ -10,9 +10,10 @@
 
 namespace chipmerge {
 
-void BurstEffect::OnEnable() { StartRoutine(Run()); }
-
-void BurstEffect::OnDisable() { engine::Tweens::Kill(gameObject()); }
+void BurstEffect::OnEnable() {
+  MyIEffect::OnEnable();
+  Play();
+}
 
 engine::Routine BurstEffect::Run() {
   engine::Tweens::Kill(gameObject());
@@ -57,7 +58,7 @@ engine::Routine BurstEffect::Run() {
   }
   co_await engine::WaitForSeconds(duration);
   co_await engine::NextFrame();
-  DespawnItem();
+  done_ = true;
 }
 
 }  // namespace chipmerge

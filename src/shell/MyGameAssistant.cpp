@@ -140,7 +140,7 @@ MyCollectionEffect* MyGameAssistant::SpawnCollectionItem(const engine::Sprite* i
   instance.SetPosition(start);
   effect->SetInfo(icon, msg);
   effect->SetTarget(start, end, tweenTime, Ease::Unset);
-  if (onReach) effect->onReach.Subscribe(std::move(onReach));
+  if (onReach) effect->onReach = std::move(onReach);
   effect->Play();
   return effect;
 }
