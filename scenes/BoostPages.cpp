@@ -11,6 +11,7 @@
 #include "boosters/PermanentBoosterLevelUp.h"
 #include "boosters/TemporaryMoneyBooster.h"
 #include "effects/BurstEffect.h"
+#include "effects/MyInstanciatePrefab.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClips.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,7 @@
 #include "labels/DinaKeySwitch.h"
 #include "labels/DinaLabel.h"
 #include "scenes/BonusPages.h"
+#include "scenes/EffectTemplates.h"
 #include "scenes/MainScene.h"
 #include "scenes/PageKit.h"
 #include "services/RewardedAdBtn.h"
@@ -280,6 +282,14 @@ BoosterAnounce& Banner(GameObject& canvas) {
   Label& text = kit::TextAt(root, "Text", 96, 0, 384, 90, 36, TextAnchor::MiddleCenter, Color::White());
   text.outlineWidth = 2;
   text.outlineColor = kBarButtonOutline;
+
+  // A burst behind the banner each time a booster starts.
+  GameObject& burst = Child(root, "Burst");
+  At(burst, 250, 48, 0, 0);
+  burst.transform().SetSiblingIndex(0);
+  auto& made = burst.AddComponent<MyInstanciatePrefab>();
+  made.prefab = &fx::kBoosterStart;
+  made.destroyOnDisable = true;
 
   banner.anim = &anim;
   banner.boosterAnounceShow = "BoosterAnounceShow";

@@ -7,6 +7,7 @@
 #include "engine/core/Tween.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
+#include "ui/ContentSound.h"
 
 namespace chipmerge {
 
@@ -17,6 +18,7 @@ void BurstEffect::OnEnable() {
 
 engine::Routine BurstEffect::Run() {
   engine::Tweens::Kill(gameObject());
+  if (sound) sound->Play("Burst");
   std::vector<engine::Transform*> flying = transform().children();
   if (glow && !flying.empty()) {
     engine::Transform& middle = *flying.front();

@@ -6,6 +6,7 @@
 //
 //   MySpawnPool::main->GetItem(MySpawnPool::ItemType::UI2, kBurst).SetPosition(where);
 //
+// A ContentSound on the object plays its sound "Burst" as the burst starts.
 // Its look is in the parameters: a collected carrier's sparkles grow and turn while the whole burst
 // fades (a CanvasGroup on the object fades out over the second half), the trash's sparks shrink as
 // they fly, a bonus cell's ring of light swells and fades on its own.

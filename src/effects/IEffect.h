@@ -6,6 +6,7 @@
 //
 //   auto& text = *engine.Instantiate(kFloatingText, effectRoot).GetComponent<MyUITextEffect>();
 //   text.Play();   // destroyed once IsComplete holds
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -24,6 +25,7 @@ class IEffect : public engine::Component {
  public:
   // Effects alive that no pool keeps: the count a long run watches to see nothing piles up.
   static inline int liveCount = 0;
+  static inline int peakCount = 0;  // the most alive at once
 
   bool isNeedCached = true;
   engine::Transform* _mTrans = nullptr;
@@ -41,7 +43,7 @@ class IEffect : public engine::Component {
   virtual void BeforeLauch() = 0;
 
  protected:
-  IEffect() { ++liveCount; }
+  IEffect() { peakCount = std::max(peakCount, ++liveCount); }
   ~IEffect() override { --liveCount; }
   void Awake() override;
   void OnEnable() override;

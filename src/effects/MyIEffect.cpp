@@ -17,10 +17,14 @@ void MyIEffect::Awake() {
 
 void MyIEffect::OnEnable() { ResetEffectTransform(transform()); }
 
-void MyIEffect::OnDisable() { engine::Tweens::Kill(gameObject()); }
+void MyIEffect::OnDisable() {
+  playing_ = false;
+  engine::Tweens::Kill(gameObject());
+}
 
 void MyIEffect::Play() {
   StopAllRoutines();  // played again before it completed: start afresh
+  playing_ = true;
   if (trail) trail->Clear();
   if (trailEffect) trailEffect->Clear();
   BeforeLauch();
@@ -38,6 +42,7 @@ void MyIEffect::Kill() { Return(); }
 
 void MyIEffect::Return() {
   StopAllRoutines();
+  playing_ = false;
   if (isSpawned && MySpawnPool::main)
     DespawnItem();
   else

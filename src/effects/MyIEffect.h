@@ -28,6 +28,8 @@ class MyIEffect : public MySpawnPoolEffect {
 
   void Play();
   void Kill() override;
+  // Played and not yet returned.
+  bool isPlaying() const { return playing_; }
 
   virtual bool IsComplete() = 0;
   virtual void Launch() = 0;
@@ -42,6 +44,7 @@ class MyIEffect : public MySpawnPoolEffect {
  private:
   engine::Routine KillWatcher();
   void Return();
+  bool playing_ = false;
 };
 
 }  // namespace chipmerge

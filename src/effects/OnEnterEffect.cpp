@@ -1,6 +1,6 @@
 #include "effects/OnEnterEffect.h"
 
-#include "effects/MyIEffect.h"
+#include "effects/PlayEffectAt.h"
 #include "ui/ContentAnimator.h"
 #include "ui/ContentSound.h"
 
@@ -22,10 +22,7 @@ void OnEnterEffect::OnTriggerEnter2D(engine::Collider2D& other) {
 void OnEnterEffect::EmitEffect() {
   if (canAnimation && ani) ani->Play("ani");
   if (canSound && sound) sound->Play("sound");
-  if (!effect || !MySpawnPool::main) return;
-  engine::Transform& made = MySpawnPool::main->GetItem(effectType, *effect);
-  made.SetPosition((effectPos ? effectPos : &transform())->position());
-  if (auto* played = made.gameObject().GetComponent<MyIEffect>()) played->Play();
+  PlayEffectAt(effectType, effect, (effectPos ? effectPos : &transform())->position());
 }
 
 }  // namespace chipmerge

@@ -21,14 +21,12 @@ inline void HoldParticles(const std::vector<engine::ParticleBurst*>& systems) {
     if (system) system->playOnEnable = false;
 }
 
-// Every system from the start with a fresh burst.
-inline void ReplayParticles(const std::vector<engine::ParticleBurst*>& systems) {
-  for (engine::ParticleBurst* system : systems) {
-    if (!system) continue;
-    system->Clear();
-    system->Play();
-  }
-}
+// The source the particle effects draw their seeds from: their own, so a burst on the screen never
+// changes what the game draws next (a seeded run plays the same with or without effects).
+engine::RandomGenerator& EffectRandom();
+
+// Every system from the start with a fresh burst, all of one seed drawn for this play.
+void ReplayParticles(const std::vector<engine::ParticleBurst*>& systems);
 
 // The particle systems of the object's direct children (and of the object itself).
 std::vector<engine::ParticleBurst*> ChildParticles(engine::GameObject& object);
