@@ -6,9 +6,9 @@
 //
 //   auto& text = *engine.Instantiate(kFloatingText, effectRoot).GetComponent<MyUITextEffect>();
 //   text.Play();   // destroyed once IsComplete holds
-#include <algorithm>
 #include <functional>
 
+#include "effects/EffectCount.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -23,9 +23,6 @@ class ContentSound;
 
 class IEffect : public engine::Component {
  public:
-  // Effects alive that no pool keeps: the count a long run watches to see nothing piles up.
-  static inline int liveCount = 0;
-  static inline int peakCount = 0;  // the most alive at once
 
   bool isNeedCached = true;
   engine::Transform* _mTrans = nullptr;
@@ -43,8 +40,8 @@ class IEffect : public engine::Component {
   virtual void BeforeLauch() = 0;
 
  protected:
-  IEffect() { peakCount = std::max(peakCount, ++liveCount); }
-  ~IEffect() override { --liveCount; }
+  IEffect() { LiveEffects::Add(); }
+  ~IEffect() override { LiveEffects::Remove(); }
   void Awake() override;
   void OnEnable() override;
 

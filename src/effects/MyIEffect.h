@@ -8,6 +8,7 @@
 //   burst.transform().SetPosition(slot);
 //   burst.Play();
 #include "core/MySpawnPool.h"
+#include "effects/EffectCount.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ class MyIEffect : public MySpawnPoolEffect {
   virtual void BeforeLauch() = 0;
 
  protected:
+  MyIEffect() { LiveEffects::Add(); }
+  ~MyIEffect() override { LiveEffects::Remove(); }
   void Awake() override;
   void OnEnable() override;
   // Ends the effect's tweens (those set on its object), so none outlives a return.

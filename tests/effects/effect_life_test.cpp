@@ -128,7 +128,7 @@ TEST_F(Effects, AClipEffectReachesAfterItsClipAndThePoolForgetsWhatTheLastUseAsk
 }
 
 TEST_F(Effects, EffectsEndedMidPlayLeaveNothingBehind) {
-  const int before = IEffect::liveCount;
+  const int before = LiveEffects::alive;
   // Non-pooled: destroyed by its watcher once complete, or by anyone before that.
   GameObject& done = engine.Instantiate(kClip);
   bool killed = false;
@@ -138,13 +138,13 @@ TEST_F(Effects, EffectsEndedMidPlayLeaveNothingBehind) {
   int cutReached = 0;
   cut.GetComponent<AnimationEffect>()->onReach = [&] { ++cutReached; };
   cut.GetComponent<AnimationEffect>()->Play();
-  EXPECT_EQ(IEffect::liveCount, before + 2);
+  EXPECT_EQ(LiveEffects::alive, before + 2);
   Seconds(0.5);
   engine.Destroy(cut);
   Seconds(1);
   EXPECT_TRUE(killed);
   EXPECT_EQ(cutReached, 0);
-  EXPECT_EQ(IEffect::liveCount, before);
+  EXPECT_EQ(LiveEffects::alive, before);
 
   // Pooled, killed mid-flight: back in the pool at once, its tween gone, its arrival never called.
   auto& strike = Take<MyStrikeEffect>(kStrike);
