@@ -94,19 +94,6 @@ Label& CaptionAt(GameObject& parent, const std::string& name, const char* key, f
   return label;
 }
 
-// A round badge: a dot with a glyph, hidden until its owner shows it.
-GameObject& Badge(GameObject& parent, const std::string& name, float x, float y, Color face, const char* glyph) {
-  GameObject& badge = Child(parent, name);
-  At(badge, x, y, 40, 40);
-  kit::Picture(badge, "circle", face);
-  Label& mark = kit::TextAt(badge, "Glyph", 0, 0, 40, 38, 26, TextAnchor::MiddleCenter, Color::White());
-  mark.text = glyph;
-  mark.outlineWidth = 2;
-  mark.outlineColor = kOutline;
-  badge.SetActive(false);
-  return badge;
-}
-
 // A popup's panel over the field: the shade and a card, the card's title and its round close button
 // (the back key presses it), which goes back to the page before.
 struct Card {
@@ -316,7 +303,7 @@ void BoostsPlace::Add(const BoostsEntry& entry) {
   view.statusLbl = &status;
   if (entry.badge) {
     view.badge = entry.badge;
-    view.badgeObject = &Badge(row, "Badge", kRowWidth - 48, 8, kRose, "!");
+    view.badgeObject = &kit::Badge(row, "Badge", kRowWidth - 48, 8);
   }
   if (!entry.page.empty()) {
     kit::TextAt(row, "Chevron", kRowWidth - 56, 0, 44, kRowHeight, 56, TextAnchor::MiddleCenter, kSoftText).text = "\u203A";
@@ -360,8 +347,8 @@ BoostsPlace BuildBoostsPlace(GameObject& canvas, UIAssistant& ui) {
   if (engine::Transform* button = canvas.transform().Find(std::string("FieldPanel/") + kBottomBarName + "/PowerOffersButton")) {
     place.openButton = &button->gameObject();
     if (auto* open = place.openButton->GetComponent<ShowPageBtn>()) open->page = kBoostsPage;
-    place.notice = &Badge(*place.openButton, "Notice", 150 - 34, -8, kRose, "!");
-    place.freeAd = &Badge(*place.openButton, "FreeAd", -8, -8, kTeal, "\u25B6");
+    place.notice = &kit::Badge(*place.openButton, "Notice", 150 - 34, -8);
+    place.freeAd = &kit::Badge(*place.openButton, "FreeAd", -8, -8, 40, kTeal, "\u25B6");
   }
   return place;
 }

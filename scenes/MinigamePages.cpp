@@ -33,6 +33,7 @@
 #include "minigame/MiniGamePigPath.h"
 #include "minigame/MinigamePigResult.h"
 #include "minigame/MinigamePiglLevelBtn.h"
+#include "rewards/AchievementManager.h"
 #include "scenes/PageKit.h"
 #include "services/RewardedAdBtn.h"
 #include "shell/MyGameAssistant.h"
@@ -519,6 +520,9 @@ void BuildPausePage(GameObject& canvas, UIAssistant& ui, CPanel& play) {
 void BuildResultPage(GameObject& canvas, UIAssistant& ui, CPanel& play) {
   GameObject& panelObject = Panel(canvas, "MinigameResultPanel");
   auto& result = panelObject.AddComponent<MinigamePigResult>();
+  result.onRoundWon = [] {
+    if (chipmerge::AchievementManager::main) chipmerge::AchievementManager::main->AddZombie();
+  };
   GameObject& card = CardOverPlay(panelObject, 560);
   Title(card, PhraseKey("Minigame/Result/Title"), 300, 70, 520, 46);
 

@@ -12,6 +12,7 @@
 #include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
+#include "ui/ShowPageBtn.h"
 
 namespace scenes::kit {
 
@@ -103,6 +104,34 @@ engine::Button& CaptionButton(GameObject& parent, const std::string& name, float
   if (key) text.AddComponent<PhraseCaption>(key);
   if (caption) *caption = &label;
   return object.AddComponent<engine::Button>();
+}
+
+GameObject& SideButton(GameObject& parent, const std::string& name, float x, float y, const char* icon,
+                       const char* key, const char* page) {
+  GameObject& button = engine::layout::Child(parent, name);
+  Centered(button, x, y, 80, 80);
+  Picture(button, "circle", kBar, true);
+  GameObject& iconObject = engine::layout::Child(button, "Icon");
+  Centered(iconObject, 40, 34, 52, 52);
+  Picture(iconObject, icon);
+  Caption(button, "Caption", key, 40, 70, 96, 24, 20, kText);
+  button.AddComponent<engine::Button>();
+  button.AddComponent<chipmerge::ShowPageBtn>().page = page;
+  return button;
+}
+
+GameObject& Badge(GameObject& parent, const std::string& name, float x, float y, float size, Color face,
+                  const char* glyph) {
+  GameObject& badge = engine::layout::Child(parent, name);
+  engine::layout::At(badge, x, y, size, size);
+  Picture(badge, "circle", face);
+  Label& mark = TextAt(badge, "Glyph", 0, 0, size, size - 2, size * 0.65f, engine::TextAnchor::MiddleCenter,
+                       Color::White());
+  mark.text = glyph;
+  mark.outlineWidth = 2;
+  mark.outlineColor = kOutline;
+  badge.SetActive(false);
+  return badge;
 }
 
 chipmerge::AndroidBackButton& BackKeyOnly(GameObject& parent, const std::string& name) {

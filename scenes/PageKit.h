@@ -69,6 +69,14 @@ chipmerge::AndroidBackButton& BackKeyOnly(engine::GameObject& parent, const std:
 // A rounded button with a centred caption label (returned through `caption` when asked).
 engine::Button& CaptionButton(engine::GameObject& parent, const std::string& name, float x, float y, float w,
                               float h, engine::Color face, const char* key, engine::Label** caption = nullptr);
+// A round button over the scenery band that opens `page`: an 80-point disc centred at (x, y) with its
+// icon and its caption under it. Every such button of the main screen has this one look.
+engine::GameObject& SideButton(engine::GameObject& parent, const std::string& name, float x, float y,
+                               const char* icon, const char* key, const char* page);
+// A round badge of `size` with its glyph at (x, y) from the top left of `parent`, hidden until its
+// owner shows it: the mark that says something waits behind a button.
+engine::GameObject& Badge(engine::GameObject& parent, const std::string& name, float x, float y, float size = 40,
+                          engine::Color face = kRose, const char* glyph = "!");
 // A scrolling list: a clipped well "List" of w x h at (x, y) under `parent`, its rows (rowWidth
 // wide, in its middle) laid out in "List/Content". Only the rows in sight exist; each is a recycled view.
 engine::ListView& ScrollList(engine::GameObject& parent, float x, float y, float w, float h, float rowWidth);

@@ -24,21 +24,6 @@ using engine::GameObject;
 using engine::layout::Child;
 using namespace kit;
 
-// A round button of the row over the board's right-hand corner that opens a page; returns its object.
-GameObject& ColumnButton(GameObject& column, const char* name, float x, const char* icon, const char* key,
-                         const char* page) {
-  GameObject& button = Child(column, name);
-  Centered(button, x, 42, 80, 80);
-  Picture(button, "circle", kBar, true);
-  GameObject& iconObject = Child(button, "Icon");
-  Centered(iconObject, 40, 34, 52, 52);
-  Picture(iconObject, icon);
-  Caption(button, "Caption", key, 40, 70, 92, 24, 20, kText);
-  button.AddComponent<engine::Button>();
-  button.AddComponent<chipmerge::ShowPageBtn>().page = page;
-  return button;
-}
-
 }  // namespace
 
 PrizeCard BuildPrizeCard(GameObject& canvas, const std::string& name, const char* titleKey, float w, float h, float y,
@@ -91,15 +76,13 @@ PrizePages BuildPrizePages(engine::Engine& engine, GameObject& canvas, chipmerge
   if (engine::Transform* field = canvas.transform().Find("FieldPanel")) {
     GameObject& column = Child(field->gameObject(), "PrizeButtons");
     Centered(column, 624, 256, 180, 84);  // under the top bar's band, clear of the board
-    GameObject& wheel = ColumnButton(column, "WheelButton", 46, "rewards/spin_token",
-                                     chipmerge::PhraseKey("SpinWheel/Button"), chipmerge::SpinWheelAssistant::kPage);
+    GameObject& wheel = SideButton(column, "WheelButton", 34, 42, "rewards/spin_token",
+                                   chipmerge::PhraseKey("SpinWheel/Button"), chipmerge::SpinWheelAssistant::kPage);
     // The badge that says a free spin is waiting.
-    GameObject& notice = Child(wheel, "Notice");
-    Centered(notice, 72, 12, 30, 30);
-    Picture(notice, "board/new_badge");
+    GameObject& notice = Badge(wheel, "Notice", 54, -8, 34);
     if (chipmerge::SpinWheelAssistant* assistant = chipmerge::SpinWheelAssistant::main) assistant->notice = &notice;
-    ColumnButton(column, "ShopButton", 134, "icons/diamond", chipmerge::PhraseKey("Shop/Button"),
-                 chipmerge::MyPurchaseManager::kPage);
+    SideButton(column, "ShopButton", 134, 42, "icons/diamond", chipmerge::PhraseKey("Shop/Button"),
+               chipmerge::MyPurchaseManager::kPage);
   }
   return out;
 }

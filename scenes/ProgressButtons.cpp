@@ -32,31 +32,20 @@ using engine::RectTransform;
 using engine::layout::At;
 using engine::layout::Child;
 
-constexpr float kButtonSize = 80;
-constexpr float kButtonX = 720 - 10 - kButtonSize;
-constexpr float kFirstButtonY = 116;
+constexpr float kButtonSize = 80;  // the side buttons' discs
 
 struct PageButton {
   GameObject* button = nullptr;  // switched on when it unlocks
   GameObject* face = nullptr;    // what takes the tap; its pivot in its middle, where helps point
 };
 
-PageButton MakePageButton(GameObject& field, const std::string& name, float y, const char* icon, const char* caption,
+// The missions and achievements sit in a row over the band's left-hand corner, across from the
+// wheel and the shop on the right, in the same round look.
+PageButton MakePageButton(GameObject& field, const std::string& name, float x, const char* icon, const char* caption,
                           const char* page) {
   GameObject& button = Child(field, name);
-  At(button, kButtonX, y, kButtonSize, kButtonSize + 22);
-  GameObject& face = Child(button, "Face");
-  Centered(face, kButtonSize / 2, kButtonSize / 2, kButtonSize, kButtonSize);
-  Picture(face, "ui/button", kBar, true);
-  GameObject& picture = Child(face, "Icon");
-  At(picture, 10, 8, kButtonSize - 20, kButtonSize - 20);
-  Picture(picture, icon);
-  GameObject& label = Child(button, "Caption");
-  At(label, -10, kButtonSize - 6, kButtonSize + 20, 28);
-  Text(label, 20, kCream, engine::TextAnchor::MiddleCenter, 2);
-  label.AddComponent<PhraseCaption>(caption);
-  face.AddComponent<engine::Button>();
-  face.AddComponent<chipmerge::ShowPageBtn>().page = page;
+  Centered(button, x, 256, kButtonSize, kButtonSize);
+  GameObject& face = SideButton(button, "Face", kButtonSize / 2, kButtonSize / 2, icon, caption, page);
   button.SetActive(false);  // the level-up reward that unlocks it switches it on
   return {&button, &face};
 }
@@ -88,19 +77,19 @@ engine::Template PointerHelp(std::string name, const char* phrase) {
 }  // namespace
 
 void BuildProgressButtons(GameObject& field, ProgressPages& out) {
-  const PageButton missions = MakePageButton(field, "MissionsButton", kFirstButtonY, "icons/mission",
+  const PageButton missions = MakePageButton(field, "MissionsButton", 52, "icons/mission",
                                              PhraseKey("Mission/Button"), chipmerge::MissionWindow::kPage);
   out.missionsButton = missions.button;
   out.missionsFace = missions.face;
-  if (chipmerge::MissionManager* manager = chipmerge::MissionManager::main) manager->anounceGo = &Badge(*missions.face, 30);
+  if (chipmerge::MissionManager* manager = chipmerge::MissionManager::main) manager->anounceGo = &Badge(*missions.face, "Badge", 54, -8, 34);
 
   const PageButton achievements =
-      MakePageButton(field, "AchievementsButton", kFirstButtonY + kButtonSize + 30, "icons/trophy",
+      MakePageButton(field, "AchievementsButton", 152, "icons/trophy",
                      PhraseKey("Achievement/Button"), chipmerge::AchievementManagerWindow::kPage);
   out.achievementsButton = achievements.button;
   out.achievementsFace = achievements.face;
   if (chipmerge::AchievementManager* manager = chipmerge::AchievementManager::main) {
-    manager->anounceGo = &Badge(*achievements.face, 30);
+    manager->anounceGo = &Badge(*achievements.face, "Badge", 54, -8, 34);
     manager->RefreshBadge();
   }
 }

@@ -91,15 +91,4 @@ engine::Image& IconInWell(GameObject& plate, const char* name, const char* icon,
   return Picture(picture, icon);
 }
 
-GameObject& Badge(GameObject& button, float size) {
-  GameObject& badge = Child(button, "Badge");
-  RectTransform::Of(badge).Place({1, 1}, {size, size}, {size * 0.25f, size * 0.25f});
-  Picture(badge, "circle", kRose);
-  GameObject& mark = Child(badge, "Mark");
-  RectTransform::Of(mark).Stretch();
-  Text(mark, size * 0.72f, Color::White()).text = "!";
-  badge.SetActive(false);
-  return badge;
-}
-
 }  // namespace scenes::progress

@@ -40,7 +40,5 @@ engine::Label& DiamondPill(engine::GameObject& plate, float x, float y, float w)
 // An icon `size` square in a well, `inset` points inside it, at (x, y): returns the icon.
 engine::Image& IconInWell(engine::GameObject& plate, const char* name, const char* icon, float x, float y, float size,
                           float inset);
-// A red dot with "!" at the top right of a button, shown while something waits there.
-engine::GameObject& Badge(engine::GameObject& button, float size);
 
 }  // namespace scenes::progress

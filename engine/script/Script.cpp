@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/script/BuiltInVerbs.h"
@@ -167,9 +169,40 @@ std::vector<std::string> SplitScriptLine(std::string_view line) {
   return words;
 }
 
-ScriptParse ParseScript(std::string_view text, std::string source, const ScriptVerbs& verbs) {
-  Script script;
-  script.source = std::move(source);
+namespace {
+
+constexpr int kMostNestedIncludes = 8;  // deep enough for any real script; stops a file including itself
+
+constexpr std::uintmax_t kLargestScript = 1 << 20;  // a script is a few kilobytes; anything near this is not one
+
+// A script file's text; none for what is not a readable regular file of a script's size.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kLargestScript ||
+      error)
+    return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+// An included file's path: as written when absolute, else next to the file that includes it.
+std::string IncludedPath(const std::string& including, const std::string& written) {
+  const std::filesystem::path path(written);
+  if (path.is_absolute()) return written;
+  return (std::filesystem::path(including).parent_path() / path).lexically_normal().string();
+}
+
+// Appends the commands of `text`, read from `source`, to `script`. In an included file (depth > 0)
+// every command runs and reports as `outerLine`, the line of the outermost file that led to it, and
+// its text starts with `chain`, the included files and lines that lead to it. A bad line fails with
+// its place: "script line N: ", and for each included file "<file> line M: ".
+void ParseInto(Script& script, std::string_view text, const std::string& source, const ScriptVerbs& verbs, int depth,
+               int outerLine, const std::string& chain) {
+  const std::string fileName = std::filesystem::path(source).filename().string();
   int lineNumber = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -178,32 +211,56 @@ ScriptParse ParseScript(std::string_view text, std::string source, const ScriptV
     const std::string_view line = text.substr(start, end - start);
     ++lineNumber;
     start = end + 1;
+    const int reportedLine = depth == 0 ? lineNumber : outerLine;
+    const std::string here = depth == 0 ? std::string() : chain + fileName + " line " + std::to_string(lineNumber) + ": ";
     try {
       std::vector<std::string> words = SplitScriptLine(line);
       if (words.empty()) continue;
       std::string verb = words.front();
+      words.erase(words.begin());
+      if (verb == "include") {
+        if (words.size() != 1) throw ScriptError("include takes FILE, a script whose lines run in its place");
+        if (depth + 1 > kMostNestedIncludes)
+          throw ScriptError("includes go more than " + std::to_string(kMostNestedIncludes) +
+                            " files deep; does a file include itself?");
+        const std::string path = IncludedPath(source, words[0]);
+        const std::optional<std::string> included = ReadWholeFile(path);
+        if (!included) throw ScriptError("cannot read the script '" + path + "'");
+        ParseInto(script, *included, path, verbs, depth + 1, reportedLine, here);
+        continue;
+      }
       const VerbParser* parser = verbs.Find(verb);
       if (!parser) throw ScriptError("unknown verb '" + verb + "'");
-      words.erase(words.begin());
       std::unique_ptr<ScriptStep> step = (*parser)(ScriptArgs(verb, std::move(words)));
       if (!step) throw ScriptError(verb + " made no step");
       std::string written(line);
       while (!written.empty() && (written.back() == '\r' || written.back() == ' ')) written.pop_back();
-      script.commands.push_back({lineNumber, std::move(written), std::move(step)});
+      script.commands.push_back({reportedLine, here + written, std::move(step)});
     } catch (const std::exception& e) {
-      return ScriptParse::Fail("script line " + std::to_string(lineNumber) + ": " + e.what());
+      const std::string place =
+          depth == 0 ? "script line " + std::to_string(lineNumber) : fileName + " line " + std::to_string(lineNumber);
+      throw ScriptError(place + ": " + e.what());
     }
+  }
+}
+
+}  // namespace
+
+ScriptParse ParseScript(std::string_view text, std::string source, const ScriptVerbs& verbs) {
+  Script script;
+  script.source = std::move(source);
+  try {
+    ParseInto(script, text, script.source, verbs, 0, 0, std::string());
+  } catch (const std::exception& e) {
+    return ScriptParse::Fail(e.what());
   }
   return ScriptParse::Ok(std::move(script));
 }
 
 ScriptParse LoadScriptFile(const std::string& path, const ScriptVerbs& verbs) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ScriptParse::Fail("cannot read the script '" + path + "'");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return ScriptParse::Fail("cannot read the script '" + path + "'");
-  return ParseScript(text.str(), path, verbs);
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) return ScriptParse::Fail("cannot read the script '" + path + "'");
+  return ParseScript(*text, path, verbs);
 }
 
 }  // namespace engine

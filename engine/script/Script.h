@@ -13,6 +13,7 @@
 //   pause / resume           the application is sent to the background and back
 //   screenshot out/a.png     the last drawn frame as PNG
 //   quit                     ends the run as the application's own quit does
+//   include first_merge.script   the lines of another script (next to this one) run here
 //   tap ui:Canvas/Play       the middle of a named interface element (an active object by name or path)
 //   expect text Taps "Taps: 1"        the label of the named object shows that text
 //   expect active Panel / expect inactive Panel

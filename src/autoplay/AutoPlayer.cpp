@@ -187,6 +187,16 @@ std::string WantedBoosterPage() {
   return ads->isMoneyBooster() ? kSpeedBoosterPage : kMoneyBoosterPage;
 }
 
+// Diamonds to spare for a time warp: every diamond slot is bought and the balance covers the warp
+// twice over.
+bool TimeWarpWanted(engine::Engine& engine) {
+  for (SlotActiveBtn* lock : engine.FindObjectsOfType<SlotActiveBtn>())
+    if (!lock->isPurchased()) return false;  // the diamond slots first
+  TimeWrapPower* warp = engine.FindObjectOfType<TimeWrapPower>(true);
+  CurrentUser* user = CurrentUser::main.get();
+  return warp && user && user->GetCount(ItemID::Diamond) >= static_cast<long long>(warp->diamondCost) * kTimeWarpReserve;
+}
+
 // The chip levels to save up for the permanent boosters' next levels.
 std::vector<int> KeptLevels(int highestLevel) {
   std::vector<int> prices;
@@ -414,7 +424,8 @@ class AutoPlayStep final : public ScriptStep {
         if (auto* window = engine.FindObjectOfType<SlotPurchaseWindow>()) button = FirstUsable({window->buyBtn});
       if (button) what = "the buy button for lock " + std::to_string(lock->identifier);
     } else if (name == kBoostsPage) {
-      const std::string wanted = WantedBoosterPage();
+      std::string wanted = WantedBoosterPage();
+      if (wanted.empty() && TimeWarpWanted(engine)) wanted = kPowerOffersPage;
       if (!wanted.empty()) button = PageButton(engine, wanted);
       else if (ToBuildings(c)) return;
       what = "the Boosts entry of " + wanted;
@@ -526,7 +537,7 @@ class AutoPlayStep final : public ScriptStep {
     // Now and then, between the board's own moves, a look at what waits elsewhere.
     if (Now(c) - lastSideTrip_ >= kSideTripSeconds) {
       lastSideTrip_ = Now(c);
-      if (OpenProgress(c, engine, board)) return;
+      if (OpenProgress(c, engine)) return;
     }
     const BoardMove move = ChooseBoardMove(board);
     auto slotPoint = [&](int index) { return BoardScreenPoint(*slots.at(index), "slot " + std::to_string(index)); };
@@ -693,7 +704,7 @@ class AutoPlayStep final : public ScriptStep {
 
   // A sensible player's side trips from the board: collecting what a badge shows, and, once every
   // lock is bought, a time warp for diamonds to spare.
-  bool OpenProgress(ScriptContext& c, engine::Engine& engine, const BoardPicture& board) {
+  bool OpenProgress(ScriptContext& c, engine::Engine& engine) {
     auto badgeButton = [](engine::GameObject* badge) -> engine::Button* {
       if (!badge || !badge->activeInHierarchy() || !badge->transform().parent()) return nullptr;
       engine::Button* button = badge->transform().parent()->gameObject().GetComponent<engine::Button>();
@@ -710,9 +721,7 @@ class AutoPlayStep final : public ScriptStep {
         TapButton(c, *button, "the achievements button");
         return true;
       }
-    if (!board.locks.empty()) return false;  // the diamond slots first
-    TimeWrapPower* warp = engine.FindObjectOfType<TimeWrapPower>(true);
-    if (!warp || board.diamonds < static_cast<long long>(warp->diamondCost) * kTimeWarpReserve) return false;
+    if (!TimeWarpWanted(engine)) return false;
     engine::GameObject* offers = engine.Find(kPowerOffersButton);
     engine::Button* open = offers ? offers->GetComponent<engine::Button>() : nullptr;
     if (!Usable(open)) return false;

@@ -254,12 +254,10 @@ engine::Routine ChipManager::NewLevelRoutine(int level) {
   if (UIAssistant* ui = UIAssistant::main) ui->ShowPage(UIAssistant::kFieldPage);
   lastLevel = std::min(level + 1, static_cast<int>(lLevelInfo.size()));
   ItemCounter::RefreshAll();
-  if (lastLevel == 2) {
-    co_await engine::WaitForSeconds(0.1);
-    auto popupBlocked = [] { return CPanel::uiAnimation > 0 || !MyGameAssistant::CanPopup; };
-    co_await engine::WaitWhile(popupBlocked);
+  // The turbo's tutorial claims the board at once, before any popup waiting for the window to
+  // close can take it; its first step shows once the window's clip is over.
+  if (lastLevel == 2)
     if (HelpManager* help = HelpManager::main) help->MakeHelp("Turbo", 0);
-  }
 }
 
 // ------------------------------------------------------------------ drops and purchases

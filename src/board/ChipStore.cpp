@@ -7,7 +7,6 @@
 #include "board/ChipInfo.h"
 #include "board/ChipManager.h"
 #include "board/ChipStoreItem.h"
-#include "board/ListRowView.h"
 #include "board/SuggestionChipBigSale.h"
 #include "core/CurrentUser.h"
 #include "engine/core/Log.h"
@@ -50,7 +49,7 @@ int ChipStore::RowCount(engine::ListView&) {
 float ChipStore::RowHeight(engine::ListView&, int) { return height; }
 
 engine::GameObject& ChipStore::RowView(engine::ListView& list, int row, engine::GameObject* reused) {
-  engine::GameObject& view = ListRowView(list, row, reused, ChipStoreItem, "ChipStore");
+  engine::GameObject& view = RecycledRow(list, row, reused, ChipStoreItem, "ChipStore");
   if (auto* item = view.GetComponent<chipmerge::ChipStoreItem>())
     item->SetIndex(row);
   else

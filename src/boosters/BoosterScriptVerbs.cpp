@@ -68,11 +68,13 @@ std::unique_ptr<engine::ScriptStep> IncomeCheck(const ScriptArgs& a) {
   if (!want) throw ScriptError("'" + a[1] + "' is not a whole percentage");
   return engine::CompareCheck<long long>(
       op,
-      []() -> long long {
+      [want = *want]() -> long long {
         const ChipManager* board = ChipManager::main;
         if (!board) throw ScriptError("there is no board");
         if (board->totalPower <= BigInteger(0)) throw ScriptError("the board earns nothing to compare the income with");
-        // To the nearest whole percent: the income itself is truncated to whole power.
+        // The income is truncated to whole power, so on a small board 150% of 27/s pays 40/s, which
+        // is 148%: the percentage asked for holds when it gives the very income paid.
+        if (board->totalPower * want / 100 == board->timeWarpPowerPerSec) return want;
         return std::stoll(((board->timeWarpPowerPerSec * 200 + board->totalPower) / (board->totalPower * 2)).ToString());
       },
       [want] { return *want; }, [](const long long& n) { return "the income is " + std::to_string(n) + "%"; },

@@ -1,5 +1,7 @@
 #include "boosters/BuildingBoosterManager.h"
 
+#include <algorithm>
+
 #include "board/BoosterRates.h"
 #include "board/ItemCounter.h"
 #include "core/CurrentUser.h"
@@ -38,7 +40,12 @@ bool BuildingBoostInfo::BuyItem() {
   user->SetIntValue(saveKey, 1);
   user->Save();
   ItemCounter::RefreshAll();
-  if (BuildingBoosterManager* manager = BuildingBoosterManager::main) manager->SetMinCost();
+  if (BuildingBoosterManager* manager = BuildingBoosterManager::main) {
+    manager->SetMinCost();
+    const auto standing = std::count_if(manager->lBoostInfo.begin(), manager->lBoostInfo.end(),
+                                        [](const BuildingBoostInfo& info) { return info.isActive(); });
+    BuildingBoosterManager::OnBuildingBought.Invoke(static_cast<int>(standing));
+  }
   return true;
 }
 

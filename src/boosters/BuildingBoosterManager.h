@@ -45,6 +45,7 @@ class BuildingBoostInfo {
 class BuildingBoosterManager : public ComponentAssistant<BuildingBoosterManager> {
  public:
   static inline float BoostRate = 0;
+  static inline engine::Notification<int> OnBuildingBought;  // how many buildings stand now
 
   engine::GameObject* notice = nullptr;  // the badge
   std::vector<BuildingBoostInfo> lBoostInfo;

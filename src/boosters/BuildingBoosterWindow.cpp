@@ -4,7 +4,7 @@
 
 #include "board/ItemCounter.h"
 #include "board/LevelRoot.h"
-#include "board/ListRowView.h"
+#include "ui/RecycledRow.h"
 #include "boosters/BuildBoostItem.h"
 #include "boosters/BuildingBlinkEffect.h"
 #include "boosters/BuildingBoosterManager.h"
@@ -112,7 +112,7 @@ int BuildingBoosterWindow::RowCount(engine::ListView&) {
 float BuildingBoosterWindow::RowHeight(engine::ListView&, int) { return height; }
 
 engine::GameObject& BuildingBoosterWindow::RowView(engine::ListView& list, int row, engine::GameObject* reused) {
-  engine::GameObject& view = ListRowView(list, row, reused, buildItems, "BuildingBoosterWindow");
+  engine::GameObject& view = RecycledRow(list, row, reused, buildItems, "BuildingBoosterWindow");
   if (BuildBoostItem* item = RowOf(view))
     item->SetIndex(row, this);
   else

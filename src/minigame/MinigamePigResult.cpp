@@ -51,6 +51,7 @@ void MinigamePigResult::Close() {
     MyGameAssistant::SpawnCollectionItem(ItemID::Power, from, to, collectionEffect, kFlightSeconds,
                                          BInterger::FormattedValue(reward, 3), [] { ItemCounter::RefreshAll(); });
   }
+  if (RescueCount > 0 && onRoundWon) onRoundWon();
   if (UIAssistant* ui = UIAssistant::main) ui->ShowPreviousPage();
 }
 

@@ -2,6 +2,8 @@
 // The result page of a minigame: the pigs rescued times the board's boosted income per second
 // times the level's seconds. Set up each time the page shows; its close button pays the reward
 // once (the power flies to the balance) and goes back to the minigame.
+#include <functional>
+
 #include "core/BigInteger.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -26,6 +28,7 @@ class MinigamePigResult : public engine::Component {
   engine::Label* diffLbl = nullptr;
   engine::Label* resultLbl = nullptr;
   engine::Button* closeBtn = nullptr;
+  std::function<void()> onRoundWon;  // a round that rescued a pig is paid (the achievements count it)
   BigInteger timeWarpPerSec;
   BigInteger reward;
 

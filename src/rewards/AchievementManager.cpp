@@ -6,6 +6,8 @@
 #include "board/AddPowerClickSlot.h"
 #include "board/ChipManager.h"
 #include "board/ItemCounter.h"
+#include "boosters/BuildingBoosterManager.h"
+#include "boosters/PermanentBooster.h"
 #include "core/CurrentUser.h"
 #include "core/DebugPanel.h"
 #include "core/MySpawnPool.h"
@@ -135,6 +137,8 @@ void AchievementManager::OnEnable() {
     if (ChipManager::main && ChipManager::main->isStarted) CheckMaxStageLevel(level);
   });
   Listen(AddPowerClickSlot::OnCollect, [this] { AddRat(); });
+  Listen(PermanentBooster::OnChangeBooster, [this] { AddTunings(); });
+  Listen(BuildingBoosterManager::OnBuildingBought, [this](int standing) { CheckMaxStationLevel(standing); });
 }
 
 void AchievementManager::Start() {

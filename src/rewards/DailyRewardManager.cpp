@@ -8,6 +8,7 @@
 #include "core/UserUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "rewards/AchievementManager.h"
 #include "rewards/PrizeTable.h"
 #include "shell/HelpManager.h"
 #include "shell/MyGameAssistant.h"
@@ -96,6 +97,7 @@ bool DailyRewardManager::GetReward(engine::Transform* startPos, int multiply) {
   rewardDayIndex = (rewardDayIndex + 1) % kDays;
   CurrentUser::main->SetText(DayIndexSkey, std::to_string(rewardDayIndex));
   task->Get();
+  if (AchievementManager* achievements = AchievementManager::main) achievements->AddCustomerGift();
   if (UIAssistant::main && UIAssistant::main->IsCurPageName(kPage)) UIAssistant::main->ShowPreviousPage();
 
   MyGameAssistant* assistant = MyGameAssistant::main;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "rewards/AchievementManager.h"
 #include "rewards/ItemGrant.h"
 #include "rewards/PrizeTable.h"
 
@@ -63,6 +64,7 @@ std::optional<Reward> SpinWheelAssistant::EmitReward() {
 
 void SpinWheelAssistant::PayReward(const Reward& reward) {
   GrantItem(reward.item, reward.count, ChipBoxCap::BelowCurrentAdsLevel);
+  if (AchievementManager* achievements = AchievementManager::main) achievements->AddTuningPartDrawMachine();
   ItemCounter::RefreshAll();
   RefreshNotice();
 }

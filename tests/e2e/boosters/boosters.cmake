@@ -10,7 +10,6 @@
 #            (fail); watched, it runs on after a restart inside its time and is over after one past it.
 set(BOOSTERS_E2E_DATA ${E2E_DATA}/boosters)
 set(BOOSTERS_E2E_RUN --headless --scene main --seed 1 --now 2026-12-23T08:00:00Z)
-set(BOOSTERS_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/boosters)
 
 add_test(NAME e2e.boosters.fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${BOOSTERS_E2E_DATA})
 set_tests_properties(e2e.boosters.fresh_data PROPERTIES FIXTURES_SETUP boosters_fresh_data LABELS e2e)
@@ -21,32 +20,20 @@ e2e_test(e2e.boosters.permanent FIXTURES_REQUIRED boosters_fresh_data
 e2e_test(e2e.boosters.timed FIXTURES_REQUIRED boosters_fresh_data
   ARGS ${BOOSTERS_E2E_RUN} --data-dir ${BOOSTERS_E2E_DATA}/timed --script ${CMAKE_CURRENT_LIST_DIR}/timed.script)
 
-# The money booster's runs share their start: money_start.script followed by what the advertisement did.
-file(READ ${CMAKE_CURRENT_LIST_DIR}/money_start.script money_start)
-foreach(ending watched skipped failed)
-  file(READ ${CMAKE_CURRENT_LIST_DIR}/money_${ending}.script body)
-  file(WRITE ${BOOSTERS_SCRIPTS}/money_${ending}.script "${money_start}${body}")
-endforeach()
-foreach(next later over)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/money_${next}.script ${BOOSTERS_SCRIPTS}/money_${next}.script COPYONLY)
-endforeach()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_LIST_DIR}/money_start.script ${CMAKE_CURRENT_LIST_DIR}/money_watched.script
-  ${CMAKE_CURRENT_LIST_DIR}/money_skipped.script ${CMAKE_CURRENT_LIST_DIR}/money_failed.script)
-
+# The money booster's runs share their start: money_start.script, which each includes first.
 foreach(case "skip;skipped" "fail;failed")
   list(GET case 0 mode)
   list(GET case 1 ending)
   e2e_test(e2e.boosters.money_${mode} FIXTURES_REQUIRED boosters_fresh_data
     ARGS ${BOOSTERS_E2E_RUN} --ads ${mode} --data-dir ${BOOSTERS_E2E_DATA}/money_${mode}
-         --script ${BOOSTERS_SCRIPTS}/money_${ending}.script)
+         --script ${CMAKE_CURRENT_LIST_DIR}/money_${ending}.script)
 endforeach()
 foreach(case "later;2026-12-23T08:20:00Z" "over;2026-12-23T09:00:00Z")
   list(GET case 0 next)
   list(GET case 1 at)
   add_test(NAME e2e.boosters.money_${next}
     COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${BOOSTERS_E2E_DATA}/money_${next}
-            -DSCRIPTS=${BOOSTERS_SCRIPTS} -DFIRST=money_watched -DFIRST_AT=2026-12-23T08:00:00Z
+            -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR} -DFIRST=money_watched -DFIRST_AT=2026-12-23T08:00:00Z
             -DSECOND=money_${next} -DSECOND_AT=${at} -P ${CMAKE_CURRENT_LIST_DIR}/../two_runs.cmake
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(e2e.boosters.money_${next} PROPERTIES FIXTURES_REQUIRED boosters_fresh_data LABELS e2e)

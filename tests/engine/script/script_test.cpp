@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -107,6 +109,49 @@ TEST(ScriptParser, AMissingFileIsAClearError) {
   auto parsed = LoadScriptFile("/nonexistent/dir/run.script");
   ASSERT_FALSE(parsed);
   EXPECT_EQ(parsed.error(), "cannot read the script '/nonexistent/dir/run.script'");
+}
+
+// A shared opening lives in its own file; its lines run where it is included and report there.
+TEST(ScriptParser, IncludedLinesRunInPlaceAndBadOnesSayWhere) {
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "script_include";
+  std::filesystem::create_directories(dir / "parts");
+  const auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; };
+  write("parts/opening.script", "frames 1\ninclude tail.script\n");
+  write("parts/tail.script", "wait 0.5\n");
+  write("parts/broken.script", "frames 1\n\ntapp 1 2\n");
+  write("parts/loop.script", "include loop.script\n");
+  write("run.script", "frames 2\ninclude parts/opening.script\nquit\n");
+
+  auto parsed = LoadScriptFile((dir / "run.script").string());
+  ASSERT_TRUE(parsed) << parsed.error();
+  std::vector<std::pair<int, std::string>> lines;
+  for (const ScriptCommand& command : parsed.value().commands) lines.emplace_back(command.line, command.text);
+  EXPECT_EQ(lines, (std::vector<std::pair<int, std::string>>{
+                       {1, "frames 2"},
+                       {2, "opening.script line 1: frames 1"},
+                       {2, "opening.script line 2: tail.script line 1: wait 0.5"},
+                       {3, "quit"}}));
+
+  struct Case {
+    std::string include;
+    std::string error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"include parts/broken.script", "script line 2: broken.script line 3: unknown verb 'tapp'"},
+           {"include parts/none.script",
+            "script line 2: cannot read the script '" + (dir / "parts/none.script").string() + "'"},
+           {"include parts", "script line 2: cannot read the script '" + (dir / "parts").string() + "'"},
+           {"include a b", "script line 2: include takes FILE, a script whose lines run in its place"},
+       }) {
+    write("case.script", "frames 1\n" + c.include + "\n");
+    auto failed = LoadScriptFile((dir / "case.script").string());
+    ASSERT_FALSE(failed) << c.include;
+    EXPECT_EQ(failed.error(), c.error);
+  }
+  write("case.script", "include parts/loop.script\n");
+  auto looped = LoadScriptFile((dir / "case.script").string());
+  ASSERT_FALSE(looped);
+  EXPECT_NE(looped.error().find("does a file include itself?"), std::string::npos) << looped.error();
 }
 
 TEST(ScriptParser, GameVerbsAndChecksExtendTheRegistry) {
