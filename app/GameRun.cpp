@@ -21,6 +21,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
 #include "autoplay/AutoPlayer.h"
+#include "effects/EffectCount.h"
 #include "outreach/InhouseAdManager.h"
 #include "services/LocalGameServices.h"
 #include "services/MyAdvertising.h"
@@ -145,6 +146,7 @@ int RunGame(const Options& options) {
   }
   engine.Run(frames.value_or(-1));
   if (autoplay) std::fputs(autoplay->Report().c_str(), stdout);
+  if (autoplay) std::fputs(chipmerge::EffectCountLine().c_str(), stdout);
 
   int exitCode = engine::Preferences::Instance().Flush() ? 0 : 1;
   if (player && player->exitCode() != 0) {

@@ -7,6 +7,7 @@
 #include "board/ItemCounter.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
+#include "effects/PlayEffectAt.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
@@ -64,9 +65,14 @@ void CurChipBuyBtn::OnClick() {
   if (!manager->PurchaseItemNow(ci->index + 1)) return;
   user->power(user->power() - price);  // the price of this purchase, before it rises
   ci->IncreseLevel();
-  user->Save();
+  Purchased(buyBtn);
+}
+
+void CurChipBuyBtn::Purchased(const engine::Button* button) {
+  if (CurrentUser* user = CurrentUser::main.get()) user->Save();
   ItemCounter::RefreshAll();
   AudioAssistant::Shot("Buy");
+  if (button) PlayEffectAt(MySpawnPool::ItemType::UI2, purchaseEffect, button->transform().position());
 }
 
 }  // namespace chipmerge
