@@ -21,6 +21,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/SessionRecord.h"
 #include "effects/EffectCount.h"
 #include "outreach/InhouseAdManager.h"
 #include "services/LocalGameServices.h"
@@ -119,6 +120,7 @@ int RunGame(const Options& options) {
   std::optional<long long> frames = RunFrames(options, frameStep);
   engine::ScriptPlayer* player = nullptr;
   std::shared_ptr<chipmerge::AutoPlayRecord> autoplay;
+  std::shared_ptr<chipmerge::SessionRecord> session;
   if (!options.script.empty() || options.autoplay) {
     engine::Script script;
     if (!options.script.empty()) {
@@ -132,7 +134,8 @@ int RunGame(const Options& options) {
     }
     if (options.autoplay) {
       autoplay = std::make_shared<chipmerge::AutoPlayRecord>(engine);
-      chipmerge::AppendAutoPlay(script, autoplay);
+      chipmerge::AppendAutoPlay(script, autoplay, options.autoplayBuy);
+      if (!options.record.empty()) session = std::make_shared<chipmerge::SessionRecord>(engine, autoplay);
     }
     player = &engine::ScriptPlayer::Install(engine, std::move(script), {.quitWhenDone = !frames});
   }
@@ -149,6 +152,7 @@ int RunGame(const Options& options) {
   if (autoplay) std::fputs(chipmerge::EffectCountLine().c_str(), stdout);
 
   int exitCode = engine::Preferences::Instance().Flush() ? 0 : 1;
+  if (session && !session->Write(options.record)) exitCode = 1;
   if (player && player->exitCode() != 0) {
     std::cerr << player->failure() << "\n";
     exitCode = player->exitCode();
