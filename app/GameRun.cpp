@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
@@ -16,10 +17,12 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/PreferencesWriter.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/SessionRecord.h"
+#include "effects/EffectCount.h"
 #include "outreach/InhouseAdManager.h"
 #include "services/LocalGameServices.h"
 #include "services/MyAdvertising.h"
@@ -31,6 +34,8 @@
 namespace app {
 
 namespace {
+constexpr std::chrono::milliseconds kSaveSpacing{200};
+
 int DumpPreferences() {
   std::cout << engine::Preferences::Instance().Dump().dump() << "\n";
   return 0;
@@ -81,8 +86,15 @@ int RunGame(const Options& options) {
   engine.AddSystem<engine::AudioSystem>();
   engine.AddSystem<engine::WebSystem>();
   engine::Tweens::Install(engine);
-  // Whatever ends the run, the settings and the profile written to the store reach the disk.
-  engine.applicationQuit.Subscribe([] { engine::Preferences::Instance().Save(); });
+  // Saves come in bursts (a purchase, a page, the autosave); one write a spacing covers them, and a
+  // kill loses at most that much of play.
+  engine::Preferences::Instance().SetWriteSpacing(kSaveSpacing);
+  engine.AddSystem<engine::PreferencesWriter>();
+  // Whatever ends or pauses the run, the settings and the profile written to the store reach the disk.
+  engine.applicationQuit.Subscribe([] { engine::Preferences::Instance().Flush(); });
+  engine.applicationPause.Subscribe([](bool paused) {
+    if (paused) engine::Preferences::Instance().Flush();
+  });
 
   chipmerge::SandboxAdProvider::SetFill(chipmerge::ParseAdFill(options.ads).value_or(chipmerge::AdFill::Fill));
   if (options.adsCheck) chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck);
@@ -137,8 +149,9 @@ int RunGame(const Options& options) {
   }
   engine.Run(frames.value_or(-1));
   if (autoplay) std::fputs(autoplay->Report().c_str(), stdout);
+  if (autoplay) std::fputs(chipmerge::EffectCountLine().c_str(), stdout);
 
-  int exitCode = engine::Preferences::Instance().Save() ? 0 : 1;
+  int exitCode = engine::Preferences::Instance().Flush() ? 0 : 1;
   if (session && !session->Write(options.record)) exitCode = 1;
   if (player && player->exitCode() != 0) {
     std::cerr << player->failure() << "\n";

@@ -87,6 +87,7 @@ Slot& BuildSlot(GameObject& parent, int identity, Vec3 position) {
   Sounds(object, {{"Drop", "slot drop"}, {"Merge", "merge"}, {"NotMatch", "slot nomatch"}});
   auto& slot = object.AddComponent<Slot>();
   slot.slotIndex = identity;
+  slot.mergeEffect = &kMergeBurst;
 
   GameObject& socket = Child(object, "Socket");
   Scale(socket, kSlotArtScale);
@@ -278,6 +279,7 @@ BoardLayout BuildBoard(engine::Engine& engine) {
   if (MySpawnPool* pool = engine.FindObjectOfType<MySpawnPool>(true)) {
     pool->myUI2ItemPrefab.emplace_back(&kTrashBurst, 2);
     pool->myUI2ItemPrefab.emplace_back(&kNoEmptySlotEffect, 1);
+    pool->itemPrefab.emplace_back(&kMergeBurst, 3);
   }
   return layout;
 }

@@ -75,6 +75,7 @@ extern const engine::Template kChipTemplate;
 extern const engine::Template kNoEmptySlotEffect;
 extern const engine::Template kTrashBurst;
 extern const engine::Template kSlotUnlockBurst;
+extern const engine::Template kMergeBurst;
 
 // The tutorial's board steps (BoardHelps.cpp), on the guided first merge of the given slots.
 void AddBoardHelps(chipmerge::HelpManager& help, const std::vector<chipmerge::Slot*>& slots);

@@ -6,6 +6,7 @@
 
 #include "board/Chip.h"
 #include "effects/BurstEffect.h"
+#include "effects/MyParticleEffect.h"
 #include "effects/RisingTextEffect.h"
 #include "engine/core/DestroyAfter.h"
 #include "engine/render/FlashOut.h"
@@ -94,6 +95,38 @@ const engine::Template kSlotUnlockBurst{"SlotUnlockBurst", [](GameObject& root) 
     burst.endColor = Color(color.r, color.g, color.b, 0);
   }
   root.AddComponent<engine::DestroyAfter>().seconds = 1.0f;
+}};
+
+// Where two chips became one: a ring of gold stars thrown out of the slot and a soft white puff,
+// both falling a little as they fade. Pooled; each play is one burst.
+const engine::Template kMergeBurst{"MergeBurst", [](GameObject& root) {
+  const struct {
+    const char* name;
+    const char* sprite;
+    Color color;
+    int count;
+    engine::Vec2 speed;
+    engine::Vec2 size;
+  } systems[] = {
+      {"Stars", "star", kGold, 14, {2.2f, 3.6f}, {0.16f, 0.3f}},
+      {"Puff", nullptr, Color(1, 1, 1, 0.7f), 8, {0.6f, 1.2f}, {0.25f, 0.45f}},
+  };
+  for (const auto& s : systems) {
+    auto& burst = Child(root, s.name).AddComponent<engine::ParticleBurst>();
+    burst.sprite = s.sprite ? engine::Sprites::Get(s.sprite) : nullptr;
+    burst.sortingOrder = kOpenFxOrder + 1;
+    burst.burstCount = s.count;
+    burst.duration = 0.05f;
+    burst.lifetime = {0.35f, 0.6f};
+    burst.speed = s.speed;
+    burst.startSize = s.size;
+    burst.drag = 3;
+    burst.gravity = 1.5f;
+    burst.angularSpeed = {-200, 200};
+    burst.startColor = s.color;
+    burst.endColor = Color(s.color.r, s.color.g, s.color.b, 0);
+  }
+  root.AddComponent<MyParticleEffect>();
 }};
 
 }  // namespace scenes::boardkit

@@ -11,6 +11,7 @@
 #include "boosters/PermanentBoosterLevelUp.h"
 #include "boosters/TemporaryMoneyBooster.h"
 #include "effects/BurstEffect.h"
+#include "effects/MyInstanciatePrefab.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClips.h"
 #include "engine/core/Engine.h"
@@ -23,7 +24,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "labels/DinaKeySwitch.h"
+#include "labels/DinaLabel.h"
 #include "scenes/BonusPages.h"
+#include "scenes/EffectTemplates.h"
 #include "scenes/MainScene.h"
 #include "scenes/PageKit.h"
 #include "services/RewardedAdBtn.h"
@@ -191,7 +195,7 @@ std::string PermanentStatus(BoostType type) {
 
 template <class Window>
 Window& AdsPage(GameObject& canvas, UIAssistant& ui, const std::string& panelName, const char* page,
-                const char* titleKey, const char* icon) {
+                const char* titleKey, const char* icon, const char* timeWord, bool (*running)()) {
   constexpr float h = 780;
   Card built = PopupCard(canvas, panelName, 240, kCardWidth, h, titleKey);
   GameObject& card = *built.card;
@@ -223,9 +227,13 @@ Window& AdsPage(GameObject& canvas, UIAssistant& ui, const std::string& panelNam
   points.outlineColor = kOutline;
   window.curUpPointLbl = &points;
 
-  window.timeLbl = &kit::TextAt(card, "Time", 40, 512, kCardWidth - 80, 60, 32, TextAnchor::MiddleCenter, kTeal);
-  window.readyText = PhraseKey("Free Booster/Ready");
-  window.timeLeftText = PhraseKey("Free Booster/TimeLeft");
+  // The run's time left while it runs, else that it is ready.
+  Label& time = kit::TextAt(card, "Time", 40, 512, kCardWidth - 80, 60, 32, TextAnchor::MiddleCenter, kTeal);
+  AddDinaLabel(time, PhraseKey("Free Booster/Ready"), {{"0", timeWord}}, kTimerPeriod);
+  auto& state = time.gameObject().AddComponent<chipmerge::DinaKeySwitch>();
+  state.onKey = PhraseKey("Free Booster/TimeLeft");
+  state.offKey = PhraseKey("Free Booster/Ready");
+  state.isOn = running;
 
   Label* caption = nullptr;
   engine::Button& watch = WideButton(card, "Watch", (kCardWidth - 420) / 2, h - 40 - 110, 420, 110, kTeal, "store/ad", caption);
@@ -261,6 +269,14 @@ BoosterAnounce& Banner(GameObject& canvas) {
   Label& text = kit::TextAt(root, "Text", 96, 0, 384, 90, 36, TextAnchor::MiddleCenter, Color::White());
   text.outlineWidth = 2;
   text.outlineColor = kBarButtonOutline;
+
+  // A burst behind the banner each time a booster starts.
+  GameObject& burst = Child(root, "Burst");
+  At(burst, 250, 48, 0, 0);
+  burst.transform().SetSiblingIndex(0);
+  auto& made = burst.AddComponent<MyInstanciatePrefab>();
+  made.prefab = &fx::kBoosterStart;
+  made.destroyOnDisable = true;
 
   banner.anim = &anim;
   banner.boosterAnounceShow = "BoosterAnounceShow";
@@ -345,9 +361,11 @@ BoosterPages BuildBoosterPages(GameObject& canvas, UIAssistant& ui, BoostsPlace&
                                  BoostType::PermanantOfflineEarnings, PhraseKey("Boosts/Offline/title"), "boosts/offline",
                                  PhraseKey("Boost/Offline/msg"));
   pages.money = &AdsPage<MoneyBoosterWindow>(canvas, ui, "MoneyBoosterPanel", kMoneyBoosterPage,
-                                             PhraseKey("Boosts/Money/title"), "boosts/money");
+                                             PhraseKey("Boosts/Money/title"), "boosts/money", "MoneyBusterTime",
+                                             [] { return AdsBooster::main && AdsBooster::main->isMoneyBooster(); });
   pages.speed = &AdsPage<SpeedBoosterWindow>(canvas, ui, "SpeedBoosterPanel", kSpeedBoosterPage,
-                                             PhraseKey("Boosts/Speed/title"), "boosts/speed");
+                                             PhraseKey("Boosts/Speed/title"), "boosts/speed", "SpeedBusterTime",
+                                             [] { return AdsBooster::main && AdsBooster::main->isSpeedBooster(); });
   pages.banner = &Banner(canvas);
 
   if (PermanentBooster* booster = PermanentBooster::main) booster->noticeBoost = place.notice;

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "effects/MyInstanciatePrefab.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClips.h"
 #include "engine/render/Canvas.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "rewards/LevelUpRewardWindow.h"
 #include "rewards/LevelUpRewardWindowItem.h"
+#include "scenes/EffectTemplates.h"
 #include "scenes/PageKit.h"
 #include "scenes/ProgressPages.h"
 #include "ui/AndroidBackButton.h"
@@ -83,6 +85,12 @@ chipmerge::LevelUpRewardWindow& BuildLevelUpRewardWindow(GameObject& canvas, chi
   GameObject& star = Child(card, "Star");
   Centered(star, kCardW / 2, 120, 120, 120);
   Picture(star, "icons/level_up");
+  // A burst round the star each time the popup opens.
+  GameObject& celebration = Child(card, "Celebration");
+  Centered(celebration, kCardW / 2, 120, 0, 0);
+  auto& burst = celebration.AddComponent<chipmerge::MyInstanciatePrefab>();
+  burst.prefab = &fx::kLevelUp;
+  burst.destroyOnDisable = true;
   GameObject& titleObject = Child(card, "Title");
   Centered(titleObject, kCardW / 2, 236, 520, 64);
   Label& title = Text(titleObject, 44, kGold);  // "Level {0} reached!", filled in at each opening

@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/EffectTemplates.h"
 #include "scenes/GameServicesLayout.h"
 #include "scenes/OutreachPages.h"
 #include "scenes/PageKit.h"
@@ -25,6 +26,7 @@
 #include "core/MySpawnPool.h"
 #include "core/Project.h"
 #include "core/TrueTime.h"
+#include "effects/BurstEffect.h"
 #include "effects/MyCollectionEffect.h"
 #include "effects/PowerTextEffect.h"
 #include "engine/animation/Animation.h"
@@ -342,6 +344,7 @@ void FillAssistant(MyGameAssistant& assistant) {
   assistant.lLanguageAsset = {{Language::English, &engine::Font::Latin(), &engine::Font::Latin()},
                               {Language::Korean, &engine::Font::Korean(), &engine::Font::Korean()}};
   assistant.collectionEffect = &kCollectionEffect;
+  assistant.collectionArriveEffect = &fx::kCollectionArrive;
 }
 
 // The permanent boosters with their level tables, and the advertisement boosters counting their
@@ -379,6 +382,8 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   engine.CreateObject("TrueTime").AddComponent<TrueTime>();
   auto& pool = engine.CreateObject("MySpawnPool").AddComponent<MySpawnPool>();
   pool.myUI2ItemPrefab.emplace_back(&kCollectionEffect, 4);
+  pool.myUI2ItemPrefab.emplace_back(&fx::kCollectionArrive, 2);
+  pool.myUI2ItemPrefab.emplace_back(&fx::kPurchase, 1);
   pool.myUIItemPrefab.emplace_back(&kPowerTextEffect, 6);
   auto& assistant = engine.CreateObject("MyGameAssistant").AddComponent<MyGameAssistant>();
   FillAssistant(assistant);

@@ -8,6 +8,7 @@
 #include "board/ItemCounter.h"
 #include "core/MySpawnPool.h"
 #include "effects/BurstEffect.h"
+#include "effects/MyEnergyBarUI.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -17,17 +18,19 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "labels/DinaKeySwitch.h"
+#include "labels/DinaLabel.h"
 #include "lifecycle/ProfileAssistant.h"
 #include "minigame/MiniGamPigBall.h"
 #include "minigame/MiniGamePigAim.h"
 #include "minigame/MiniGamePigBlink.h"
+#include "minigame/MiniGamePigEnergyBar.h"
 #include "minigame/MiniGamePigLevel.h"
 #include "minigame/MiniGamePigLevelFile.h"
 #include "minigame/MiniGamePigManager.h"
 #include "minigame/MiniGamePigMenu.h"
 #include "minigame/MiniGamePigMover.h"
 #include "minigame/MiniGamePigPath.h"
-#include "minigame/MiniGamePigTimerLabel.h"
 #include "minigame/MinigamePigResult.h"
 #include "minigame/MinigamePiglLevelBtn.h"
 #include "rewards/AchievementManager.h"
@@ -47,6 +50,7 @@ using namespace chipmerge;
 using namespace kit;
 using engine::Color;
 using engine::GameObject;
+using engine::Image;
 using engine::Label;
 using engine::RectTransform;
 using engine::SpriteRenderer;
@@ -332,7 +336,29 @@ void BuildLevelMenu(GameObject& canvas, UIAssistant& ui, const std::vector<const
   counter.label = &count;
   counter.itemID = ItemID::MinigamePig;
   Label& timer = Value(energy, "Timer", 380, 32, 330, 56, 26, kSoftText, TextAnchor::MiddleRight);
-  timer.gameObject().AddComponent<MiniGamePigTimerLabel>().label = &timer;
+  // The plays left as a strip along the well's foot: the change shows as a paler trail.
+  GameObject& strip = Child(energy, "EnergyBar");
+  engine::layout::At(strip, 20, 52, 520, 8);
+  auto& energyBar = strip.AddComponent<MyEnergyBarUI>();
+  energyBar.bg = &Picture(strip, nullptr, kDim);
+  const auto fill = [&strip](const char* name, Color color) {
+    GameObject& part = Child(strip, name);
+    RectTransform::Of(part).Stretch();
+    Image& image = Picture(part, nullptr, color);
+    image.type = Image::Type::Filled;
+    image.fillMethod = Image::FillMethod::Horizontal;
+    return &image;
+  };
+  energyBar.burn = fill("Burn", Color(1, 1, 1, 0.55f));
+  energyBar.bar = fill("Bar", kPowerText);
+  energyBar.tweenTime = 0.45f;
+  energyBar.ease = engine::Ease::OutQuad;
+  strip.AddComponent<MiniGamePigEnergyBar>().bar = &energyBar;
+  AddDinaLabel(timer, PhraseKey("Minigame/Full"), {{"0", "refill pig Time"}}, kTimerPeriod);
+  auto& refill = timer.gameObject().AddComponent<DinaKeySwitch>();
+  refill.onKey = PhraseKey("Minigame/Refill");
+  refill.offKey = PhraseKey("Minigame/Full");
+  refill.isOn = [] { return MiniGamePigManager::main && MiniGamePigManager::main->task && MiniGamePigManager::main->task->HasNext(); };
 
   for (size_t i = 0; i < levels.size(); ++i) {
     const float y = 250 + rowHeight * static_cast<float>(i) + rowHeight / 2;

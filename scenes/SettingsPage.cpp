@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Notification.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/Layout.h"
@@ -18,7 +19,9 @@
 #include "ui/LanguageValue.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/SetSoundBtn.h"
+#include "core/StudioConfig.h"
 #include "services/MyGoogleManager.h"
+#include "shell/MyTermsOfUse.h"
 #include "services/SetAnalyticsBtn.h"
 #include "services/SetNotificationBtn.h"
 #include "outreach/InhouseAdManager.h"
@@ -42,7 +45,7 @@ using chipmerge::LocalizationAssistant;
 
 
 constexpr float kCardWidth = 600;
-constexpr float kCardHeight = 1000;
+constexpr float kCardHeight = 1056;
 constexpr float kRowWidth = 536;
 constexpr float kRowHeight = 88;
 
@@ -66,7 +69,7 @@ Label& Caption(GameObject& parent, const std::string& name, const char* key, flo
 // One row of the card: a rounded strip with its caption on the left.
 GameObject& Row(GameObject& card, const std::string& name, const char* key, int index) {
   GameObject& row = Child(card, name);
-  At(row, (kCardWidth - kRowWidth) / 2, 128 + index * (kRowHeight + 16), kRowWidth, kRowHeight);
+  At(row, (kCardWidth - kRowWidth) / 2, 120 + index * (kRowHeight + 10), kRowWidth, kRowHeight);
   Picture(row, kRow, "ui/panel").raycastTarget = false;
   Caption(row, "Caption", key, 28, 0, 280, kRowHeight, 32);
   return row;
@@ -183,8 +186,20 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
   opener.icon = more.transform().Find("Icon")->gameObject().GetComponent<Image>();
   for (const auto& game : chipmerge::InhouseAdManager::LoadGames()) opener.iconSprites.push_back(Sprites::Get(game.icon));
 
+  // The privacy policy in the language shown, on the studio's policy site.
+  GameObject& policyRow = Row(card, "PolicyRow", chipmerge::PhraseKey("Settings/Policy"), 7);
+  IconButton(policyRow, "Open", "icons/policy", kRowWidth - 28 - 68).onClick.Subscribe([] {
+    const Language language =
+        LocalizationAssistant::main ? LocalizationAssistant::main->current_language : Language::English;
+    const std::string url = chipmerge::PolicyPageUrl(chipmerge::StudioConfig::Current().policySiteUrl, language);
+    if (url.empty())
+      Log::Warning("no policy site address: no policy page to open");
+    else
+      Application::OpenURL(url);
+  });
+
   GameObject& closeObject = Child(card, "Close");
-  At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 28 - 88, 260, 88);
+  At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 54 - 88, 260, 88);
   Picture(closeObject, kAmber, "ui/button");
   Caption(closeObject, "Caption", chipmerge::PhraseKey("Common/Close"), 0, 0, 260, 84, 34,
           TextAnchor::MiddleCenter)
@@ -194,6 +209,8 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
   built.close->isShowPreviousPage = true;
   // No page of its own: the back key presses the close button, which goes back.
   closeObject.AddComponent<chipmerge::AndroidBackButton>();
+  kit::TextAt(card, "Version", 0, kCardHeight - 50, kCardWidth, 36, 22, TextAnchor::MiddleCenter, kSoftText).text =
+      Application::productName() + " " + Application::version();
 
   chipmerge::UIAssistant::Page page;
   page.name = kSettingsPage;

@@ -7,6 +7,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "labels/DinaLabel.h"
 #include "rewards/SpinWheel.h"
 #include "rewards/SpinWheelAssistant.h"
 #include "rewards/SpinWheelDot.h"
@@ -145,7 +146,8 @@ void BuildSpinWheelPage(engine::Engine& engine, GameObject& canvas, chipmerge::U
   Picture(tokenIcon, "rewards/spin_token");
   GameObject& tokens = Child(card, "Tokens");
   Centered(tokens, 300, 772, 220, 48);
-  wheel.tokenLbl = &Text(tokens, 30, kCream, engine::TextAnchor::MiddleLeft, 0);
+  chipmerge::AddDinaLabel(Text(tokens, 30, kCream, engine::TextAnchor::MiddleLeft, 0), PhraseKey("SpinWheel/Tokens"),
+               {{"0", "spine count"}});
   GameObject& gageObject = Child(card, "TokenGage");
   Centered(gageObject, 510, 772, 170, 30);
   auto& gage = gageObject.AddComponent<chipmerge::TimeGage>();
@@ -163,7 +165,8 @@ void BuildSpinWheelPage(engine::Engine& engine, GameObject& canvas, chipmerge::U
   wheel.tokenGage = &gage;
   GameObject& timer = Child(card, "Refill");
   Centered(timer, kMid, 830, 560, 40);
-  wheel.timerLbl = &Text(timer, 26, kSoftText, engine::TextAnchor::MiddleCenter, 0);
+  chipmerge::AddDinaLabel(Text(timer, 26, kSoftText, engine::TextAnchor::MiddleCenter, 0), PhraseKey("SpinWheel/Refill"),
+               {{"0", "refill spine Time"}}, chipmerge::kTimerPeriod);
 
   wheel.adsSpinBtn = &SpinButton(card, "AdsSpin", 175, kGold, "ads/bloom_icon", PhraseKey("SpinWheel/AdSpin"), nullptr);
   wheel.spinButton = &wheel.adsSpinBtn->gameObject().AddComponent<chipmerge::RewardedAdBtn>();

@@ -23,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "scenes/EffectTemplates.h"
 #include "scenes/PageKit.h"
 #include "services/RewardedAdBtn.h"
 #include "ui/AndroidBackButton.h"
@@ -335,6 +336,7 @@ StoreButtons BuildStoreButtons(GameObject& bottomBar) {
   At(well, 8, 6, 88, 84);
   Picture(well, "ui/panel", kOfferWell);
   auto& buy = quick.AddComponent<CurChipBuyBtn>();
+  CurChipBuyBtn::purchaseEffect = &fx::kPurchase;
   buy.chipIcon = &PictureAt(quick, "Chip", "chips/chip_01", 12, 8, 80, 80);
   Caption(quick, "Caption", PhraseKey("Common/Buy"), 104, 6, 136, 34, 26, kInk);
   PictureAt(quick, "PowerIcon", "icons/power", 104, 48, 38, 38);

@@ -53,19 +53,22 @@ void ParticleBurst::Stop() {
 }
 void ParticleBurst::Clear() { particles_.clear(); }
 
+void ParticleBurst::SetRandomSeed(uint64_t seed) { random_.emplace(seed); }
+
 void ParticleBurst::Emit(int count) {
   const Vec2 origin = transform().position().xy();
+  RandomGenerator& random = random_ ? *random_ : Random::Global();
   for (int i = 0; i < count; ++i) {
-    const float angle = (direction + Random::Range(-spread / 2, spread / 2)) * kDeg2Rad;
-    const float v = Random::Range(speed.x, speed.y);
+    const float angle = (direction + random.Range(-spread / 2, spread / 2)) * kDeg2Rad;
+    const float v = random.Range(speed.x, speed.y);
     Particle p;
     p.position = origin;
     p.velocity = {std::cos(angle) * v, std::sin(angle) * v};
-    p.rotation = Random::Range(0.f, 360.f);
-    p.spin = Random::Range(angularSpeed.x, angularSpeed.y);
-    p.size = Random::Range(startSize.x, startSize.y);
+    p.rotation = random.Range(0.f, 360.f);
+    p.spin = random.Range(angularSpeed.x, angularSpeed.y);
+    p.size = random.Range(startSize.x, startSize.y);
     p.age = 0;
-    p.life = std::max(1e-3f, Random::Range(lifetime.x, lifetime.y));
+    p.life = std::max(1e-3f, random.Range(lifetime.x, lifetime.y));
     particles_.push_back(p);
   }
 }

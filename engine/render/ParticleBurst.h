@@ -3,8 +3,11 @@
 // position in a cone, move, fall, turn, shrink and fade, and die after their lifetime. They live in
 // world space, so a moving emitter leaves a trail. Random draws come from the engine's one source, so
 // a seeded run repeats exactly.
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -35,6 +38,9 @@ class ParticleBurst : public WorldRenderer {
   void Stop();   // no more emission; living particles finish
   void Clear();  // every particle gone
   void Emit(int count);
+  // Draws its particles from a generator of its own with this seed from now on, rather than from
+  // the global source (a visual effect then leaves the game's random draws alone).
+  void SetRandomSeed(uint64_t seed);
   bool isPlaying() const { return playing_; }
   int aliveCount() const { return static_cast<int>(particles_.size()); }
   // How long one play lasts until its last particle dies.
@@ -58,6 +64,7 @@ class ParticleBurst : public WorldRenderer {
   bool playPending_ = false;
   float elapsed_ = 0;
   float pending_ = 0;  // fractional particles owed by the emission rate
+  std::optional<RandomGenerator> random_;
 };
 
 }  // namespace engine

@@ -33,12 +33,6 @@ void Show(engine::GameObject* object, bool visible) {
   if (object) object->SetActive(visible);
 }
 
-// A purchase went through: keep it, tell every counter, sound it.
-void Purchased() {
-  if (CurrentUser* user = CurrentUser::main.get()) user->Save();
-  ItemCounter::RefreshAll();
-  AudioAssistant::Shot("Buy");
-}
 
 }  // namespace
 
@@ -151,14 +145,14 @@ void ChipStoreItem::Buy(BuyType btype) {
         if (!watched || !board || i >= static_cast<int>(board->lChipInfos.size())) return;
         board->PurchaseItem({i + 1});
         board->lChipInfos[static_cast<size_t>(i)].IncreseLevel();
-        Purchased();
+        CurChipBuyBtn::Purchased(nullptr);  // the row may be gone by now
       });
       return;
     }
     case BuyType::Diamond:
       if (!manager->CheckEmptySlot(1) || !CheckItemCount::Check(ItemID::Diamond, ci->diamondCost, true)) return;
       manager->PurchaseItem({i + 1});
-      Purchased();
+      CurChipBuyBtn::Purchased(diamondPurchaseBtn);
       return;
     case BuyType::Money:
       if (!manager->CheckEmptySlot(1) || !CheckItemCount::Check(ItemID::Power, cost, false)) return;
@@ -166,7 +160,7 @@ void ChipStoreItem::Buy(BuyType btype) {
       user->power(user->power() - cost);
       manager->PurchaseItem({i + 1});
       ci->IncreseLevel();
-      Purchased();
+      CurChipBuyBtn::Purchased(moneyPurchaseBtn);
       return;
   }
 }

@@ -7,6 +7,7 @@
 #include "board/ItemCounter.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
+#include "effects/PlayEffectAt.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
@@ -66,9 +67,14 @@ void CurChipBuyBtn::OnClick() {
   const Ledger::Account account("quick buy");
   user->power(user->power() - price);  // the price of this purchase, before it rises
   ci->IncreseLevel();
-  user->Save();
+  Purchased(buyBtn);
+}
+
+void CurChipBuyBtn::Purchased(const engine::Button* button) {
+  if (CurrentUser* user = CurrentUser::main.get()) user->Save();
   ItemCounter::RefreshAll();
   AudioAssistant::Shot("Buy");
+  if (button) PlayEffectAt(MySpawnPool::ItemType::UI2, purchaseEffect, button->transform().position());
 }
 
 }  // namespace chipmerge

@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class Image;
 class Label;
+struct Template;
 }  // namespace engine
 
 namespace chipmerge {
@@ -20,6 +21,10 @@ namespace chipmerge {
 class CurChipBuyBtn : public engine::Component {
  public:
   static constexpr double kPollSeconds = 1;
+  // The burst on the button of a chip bought, here and in the chip store; set by the scene.
+  static inline const engine::Template* purchaseEffect = nullptr;
+  // Keeps a purchase: saves, refreshes every counter, sounds it and bursts on `button`.
+  static void Purchased(const engine::Button* button);
 
   engine::Label* costLbl = nullptr;
   engine::Image* chipIcon = nullptr;

@@ -9,6 +9,7 @@
 #include "core/CurrentUser.h"
 #include "core/DataObject.h"
 #include "core/Project.h"
+#include "effects/PlayEffectAt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
@@ -219,6 +220,7 @@ void Slot::DropEffect() {
 void Slot::MergeEffect() {
   if (cAni) cAni->Play("Merge");
   if (sound) sound->Play("Merge");
+  PlayEffectAt(MySpawnPool::ItemType::Other, mergeEffect, chipParent ? chipParent->position() : transform().position());
 }
 
 void Slot::TestAddLevel() {

@@ -19,6 +19,10 @@
 #include "ui/IAnimated.h"
 #include "ui/ISounded.h"
 
+namespace engine {
+struct Template;
+}
+
 namespace chipmerge {
 
 class Chip;
@@ -42,6 +46,7 @@ class Slot : public engine::Component, public IAnimated, public ISounded, public
 
   ContentSound* sound = nullptr;     // looked up on the slot at creation
   ContentAnimator* cAni = nullptr;   // looked up on the slot at creation
+  const engine::Template* mergeEffect = nullptr;  // pooled burst where two chips became one
   engine::Transform* mTrans = nullptr;
   engine::GameObject* slotOutline = nullptr;  // shown while the slot is empty
   Chip* chip = nullptr;                       // the chip in the slot, or none

@@ -30,16 +30,6 @@ void AdsBoosterWindow::OnDisable() {
   gauge_.Kill();
 }
 
-void AdsBoosterWindow::Update() {
-  if (!timeLbl || !sBuster) return;
-  if (Running() && timeLeftText)
-    timeLbl->text = Phrase(timeLeftText, TimeLeft());
-  else if (!Running() && readyText)
-    timeLbl->text = Phrase(readyText);
-  else
-    timeLbl->text = TimeLeft();
-}
-
 void AdsBoosterWindow::UpdateButton() {
   if (showAdBtn && sBuster) showAdBtn->interactable = !Running();
   SetGasMachine();
@@ -84,7 +74,6 @@ bool SpeedBoosterWindow::Running() const { return sBuster->isSpeedBooster(); }
 int SpeedBoosterWindow::UpPoint() const { return sBuster->speedBusterUpPoint(); }
 int SpeedBoosterWindow::Level() const { return sBuster->speedBusterLevel(); }
 int SpeedBoosterWindow::RunSeconds() const { return sBuster->GetSpeedBusterSecond(); }
-std::string SpeedBoosterWindow::TimeLeft() const { return sBuster->GetSpeedBusterTime(); }
 void SpeedBoosterWindow::StartBooster() { sBuster->SetSpeedBuster(); }
 engine::Notification<>& SpeedBoosterWindow::Changed() const { return AdsBooster::OnChangeSpeedBooster; }
 
@@ -92,7 +81,6 @@ bool MoneyBoosterWindow::Running() const { return sBuster->isMoneyBooster(); }
 int MoneyBoosterWindow::UpPoint() const { return sBuster->moneyBusterUpPoint(); }
 int MoneyBoosterWindow::Level() const { return sBuster->moneyBusterLevel(); }
 int MoneyBoosterWindow::RunSeconds() const { return sBuster->GetMoneyusterSecond(); }
-std::string MoneyBoosterWindow::TimeLeft() const { return sBuster->GetMoneyBusterTime(); }
 void MoneyBoosterWindow::StartBooster() { sBuster->SetMoneyBuster(); }
 engine::Notification<>& MoneyBoosterWindow::Changed() const { return AdsBooster::OnChangeMoneyBooster; }
 

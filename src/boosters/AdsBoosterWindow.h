@@ -25,11 +25,6 @@ class AdsBoosterWindow : public engine::Component {
   engine::Label* curUpPointLbl = nullptr;
   engine::Label* curLevelLbl = nullptr;
   engine::Label* effectLbl = nullptr;
-  engine::Label* timeLbl = nullptr;  // the run's time left
-  // The phrases of timeLbl: while idle, and while running with the time left as {0}; without
-  // them it shows the booster's timer text as it is ("Ready", "1:15").
-  const char* readyText = nullptr;
-  const char* timeLeftText = nullptr;
   engine::Button* showAdBtn = nullptr;
   AdsBooster* sBuster = nullptr;
   engine::Slider* slider = nullptr;
@@ -43,13 +38,11 @@ class AdsBoosterWindow : public engine::Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
   virtual bool Running() const = 0;
   virtual int UpPoint() const = 0;
   virtual int Level() const = 0;
   virtual int RunSeconds() const = 0;
-  virtual std::string TimeLeft() const = 0;
   virtual void StartBooster() = 0;
   virtual engine::Notification<>& Changed() const = 0;
 
@@ -69,7 +62,6 @@ class SpeedBoosterWindow : public AdsBoosterWindow {
   int UpPoint() const override;
   int Level() const override;
   int RunSeconds() const override;
-  std::string TimeLeft() const override;
   void StartBooster() override;
   engine::Notification<>& Changed() const override;
 };
@@ -83,7 +75,6 @@ class MoneyBoosterWindow : public AdsBoosterWindow {
   int UpPoint() const override;
   int Level() const override;
   int RunSeconds() const override;
-  std::string TimeLeft() const override;
   void StartBooster() override;
   engine::Notification<>& Changed() const override;
 };

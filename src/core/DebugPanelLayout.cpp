@@ -259,6 +259,7 @@ void DebugPanel::Layout() {
     // Lines first, in the order they were made, then the action buttons in a grid.
     const float width = inner - 12;
     float y = 6;
+    bool showsLines = false;
     for (engine::Transform* child : lineContainer->children()) {
       GameObject& object = child->gameObject();
       if (object.IsDestroyed() || !object.activeSelf() || object.GetComponent<engine::Button>()) continue;
@@ -267,6 +268,7 @@ void DebugPanel::Layout() {
       const float h = Measure(*label, width);
       AtWholePixels(object, 6, y, width, h);
       y += h + 2;
+      showsLines = true;
       // Remember the height, so an update of the same size leaves the layout alone.
       if (auto found = byLine.find(label); found != byLine.end()) found->second->height = h;
     }
@@ -296,6 +298,10 @@ void DebugPanel::Layout() {
       AtWholePixels(viewport->gameObject(), kMargin, top, inner, std::max(40.f, consoleHeight - top - kMargin));
     if (auto* content = lineContainer->gameObject().GetComponent<RectTransform>())
       content->SetSizeDelta({0, contentHeight});
+
+    // Locked, the console is nothing but its lines: with none to show, its empty glass would lie over
+    // the board and every page. The unlock button stays, outside the group.
+    consoleGroup->SetActive(!locked || showsLines);
   }
 }
 

@@ -210,4 +210,13 @@ void MySpawnPoolEffect::Kill() {
   DespawnItem();
 }
 
+int MySpawnPool::CountInstances(bool handedOutOnly) const {
+  int count = 0;
+  for (const ItemInfoMap* infos : {&dItemInfo, &dUIItemInfo, &dUI2ItemInfo, &dStationFrontItemInfo})
+    for (const auto& [prefab, info] : *infos)
+      for (const auto& [object, item] : info->spawnedItem)
+        count += object && (!handedOutOnly || (item && item->isSpawned)) ? 1 : 0;
+  return count;
+}
+
 }  // namespace chipmerge

@@ -63,6 +63,11 @@ class MySpawnPool : public engine::Component {
   void DespawnAll(ItemType type);
   void DespawnAll();
 
+  // Instances of every type that exist (idle or handed out), and those handed out: a pool that
+  // keeps effects bounded keeps the first from growing once play has warmed it up.
+  int InstanceCount() const { return CountInstances(false); }
+  int SpawnedCount() const { return CountInstances(true); }
+
   ItemInfoMap& Infos(ItemType type);
   engine::Transform* ParentOf(ItemType type);
 
@@ -75,6 +80,7 @@ class MySpawnPool : public engine::Component {
   void SetUp(MyItemInfo& info, ItemType type);  // type, parent and the pre-made instances
   SpawnPoolItem& MakeInstance(MyItemInfo& info);
   MyItemInfo& Entry(ItemType type, const engine::Template& prefab);
+  int CountInstances(bool handedOutOnly) const;
 };
 
 const char* ItemTypeName(MySpawnPool::ItemType type);

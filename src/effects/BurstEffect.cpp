@@ -7,15 +7,18 @@
 #include "engine/core/Tween.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
+#include "ui/ContentSound.h"
 
 namespace chipmerge {
 
-void BurstEffect::OnEnable() { StartRoutine(Run()); }
-
-void BurstEffect::OnDisable() { engine::Tweens::Kill(gameObject()); }
+void BurstEffect::OnEnable() {
+  MyIEffect::OnEnable();
+  Play();
+}
 
 engine::Routine BurstEffect::Run() {
   engine::Tweens::Kill(gameObject());
+  if (sound) sound->Play("Burst");
   std::vector<engine::Transform*> flying = transform().children();
   if (glow && !flying.empty()) {
     engine::Transform& middle = *flying.front();
@@ -57,7 +60,7 @@ engine::Routine BurstEffect::Run() {
   }
   co_await engine::WaitForSeconds(duration);
   co_await engine::NextFrame();
-  DespawnItem();
+  done_ = true;
 }
 
 }  // namespace chipmerge

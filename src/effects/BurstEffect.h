@@ -6,16 +6,17 @@
 //
 //   MySpawnPool::main->GetItem(MySpawnPool::ItemType::UI2, kBurst).SetPosition(where);
 //
+// A ContentSound on the object plays its sound "Burst" as the burst starts.
 // Its look is in the parameters: a collected carrier's sparkles grow and turn while the whole burst
 // fades (a CanvasGroup on the object fades out over the second half), the trash's sparks shrink as
 // they fly, a bonus cell's ring of light swells and fades on its own.
-#include "core/MySpawnPool.h"
+#include "effects/MyIEffect.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Routine.h"
 
 namespace chipmerge {
 
-class BurstEffect : public MySpawnPoolEffect {
+class BurstEffect : public MyIEffect {
  public:
   struct Scaling {
     float from = 0.3f;
@@ -35,13 +36,18 @@ class BurstEffect : public MySpawnPoolEffect {
   float glowShare = 1;    // ... over this share of the duration
   bool fadeGlow = false;  // the glow's picture fades out from its own alpha, over the same time
 
+ bool IsComplete() override { return done_; }
+  void Launch() override { StartRoutine(Run()); }
+  void BeforeLauch() override { done_ = false; }
+
  protected:
+  // Handed out by the pool: it plays.
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   engine::Routine Run();
   float glowAlpha_ = -1;  // the glow picture's alpha as built
+  bool done_ = false;
 };
 
 }  // namespace chipmerge

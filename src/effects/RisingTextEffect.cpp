@@ -6,6 +6,11 @@
 namespace chipmerge {
 
 void RisingTextEffect::OnEnable() {
+  MyIEffect::OnEnable();
+  Play();
+}
+
+void RisingTextEffect::Launch() {
   engine::Tweens::Kill(gameObject());
   if (text) {
     engine::Transform& t = text->transform();
@@ -14,9 +19,7 @@ void RisingTextEffect::OnEnable() {
     engine::Tweens::LocalMoveY(t, rise, seconds).SetEase(engine::Ease::OutCubic).SetTarget(gameObject());
     engine::Tweens::Fade(*text, 0, seconds * 0.5f).SetDelay(seconds * 0.5f).SetTarget(gameObject());
   }
-  engine::Tweens::Delay(seconds, [this] { DespawnItem(); }).SetTarget(gameObject());
+  engine::Tweens::Delay(seconds, [this] { done_ = true; }).SetTarget(gameObject());
 }
-
-void RisingTextEffect::OnDisable() { engine::Tweens::Kill(gameObject()); }
 
 }  // namespace chipmerge

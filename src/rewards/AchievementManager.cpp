@@ -217,7 +217,8 @@ engine::Routine AchievementManager::Payout(int diamondNum, engine::Vec3 from) {
     effect->SetTarget(from, to, kFlightSeconds, engine::Ease::Unset);
     effect->Play();
     engine::Ref<MyCollectionEffect> flying(effect);
-    const auto landed = [flying] { return !flying || flying->IsComplete(); };
+    // Landed, or taken back before it could (the pool emptied): the reward is paid either way.
+    const auto landed = [flying] { return !flying || flying->IsComplete() || !flying->isSpawned; };
     co_await engine::WaitUntil(landed);
   } else {
     engine::Log::Warning("AchievementManager: no diamond can fly; the reward is paid at once");

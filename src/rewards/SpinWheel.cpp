@@ -83,16 +83,9 @@ void SpinWheel::Refresh() {
   const int cost = SpinWheelAssistant::main ? SpinWheelAssistant::main->diamondSpinCost : 0;
   if (diamondSpinBtn) diamondSpinBtn->interactable = Count(ItemID::Diamond) >= cost;
   if (adsSpinBtn) adsSpinBtn->interactable = tokens > 0;
-  if (tokenLbl) tokenLbl->text = Phrase("SpinWheel/Tokens", tokens);
   if (costLbl) costLbl->text = std::to_string(cost);
   if (tokenGage && SpinWheelAssistant::main && SpinWheelAssistant::main->rewardSpinCount > 0)
     tokenGage->SetValue(static_cast<float>(tokens) / static_cast<float>(SpinWheelAssistant::main->rewardSpinCount));
-}
-
-void SpinWheel::Update() {
-  if (!timerLbl || !SpinWheelAssistant::main || !SpinWheelAssistant::main->spinTask) return;
-  std::string text = Phrase("SpinWheel/Refill", SpinWheelAssistant::main->spinTask->GetTimer());
-  if (timerLbl->text != text) timerLbl->text = std::move(text);
 }
 
 float SpinWheel::Angle() const {

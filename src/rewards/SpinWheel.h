@@ -39,8 +39,6 @@ class SpinWheel : public engine::Component {
   const engine::Template* spinItem = nullptr;
   std::map<int, SpinWhellItem*> items;  // by the prize's slot
   ContentSound* sound = nullptr;
-  engine::Label* tokenLbl = nullptr;  // "Free spins: 3"
-  engine::Label* timerLbl = nullptr;  // the refill's countdown
   engine::Label* costLbl = nullptr;   // the diamond price
   TimeGage* tokenGage = nullptr;      // the tokens left of a full refill
   bool spinnig = false;
@@ -63,7 +61,6 @@ class SpinWheel : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
  private:
   engine::Routine SpinRoutine(Reward prize);

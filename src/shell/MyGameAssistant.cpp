@@ -2,6 +2,7 @@
 
 #include "core/MySpawnPool.h"
 #include "effects/MyCollectionEffect.h"
+#include "effects/PlayEffectAt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
@@ -140,7 +141,10 @@ MyCollectionEffect* MyGameAssistant::SpawnCollectionItem(const engine::Sprite* i
   instance.SetPosition(start);
   effect->SetInfo(icon, msg);
   effect->SetTarget(start, end, tweenTime, Ease::Unset);
-  if (onReach) effect->onReach.Subscribe(std::move(onReach));
+  effect->onReach = [arrive = main ? main->collectionArriveEffect : nullptr, end, onReach = std::move(onReach)] {
+    PlayEffectAt(MySpawnPool::ItemType::UI2, arrive, end);
+    if (onReach) onReach();
+  };
   effect->Play();
   return effect;
 }

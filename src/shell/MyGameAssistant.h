@@ -61,6 +61,7 @@ class MyGameAssistant : public ComponentAssistant<MyGameAssistant> {
   std::vector<MySpriteInfo> lSpriteInfo;
   std::vector<ItemSpriteInfo> lItemSprites;
   const engine::Template* collectionEffect = nullptr;  // default flying reward icon
+  const engine::Template* collectionArriveEffect = nullptr;  // pooled burst where a flying reward lands
 
   // --- found at start by tag ---
   engine::Transform* diamondLbl = nullptr;

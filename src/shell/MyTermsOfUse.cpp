@@ -19,6 +19,13 @@ Language TitleLanguage(Language language) {
   }
 }
 
+std::string PolicyPageUrl(const std::string& siteUrl, Language language) {
+  if (siteUrl.empty()) return "";
+  std::string url = siteUrl;
+  if (url.back() != '/') url += '/';
+  return url + PolicyPagePath(language);
+}
+
 const char* PolicyPagePath(Language language) {
   switch (TitleLanguage(language)) {
     case Language::French: return "policy/privacy-france.html";

@@ -24,6 +24,8 @@ Language TitleLanguage(Language language);
 // The policy page of a language below the policy site's base address ("policy/privacy-korea.html";
 // English and every language without a page of its own: "policy/index.html").
 const char* PolicyPagePath(Language language);
+// The address of that page below `siteUrl`; empty when there is no site.
+std::string PolicyPageUrl(const std::string& siteUrl, Language language);
 
 // The text of a language in a list of inline texts. A list that lacks the language gives its English
 // text, else its first entry, so a label never goes blank; nothing when the list is empty.

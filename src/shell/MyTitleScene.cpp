@@ -118,11 +118,7 @@ void MyTitleScene::TestDetailViewBtn(Language language) {
   engine::Application::OpenURL(PolicyUrl(language));
 }
 
-std::string MyTitleScene::PolicyUrl(Language language) const {
-  std::string url = policySiteUrl;
-  if (!url.empty() && url.back() != '/') url += '/';
-  return url + PolicyPagePath(language);
-}
+std::string MyTitleScene::PolicyUrl(Language language) const { return PolicyPageUrl(policySiteUrl, language); }
 
 void MyTitleScene::SetUpdateQuestionResult(int r) {
   qestionResult = r;

@@ -53,4 +53,9 @@ const engine::Font* LanguageAssetAssistant::GetFontAsset(Language language) cons
   return GlobalFonts::GetFontAsset(language);
 }
 
+const engine::Font* TextFontOf(const LanguageAssetAssistant* own, Language language) {
+  const engine::Font* rich = own ? own->GetTMPFontAsset(language) : GlobalFonts::GetTMPFontAsset(language);
+  return rich ? rich : own ? own->GetFontAsset(language) : GlobalFonts::GetFontAsset(language);
+}
+
 }  // namespace chipmerge

@@ -61,4 +61,8 @@ class LanguageAssetAssistant : public engine::Component {
   const engine::Font* GetFontAsset(Language language = CurrentLanguage()) const;
 };
 
+// The font a text of the language is drawn with: from `own` when given, else the game-wide one;
+// the rich-text font when there is one, else the plain one. Null keeps the engine's own choice.
+const engine::Font* TextFontOf(const LanguageAssetAssistant* own, Language language);
+
 }  // namespace chipmerge

@@ -22,11 +22,7 @@ void MyFontAssetChanger::OnDisable() { onChange_.Reset(); }
 
 void MyFontAssetChanger::Apply(Language language) {
   if (curLang == language) return;
-  const LanguageAssetAssistant* own = own_.get();
-  const engine::Font* rich = own ? own->GetTMPFontAsset(language) : GlobalFonts::GetTMPFontAsset(language);
-  const engine::Font* plain = own ? own->GetFontAsset(language) : GlobalFonts::GetFontAsset(language);
-  const engine::Font* font = rich ? rich : plain;
-  // Null keeps the engine's own choice (Latin, Korean for Hangul).
+  const engine::Font* font = TextFontOf(own_.get(), language);
   if (auto* label = uiText_.get()) label->font = font;
   if (auto* text = worldText_.get()) text->font = font;
   curLang = language;

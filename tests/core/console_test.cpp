@@ -131,6 +131,39 @@ TEST_F(Console, LockingFadesTheConsoleLetsTouchesThroughAndHidesTheButtons) {
   EXPECT_FALSE(act.activeSelf());
 }
 
+// Built as the main scene builds it: locked, every category folded away. Its console group stays
+// active only while it has something to show, so an empty glass never lies over the board and pages.
+TEST(ConsoleLocked, ShowsItsGlassOnlyWhileALineIsShownOrItIsOpen) {
+  test_support::TempDataFolder folder;
+  engine::Engine engine;
+  engine.BeginBuild();
+  auto& console = engine.CreateObject("DebugPanel").AddComponent<DebugPanel>();
+  console.lockOnStart = true;
+  console.hideNewCategories = true;
+  engine.EndBuild();
+  const auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) engine.RunFrame();
+  };
+  frames(40);  // the frame rate and device lines arrive, folded away
+  ASSERT_EQ(DebugPanel::messages.count("FPS_System"), 1u);
+  EXPECT_FALSE(console.consoleGroup->activeSelf());
+  EXPECT_TRUE(console.unlockPanel->activeSelf());
+
+  console.SetCategoryState("System", true);
+  frames(1);
+  EXPECT_TRUE(console.consoleGroup->activeSelf());
+  console.SetCategoryState("System", false);
+  frames(1);
+  EXPECT_FALSE(console.consoleGroup->activeSelf());
+
+  EXPECT_TRUE(console.unlockButton->Click());
+  frames(1);
+  EXPECT_TRUE(console.consoleGroup->activeSelf());  // opened, its bars show with no line at all
+  console.Lock();
+  frames(1);
+  EXPECT_FALSE(console.consoleGroup->activeSelf());
+}
+
 TEST_F(Console, TheEngineLogBecomesLinesByLevelUnlessIgnored) {
   engine::Log::Info("hello");
   engine::Log::Warning("careful");

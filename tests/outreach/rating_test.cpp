@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/ChipManager.h"
 #include "core/CurrentUser.h"
 #include "core/DataObject.h"
+#include "core/StudioConfig.h"
 #include "core/TrueTime.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -26,6 +28,7 @@
 #include "scenes/SettingsPage.h"
 #include "services/MyAdvertising.h"
 #include "support/TempFolder.h"
+#include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -166,6 +169,25 @@ TEST_F(Rating, TheStudiosOtherGamesOpenByThemselvesOnlyFromLevelFive) {
     std::filesystem::remove_all(folder.path() / "prefs.json");
     Start(kStart, c.level, c.chance);
     EXPECT_EQ(Page() == InhouseAdManager::kPage, c.opens);
+  }
+}
+
+// The settings' policy row opens the studio's policy page of the language shown.
+TEST_F(Rating, TheSettingsOpenThePrivacyPolicyInTheLanguageShown) {
+  Start(kStart);
+  UIAssistant::main->ShowPage(scenes::kSettingsPage);
+  Seconds(1);
+  engine::GameObject* open = engine_->Find("UI/SettingsPanel/Card/PolicyRow/Open");
+  ASSERT_NE(open, nullptr);
+  const std::string site = StudioConfig::Current().policySiteUrl;
+  ASSERT_FALSE(site.empty());
+  const std::string base = site.back() == '/' ? site : site + "/";
+  for (const auto& [language, page] : {std::pair{Language::English, "policy/index.html"},
+                                       std::pair{Language::Korean, "policy/privacy-korea.html"}}) {
+    LocalizationAssistant::main->LearnLanguage(language);
+    opened.clear();
+    ASSERT_TRUE(open->GetComponent<engine::Button>()->Click());
+    EXPECT_EQ(opened, std::vector<std::string>{base + page}) << LanguageName(language);
   }
 }
 

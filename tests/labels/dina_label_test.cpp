@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/ChipManager.h"
+#include "board/ItemCounter.h"
+#include "boosters/AdsBooster.h"
+#include "boosters/PermanentBooster.h"
+#include "boosters/TemporaryMoneyBooster.h"
+#include "core/BInterger.h"
+#include "core/CurrentUser.h"
+#include "core/DataObject.h"
+#include "core/TrueTime.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DateTime.h"
+#include "engine/render/Label.h"
+#include "engine/render/TextRenderer.h"
+#include "labels/DinaLabel.h"
+#include "minigame/MiniGamePigManager.h"
+#include "rewards/SpinWheelAssistant.h"
+#include "scenes/Scenes.h"
+#include "services/MyAdvertising.h"
+#include "support/TempFolder.h"
+#include "ui/LanguageAssetAssistant.h"
+#include "ui/LocalizationAssistant.h"
+
+namespace chipmerge {
+namespace {
+
+const engine::DateTime kStart = *engine::DateTime::ParseIso8601("2026-12-23T08:00:00Z");
+
+// The main scene as the game builds it, from a profile at board level 3 with the power booster at
+// its third row, the offline booster at its second and the first two buildings bought.
+class Labels : public ::testing::Test {
+ protected:
+  Labels() {
+    MyAdvertising::SetConnectionCheckUrl("");
+    CurrentUser seed;
+    ChipManager::SaveData record;
+    record.lastChipLevel = 3;
+    record.spawnTime = engine::DateTime(kStart.AddDays(30).ticks, engine::DateTimeKind::Utc).ToBinary();
+    seed.SetText(ChipManager::kSaveKey, ToDataJson(record));
+    seed.SetText(PermanentBooster::kPowerSaveKey, ToDataJson(BoostData{2}));
+    seed.SetText(PermanentBooster::kOfflineEarnSaveKey, ToDataJson(BoostData{1}));
+    seed.SetIntValue("BuildingBoostInfo0", 1);
+    seed.SetIntValue("BuildingBoostInfo1", 1);
+    seed.Save();
+
+    TrueTime::Reset();
+    engine::DeviceClock::SetFixedStart(kStart);
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->AddSystem<engine::AudioSystem>(engine::AudioOutput::Dummy);
+    scenes::RegisterScenes(*engine_);
+    engine_->LoadScene(scenes::kMainScene);
+    Seconds(3);
+  }
+  ~Labels() override {
+    engine_->QuitNow();
+    engine_.reset();
+    CurrentUser::main = nullptr;
+    TrueTime::Reset();
+    engine::DeviceClock::ResetToSystem();
+  }
+
+  void Seconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) engine_->RunFrame();
+  }
+  CurrentUser& user() { return *CurrentUser::main; }
+
+  // A label on an interface text of its own showing `text` with the masks.
+  DinaLabel& Make(std::string text, std::vector<DinaLabel::Mask> masks) {
+    engine::GameObject& go = engine_->CreateObject("Label");
+    go.AddComponent<engine::Label>();
+    auto& label = go.AddComponent<DinaLabel>();
+    label.text = std::move(text);
+    label.masks = std::move(masks);
+    label.UpdateLabel();
+    return label;
+  }
+  std::string Word(const std::string& word) { return Make("<{w}>", {{"w", word}}).uiText->text; }
+
+  test_support::TempDataFolder folder;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(Labels, EveryWordShowsItsValueInItsFormat) {
+  user()[ItemID::Diamond] = 42;
+  user()[ItemID::Spin] = 3;
+  user()[ItemID::MinigamePig] = 4;
+  AdsBooster::main->SetMoneyBuster();
+  AdsBooster::main->SetSpeedBuster();
+  ASSERT_TRUE(TemporaryMoneyBooster::main->AddBoosterTime(2 * 3600 + 5));
+  SpinWheelAssistant::main->spinTask->SetNextTime();
+  MiniGamePigManager::main->task->SetNextTime();
+  Seconds(2);  // the temporary booster's grant is committed within a second
+  user().power(BigInteger(1234567));
+  user().TotalPower(BigInteger(20000));
+
+  const struct {
+    const char* word;
+    std::string shows;
+  } cases[] = {
+      {"ProductName", "Chip Merge"},
+      {"ProductCompany", "Velmora"},
+      {"ProductVersion", engine::Application::version()},
+      {"Total Power", "1.234 M"},
+      {"MoneyBusterTime", AdsBooster::main->GetMoneyBusterTime()},
+      {"SpeedBusterTime", AdsBooster::main->GetSpeedBusterTime()},
+      {"spine count", "3"},
+      {"mini pig count", "4"},
+      {"diamond", "42"},
+      {"refill spine Time", "01:59:58"},
+      {"refill pig Time", MiniGamePigManager::main->task->GetTimer()},
+      {"TempMoneyBoosterTime", "2:0:3"},
+      {"OfflineEarnings Boost", "25.0%"},
+      {"Permant Power Boost", "20.0%"},
+      {"Building Boost", "20%"},
+      // money boost 50 % + temporary 50 % + power booster 20 % + buildings 20 %
+      {"TotalPowerBoosterRate", "140.0%"},
+      {"lastchipPower", BInterger::FormattedValue(ChipManager::main->lChipInfos[2].power, 3)},
+      {"Chip Total Power", BInterger::FormattedValue(ChipManager::main->totalPower, 3)},
+      {"Time Warp Power Per Sec", BInterger::FormattedValue(ChipManager::main->timeWarpPowerPerSec, 3)},
+      {"TotalEarnPower", "20.000 K"},
+      {"LastChipLevel", "Lv.3"},
+      {"Day", "Day"},
+      {"Cur Language", "English"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Word(c.word), "<" + c.shows + ">") << c.word;
+  // The timers run: none of them reads as idle.
+  for (const char* timer : {"MoneyBusterTime", "SpeedBusterTime", "refill pig Time"})
+    EXPECT_NE(Word(timer).find(':'), std::string::npos) << timer;
+  EXPECT_EQ(DinaLabel::words.size(), std::size(cases));
+}
+
+TEST_F(Labels, ItemMasksReadTheCountOrSayWhatIsWrongWithTheirKey) {
+  user()[ItemID::Diamond] = 42;
+  user()[ItemID::MinigamePig] = 5;
+  const struct {
+    const char* key;
+    const char* shows;
+  } cases[] = {
+      {"item:Diamond", "42"},
+      {"item:MinigamePig", "5"},
+      {"item:Emerald", "{WrongKey}"},
+      {"item:diamond", "{WrongKey}"},  // names are spelled as the item kinds are
+      {"thing:Diamond", "{N/A}"},
+      {"itemDiamond", "{N/A}"},
+      {"item:", "{N/A}"},
+      {":Diamond", "{N/A}"},
+  };
+  for (const auto& c : cases) {
+    DinaLabel::Mask mask(c.key);
+    mask.item = true;
+    EXPECT_EQ(Make(std::string("x{") + c.key + "}x", {mask}).uiText->text, std::string("x") + c.shows + "x") << c.key;
+  }
+}
+
+TEST_F(Labels, MasksApplyInOrderEveryPlaceholderOnceAndTheFirstOfTwoSameKeysWins) {
+  user()[ItemID::Diamond] = 7;
+  EXPECT_EQ(Make("No {masks} here", {}).uiText->text, "No {masks} here");
+  EXPECT_EQ(Make("{d} and {d}, {s}", {{"d", "diamond"}, {"d", "Cur Language"}, {"s", "LastChipLevel"}}).uiText->text,
+            "7 and 7, Lv.3");
+
+  // A localized label reads its phrase; its masks fill the phrase's items.
+  DinaLabel& phrase = Make("", {{"0", "diamond"}});
+  phrase.localized = true;
+  phrase.key = "Text/Count";
+  phrase.UpdateLabel();
+  EXPECT_EQ(phrase.uiText->text, "X 7");
+}
+
+TEST_F(Labels, LabelsFollowCounterRefreshesAndTheLanguageButNotEveryChangeWithoutAPeriod) {
+  user()[ItemID::Spin] = 3;
+  DinaLabel& tokens = Make("", {{"0", "spine count"}});
+  tokens.localized = true;
+  tokens.key = "SpinWheel/Tokens";
+  tokens.UpdateLabel();
+  engine::GameObject& world = engine_->CreateObject("World");
+  auto& worldText = world.AddComponent<engine::TextRenderer>();
+  auto& language = world.AddComponent<DinaLabel>();
+  language.text = "{l}";
+  language.masks = {DinaLabel::Mask("l", "Cur Language")};
+  language.UpdateLabel();
+  Seconds(0.1);
+  EXPECT_EQ(tokens.uiText->text, "Free spins: 3");
+  EXPECT_EQ(worldText.text, "English");
+
+  user()[ItemID::Spin] = 2;
+  Seconds(1);
+  EXPECT_EQ(tokens.uiText->text, "Free spins: 3");  // no period: it waits for a refresh
+  ItemCounter::RefreshAll();
+  EXPECT_EQ(tokens.uiText->text, "Free spins: 2");
+
+  LocalizationAssistant::main->LearnLanguage(Language::Korean);
+  EXPECT_EQ(tokens.uiText->text, Phrase("SpinWheel/Tokens", 2));
+  EXPECT_NE(tokens.uiText->text, "Free spins: 2");
+  EXPECT_EQ(worldText.text, "한글");
+  EXPECT_EQ(tokens.uiText->font, GlobalFonts::GetFontAsset(Language::Korean));
+  EXPECT_EQ(worldText.font, GlobalFonts::GetFontAsset(Language::Korean));
+  LocalizationAssistant::main->LearnLanguage(Language::English);
+  EXPECT_EQ(worldText.text, "English");
+}
+
+TEST_F(Labels, ATimerLabelTicksDownOnItsPeriodAndShowsTheStateThePhraseSays) {
+  AdsBooster::main->SetMoneyBuster();
+  DinaLabel& timer = Make("", {{"0", "MoneyBusterTime"}});
+  timer.localized = true;
+  timer.key = "Free Booster/TimeLeft";
+  timer.update = true;
+  timer.delay = kTimerPeriod;
+  timer.UpdateLabel();
+  const std::string first = timer.uiText->text;
+  EXPECT_EQ(first, "Time left: " + AdsBooster::main->GetMoneyBusterTime());
+  Seconds(2);
+  const std::string later = timer.uiText->text;
+  EXPECT_EQ(later, "Time left: " + AdsBooster::main->GetMoneyBusterTime());
+  EXPECT_NE(later, first);
+  // The seconds count down by two (none of the runs here ends within a minute).
+  const auto seconds = [](const std::string& text) { return std::stoi(text.substr(text.rfind(':') + 1)); };
+  EXPECT_EQ((seconds(first) - seconds(later) + 60) % 60, 2);
+}
+
+}  // namespace
+}  // namespace chipmerge
