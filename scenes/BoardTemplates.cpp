@@ -108,8 +108,8 @@ const engine::Template kMergeBurst{"MergeBurst", [](GameObject& root) {
     engine::Vec2 speed;
     engine::Vec2 size;
   } systems[] = {
-      {"Stars", "star", kGold, 14, {2.2f, 3.6f}, {0.16f, 0.3f}},
-      {"Puff", nullptr, Color(1, 1, 1, 0.7f), 8, {0.6f, 1.2f}, {0.25f, 0.45f}},
+      {"Stars", "star", kGold, 16, {5.f, 8.f}, {0.35f, 0.6f}},
+      {"Puff", nullptr, Color(1, 1, 1, 0.3f), 8, {1.2f, 2.4f}, {0.7f, 1.1f}},
   };
   for (const auto& s : systems) {
     auto& burst = Child(root, s.name).AddComponent<engine::ParticleBurst>();
@@ -121,7 +121,7 @@ const engine::Template kMergeBurst{"MergeBurst", [](GameObject& root) {
     burst.speed = s.speed;
     burst.startSize = s.size;
     burst.drag = 3;
-    burst.gravity = 1.5f;
+    burst.gravity = 3;
     burst.angularSpeed = {-200, 200};
     burst.startColor = s.color;
     burst.endColor = Color(s.color.r, s.color.g, s.color.b, 0);
