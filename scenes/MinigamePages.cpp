@@ -9,6 +9,8 @@
 #include "core/MySpawnPool.h"
 #include "effects/BurstEffect.h"
 #include "effects/MyEnergyBarUI.h"
+#include "effects/MyRandomAniBase.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -554,7 +556,10 @@ void BuildEntry(GameObject& fieldPanel) {
   GameObject& button = Child(fieldPanel, "MinigameButton");
   Centered(button, 656, 150, 92, 92);
   Picture(button, "circle", kBarButton, true);
-  Icon(button, "Pig", "minigame/pig", 46, 42, 70);
+  // The pig idles at random: mostly resting, now and then a wiggle, a squash or a peek.
+  GameObject& pig = Icon(button, "Pig", "minigame/pig", 46, 42, 70);
+  pig.AddComponent<engine::Animator>().SetController("PigIdle");
+  pig.AddComponent<MyBlockRandomAni>().idleInfos = {{0, 4, 2.5f}, {1, 1, 0.8f}, {2, 1, 0.7f}, {3, 1, 1.2f}};
   GameObject& count = Child(button, "Count");
   Centered(count, 74, 76, 40, 40);
   Picture(count, "circle", kRose);
