@@ -10,6 +10,7 @@
 #include "effects/BurstEffect.h"
 #include "effects/MyEnergyBarUI.h"
 #include "effects/MyRandomAniBase.h"
+#include "effects/RandomMove.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -326,7 +327,14 @@ void BuildLevelMenu(GameObject& canvas, UIAssistant& ui, const std::vector<const
   GameObject& card = Child(panelObject, "Card");
   Centered(card, 360, 650, 640, cardHeight);
   Picture(card, "ui/panel", kCard).raycastTarget = true;
-  Icon(card, "Pig", "minigame/pig", 320, 28, 120);
+  // The pig over the menu hovers about its place.
+  GameObject& hovering = Icon(card, "Pig", "minigame/pig", 320, 28, 120);
+  auto& hover = hovering.AddComponent<RandomMove>();
+  const engine::Vec3 rest = hovering.transform().localPosition();
+  hover.waitTime = {0.2f, 0.8f};
+  hover.moveTime = {0.8f, 1.6f};
+  hover.limitX = {rest.x + 10, rest.x - 10};
+  hover.limitY = {rest.y + 7, rest.y - 7};
   Title(card, PhraseKey("Minigame/Title"), 320, 120, 560, 44);
 
   GameObject& energy = Child(card, "Energy");
