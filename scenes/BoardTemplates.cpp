@@ -7,8 +7,8 @@
 #include "board/Chip.h"
 #include "effects/BurstEffect.h"
 #include "effects/MyParticleEffect.h"
+#include "effects/ParticleAutoDestroy.h"
 #include "effects/RisingTextEffect.h"
-#include "engine/core/DestroyAfter.h"
 #include "engine/render/FlashOut.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
@@ -94,7 +94,7 @@ const engine::Template kSlotUnlockBurst{"SlotUnlockBurst", [](GameObject& root) 
     burst.startColor = color;
     burst.endColor = Color(color.r, color.g, color.b, 0);
   }
-  root.AddComponent<engine::DestroyAfter>().seconds = 1.0f;
+  root.AddComponent<ParticleAutoDestroy>();  // gone once its sparks are
 }};
 
 // Where two chips became one: a ring of gold stars thrown out of the slot and a soft white puff,

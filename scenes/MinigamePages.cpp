@@ -9,13 +9,16 @@
 #include "core/MySpawnPool.h"
 #include "effects/BurstEffect.h"
 #include "effects/MyEnergyBarUI.h"
+#include "effects/MyParticleEffect.h"
 #include "effects/MyRandomAniBase.h"
+#include "effects/OnEnterEffect.h"
 #include "effects/RandomMove.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
@@ -37,6 +40,7 @@
 #include "minigame/MinigamePigResult.h"
 #include "minigame/MinigamePiglLevelBtn.h"
 #include "rewards/AchievementManager.h"
+#include "scenes/BoardParts.h"
 #include "scenes/PageKit.h"
 #include "services/RewardedAdBtn.h"
 #include "shell/MyGameAssistant.h"
@@ -122,6 +126,27 @@ const char* TagOf(MiniGamePigPart::Role role) {
   return "Untagged";
 }
 
+// Where a ball strikes a bumper: a quick spray of amber sparks, on the level's layer so its camera
+// shows it. Pooled; each strike plays one.
+const engine::Template kBumperSparks{"BumperSparks", [](GameObject& root) {
+  root.SetLayer(kMinigameLevelLayer);
+  GameObject& sparks = Child(root, "Sparks");
+  sparks.SetLayer(kMinigameLevelLayer);
+  auto& burst = sparks.AddComponent<engine::ParticleBurst>();
+  burst.sprite = engine::Sprites::Get("star");
+  burst.sortingOrder = 30;
+  burst.burstCount = 10;
+  burst.duration = 0.05f;
+  burst.lifetime = {0.25f, 0.45f};
+  burst.speed = {3.f, 6.f};
+  burst.startSize = {0.18f, 0.34f};
+  burst.drag = 3;
+  burst.angularSpeed = {-300, 300};
+  burst.startColor = kAmber;
+  burst.endColor = Color(kAmber.r, kAmber.g, kAmber.b, 0);
+  root.AddComponent<MyParticleEffect>();
+}};
+
 void BuildPart(GameObject& field, const MiniGamePigPart& part, int index) {
   using Kind = MiniGamePigPart::Kind;
   GameObject& object = Part(field, "Part_" + std::to_string(index + 1), part.at);
@@ -141,6 +166,10 @@ void BuildPart(GameObject& field, const MiniGamePigPart& part, int index) {
       auto& circle = object.AddComponent<engine::CircleCollider2D>();
       circle.radius = part.radius;
       circle.bounciness = part.bounce;
+      boardkit::Sounds(object, {{"sound", "pop"}});
+      auto& strike = object.AddComponent<OnEnterEffect>();
+      strike.effect = &kBumperSparks;
+      strike.canAnimation = false;
       break;
     }
     case Kind::Goal:
@@ -600,7 +629,10 @@ MiniGamePigManager& BuildMinigame(engine::Engine& engine, GameObject& canvas, UI
     levels.push_back(&designs[i]);
     manager.lLevelInfo.push_back({designs[i].name, designs[i].rewardTimeWarpSecond, &templates[i]});
   }
-  if (auto* pool = engine.FindObjectOfType<MySpawnPool>(true)) pool->myUI2ItemPrefab.emplace_back(&kBallBurst, 2);
+  if (auto* pool = engine.FindObjectOfType<MySpawnPool>(true)) {
+    pool->myUI2ItemPrefab.emplace_back(&kBallBurst, 2);
+    pool->itemPrefab.emplace_back(&kBumperSparks, 2);
+  }
   // A new player starts with a full set of plays.
   if (auto* profile = engine.FindObjectOfType<ProfileAssistant>(true))
     profile->firstStartInventory.push_back({ItemID::MinigamePig, manager.rewardGameCount});
