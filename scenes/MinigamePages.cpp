@@ -132,18 +132,7 @@ const engine::Template kBumperSparks{"BumperSparks", [](GameObject& root) {
   root.SetLayer(kMinigameLevelLayer);
   GameObject& sparks = Child(root, "Sparks");
   sparks.SetLayer(kMinigameLevelLayer);
-  auto& burst = sparks.AddComponent<engine::ParticleBurst>();
-  burst.sprite = engine::Sprites::Get("star");
-  burst.sortingOrder = 30;
-  burst.burstCount = 10;
-  burst.duration = 0.05f;
-  burst.lifetime = {0.25f, 0.45f};
-  burst.speed = {3.f, 6.f};
-  burst.startSize = {0.18f, 0.34f};
-  burst.drag = 3;
-  burst.angularSpeed = {-300, 300};
-  burst.startColor = kAmber;
-  burst.endColor = Color(kAmber.r, kAmber.g, kAmber.b, 0);
+  boardkit::Sparks(sparks, {"star", 30, 10, {0.25f, 0.45f}, {3, 6}, {0.18f, 0.34f}, 3, 0, {-300, 300}, kAmber});
   root.AddComponent<MyParticleEffect>();
 }};
 
