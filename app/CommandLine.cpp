@@ -8,6 +8,14 @@
 
 namespace app {
 
+namespace {
+std::vector<std::string> PatternNameList() {
+  std::vector<std::string> names;
+  for (const PlayerPattern& pattern : PlayerPatterns()) names.push_back(pattern.name);
+  return names;
+}
+}  // namespace
+
 std::optional<engine::DateTime> ParseNow(const std::string& text) {
   if (auto iso = engine::DateTime::ParseIso8601(text)) return iso;
   if (auto ticks = engine::DateTime::FromTicksText(text)) return engine::DateTime::SpecifyKind(*ticks, engine::DateTimeKind::Utc);
@@ -31,15 +39,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   auto* nowOpt = cli.add_option("--now", now,
                                 "The device's UTC clock at start, e.g. 2026-12-23T08:00:00Z; it then advances "
                                 "with the game's frames");
-  auto* headlessOpt =
-      cli.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames as fast as possible");
+  cli.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames as fast as possible");
   double simStep = 0;
   auto* simStepOpt =
       cli.add_option("--sim-step", simStep,
                      "With --headless: seconds of game time per frame and physics step instead of 1/60, e.g. 0.1 "
                      "for long simulations (a coarser step runs faster and plays the same game)")
-          ->check(CLI::Range(kShortestSimStep, kLongestSimStep))
-          ->needs(headlessOpt);
+          ->check(CLI::Range(kShortestSimStep, kLongestSimStep));
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
   auto* secondsOpt =
       cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
@@ -79,6 +85,34 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       ->default_str("widgets")
       ->check(CLI::IsMember({"widgets", "motion"}));
 
+  cli.add_option("--record", options.record,
+                 "With --autoplay: write what the run did (levels, power and diamonds by source, samples of the "
+                 "balance, the quick-buy price and the income) as JSON to this file at the end");
+  cli.add_option("--autoplay-buy", options.autoplayBuy,
+                 "With --autoplay: buy this shop offer once (e.g. power_pack), confirming the sandbox store's sheet");
+  int simulate = 0;
+  auto* simulateOpt = cli.add_option("--simulate", simulate,
+                                     "Simulate a player for this many days of sessions (each session a headless run of "
+                                     "this binary on one data folder, the clock moved on between them) and write a "
+                                     "report (CSV and summary) to --report")
+                          ->check(CLI::Range(1, 365));
+  cli.add_option("--pattern", options.pattern, "With --simulate: how the player plays: " + PlayerPatternNames() +
+                                                   " (default regular: 3 sessions of 10 minutes, watches advertisements)")
+      ->check(CLI::IsMember(PatternNameList()));
+  int sessions = 0;
+  auto* sessionsOpt = cli.add_option("--sessions", sessions, "With --simulate: sessions a day, instead of the pattern's")
+                          ->check(CLI::Range(1, 24));
+  double sessionMinutes = 0;
+  auto* minutesOpt =
+      cli.add_option("--session-minutes", sessionMinutes, "With --simulate: minutes a session, instead of the pattern's")
+          ->check(CLI::Range(0.1, 600.0));
+  std::string watchesAds, pays;
+  auto* watchesOpt = cli.add_option("--watches-ads", watchesAds, "With --simulate: yes or no, instead of the pattern's")
+                         ->check(CLI::IsMember({"yes", "no"}));
+  auto* paysOpt = cli.add_option("--pays", pays, "With --simulate: buys with real money, yes or no, instead of the pattern's")
+                      ->check(CLI::IsMember({"yes", "no"}));
+  cli.add_option("--report", options.report, "With --simulate: the report folder (default simulation/PATTERN)");
+
   std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
   try {
     cli.parse(reversed);
@@ -92,6 +126,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (seedOpt->count()) options.seed = seed;
   if (simStepOpt->count()) options.simStep = simStep;
+  if (simulateOpt->count()) options.simulate = simulate;
+  if (sessionsOpt->count()) options.sessions = sessions;
+  if (minutesOpt->count()) options.sessionMinutes = sessionMinutes;
+  if (watchesOpt->count()) options.watchesAds = watchesAds == "yes";
+  if (paysOpt->count()) options.pays = pays == "yes";
+  if (options.simStep && !options.headless && !options.simulate)
+    return {std::nullopt, 2, "--sim-step needs --headless (or --simulate)\n"};
+  if ((!options.record.empty() || !options.autoplayBuy.empty()) && !options.autoplay)
+    return {std::nullopt, 2, "--record and --autoplay-buy need --autoplay\n"};
+  if (options.simulate) {
+    const PlayerPattern pattern = SimulatedPattern(options);
+    if (pattern.sessionsPerDay * pattern.sessionMinutes > kWakingMinutes)
+      return {std::nullopt, 2, "--simulate: the sessions of a day do not fit in its 14 waking hours\n"};
+  }
   if (framesOpt->count()) options.frames = frames;
   if (secondsOpt->count()) options.seconds = seconds;
   if (nowOpt->count()) {
@@ -102,6 +150,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   return {options, 0, {}};
+}
+
+PlayerPattern SimulatedPattern(const Options& options) {
+  PlayerPattern pattern = FindPlayerPattern(options.pattern).value_or(PlayerPatterns().front());
+  if (options.sessions) pattern.sessionsPerDay = *options.sessions;
+  if (options.sessionMinutes) pattern.sessionMinutes = *options.sessionMinutes;
+  if (options.watchesAds) pattern.watchesAds = *options.watchesAds;
+  if (options.pays) pattern.pays = *options.pays;
+  return pattern;
 }
 
 double FrameStep(const Options& options) { return options.simStep.value_or(kStandardFrameStep); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PlayerPattern.h"
 #include "engine/platform/DateTime.h"
 
 namespace app {
@@ -38,6 +39,16 @@ struct Options {
   std::string billing = "ok";          // what the sandbox store does with a payment: ok, cancel, fail, pending
   std::optional<std::string> adsCheck; // address of the advertising's connection check; "off" = none
   std::string demo;                    // an engine showcase instead of the game: "widgets" or "motion"
+  std::string record;                  // with --autoplay: the session's record (JSON) written at the end
+  std::string autoplayBuy;             // with --autoplay: the shop offer it buys once, confirming the store
+  // The player simulator: that many days of sessions of the pattern, each a run of this binary.
+  std::optional<int> simulate;
+  std::string pattern = "regular";
+  std::optional<int> sessions;              // overrides of the pattern
+  std::optional<double> sessionMinutes;
+  std::optional<bool> watchesAds;
+  std::optional<bool> pays;
+  std::string report;                       // the report folder; empty: simulation/<pattern>
 };
 
 struct ParseResult {
@@ -48,6 +59,9 @@ struct ParseResult {
 
 // Parses the command line; never exits the process itself.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// The --pattern with the overrides given beside it.
+PlayerPattern SimulatedPattern(const Options& options);
 
 // Seconds of game time per headless frame: --sim-step, else 1/60.
 double FrameStep(const Options& options);

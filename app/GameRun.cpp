@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
@@ -16,9 +17,11 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/PreferencesWriter.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleScene.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/SessionRecord.h"
 #include "effects/EffectCount.h"
 #include "outreach/InhouseAdManager.h"
 #include "services/LocalGameServices.h"
@@ -31,6 +34,8 @@
 namespace app {
 
 namespace {
+constexpr std::chrono::milliseconds kSaveSpacing{200};
+
 int DumpPreferences() {
   std::cout << engine::Preferences::Instance().Dump().dump() << "\n";
   return 0;
@@ -81,8 +86,15 @@ int RunGame(const Options& options) {
   engine.AddSystem<engine::AudioSystem>();
   engine.AddSystem<engine::WebSystem>();
   engine::Tweens::Install(engine);
-  // Whatever ends the run, the settings and the profile written to the store reach the disk.
-  engine.applicationQuit.Subscribe([] { engine::Preferences::Instance().Save(); });
+  // Saves come in bursts (a purchase, a page, the autosave); one write a spacing covers them, and a
+  // kill loses at most that much of play.
+  engine::Preferences::Instance().SetWriteSpacing(kSaveSpacing);
+  engine.AddSystem<engine::PreferencesWriter>();
+  // Whatever ends or pauses the run, the settings and the profile written to the store reach the disk.
+  engine.applicationQuit.Subscribe([] { engine::Preferences::Instance().Flush(); });
+  engine.applicationPause.Subscribe([](bool paused) {
+    if (paused) engine::Preferences::Instance().Flush();
+  });
 
   chipmerge::SandboxAdProvider::SetFill(chipmerge::ParseAdFill(options.ads).value_or(chipmerge::AdFill::Fill));
   if (options.adsCheck) chipmerge::MyAdvertising::SetConnectionCheckUrl(*options.adsCheck);
@@ -108,6 +120,7 @@ int RunGame(const Options& options) {
   std::optional<long long> frames = RunFrames(options, frameStep);
   engine::ScriptPlayer* player = nullptr;
   std::shared_ptr<chipmerge::AutoPlayRecord> autoplay;
+  std::shared_ptr<chipmerge::SessionRecord> session;
   if (!options.script.empty() || options.autoplay) {
     engine::Script script;
     if (!options.script.empty()) {
@@ -121,7 +134,8 @@ int RunGame(const Options& options) {
     }
     if (options.autoplay) {
       autoplay = std::make_shared<chipmerge::AutoPlayRecord>(engine);
-      chipmerge::AppendAutoPlay(script, autoplay);
+      chipmerge::AppendAutoPlay(script, autoplay, options.autoplayBuy);
+      if (!options.record.empty()) session = std::make_shared<chipmerge::SessionRecord>(engine, autoplay);
     }
     player = &engine::ScriptPlayer::Install(engine, std::move(script), {.quitWhenDone = !frames});
   }
@@ -137,7 +151,8 @@ int RunGame(const Options& options) {
   if (autoplay) std::fputs(autoplay->Report().c_str(), stdout);
   if (autoplay) std::fputs(chipmerge::EffectCountLine().c_str(), stdout);
 
-  int exitCode = engine::Preferences::Instance().Save() ? 0 : 1;
+  int exitCode = engine::Preferences::Instance().Flush() ? 0 : 1;
+  if (session && !session->Write(options.record)) exitCode = 1;
   if (player && player->exitCode() != 0) {
     std::cerr << player->failure() << "\n";
     exitCode = player->exitCode();

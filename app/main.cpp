@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "app/Product.h"
+#include "app/Simulation.h"
 #include "engine/platform/Application.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.output;
     return parsed.exitCode;
   }
+  if (parsed.options->simulate) return app::RunSimulation(app::SimulationFor(*parsed.options, args.front()));
   return app::RunGame(*parsed.options);
 }

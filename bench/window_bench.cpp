@@ -28,20 +28,35 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Where the start's time goes, in ms since the making of the engine: each step's end.
+struct StartSteps {
+  double preferences = 0, window = 0, audio = 0, web = 0, scenes = 0, firstFrame = 0;
+};
+
 // The game's start as app/GameRun makes it, with a window, up to the first frame showing `scene`.
 struct WindowedGame {
-  explicit WindowedGame(const std::string& scene) : engine(std::make_unique<engine::RealFrameClock>()) {
+  explicit WindowedGame(const std::string& scene, StartSteps* steps = nullptr, Clock::time_point begin = Clock::now())
+      : engine(std::make_unique<engine::RealFrameClock>()) {
+    auto mark = [&](double StartSteps::*step) {
+      if (steps) steps->*step = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    };
     engine::Preferences::Open(engine::DataFolder::Path());
+    mark(&StartSteps::preferences);
     renderer = &engine.AddSystem<engine::Renderer>(engine::RendererOptions{.headless = false});
     engine::EventSystem::Install(engine);
+    mark(&StartSteps::window);
     engine.AddSystem<engine::AudioSystem>();
+    mark(&StartSteps::audio);
     engine.AddSystem<engine::WebSystem>();
+    mark(&StartSteps::web);
     engine::Tweens::Install(engine);
     chipmerge::MyAdvertising::SetConnectionCheckUrl("");
     scenes::RegisterTitleScene(engine, {.versionUrl = ""});
     scenes::RegisterScenes(engine, {});
     engine.LoadScene(scene);
+    mark(&StartSteps::scenes);
     while (renderer->framesDrawn() < 1) engine.RunFrame();  // a window shows nothing before the scene
+    mark(&StartSteps::firstFrame);
   }
   engine::Engine engine;
   engine::Renderer* renderer = nullptr;
@@ -70,39 +85,45 @@ struct DataFolder {
 // Each start runs in a fresh child process of this one, so run it alone (--benchmark_filter=StartTo):
 // nothing is warm then but the system's file cache. It counts from the making of the engine, as
 // main() does it; what the loader spends before main() is left out. "of_target" is the time
-// against 150 ms.
+// against 150 ms; the "*_ms" counters break it down (mean time of each step: the preferences read,
+// the window with its renderer, the audio device, the web client, the scenes made and loaded, the
+// first frame drawn and shown).
 void BM_StartToFirstTitleFrame(benchmark::State& state) {
   if (!HasDisplay(state)) return;
   DataFolder data;
-  auto start = [&] {
+  auto start = [&](StartSteps& steps) {
     int fds[2];
     if (pipe(fds) != 0) std::abort();
     const auto begin = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-      WindowedGame game(scenes::kTitleScene);
-      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-      _exit(write(fds[1], &ms, sizeof ms) == sizeof ms ? 0 : 1);
+      StartSteps marks;
+      { WindowedGame game(scenes::kTitleScene, &marks, begin); }
+      _exit(write(fds[1], &marks, sizeof marks) == sizeof marks ? 0 : 1);
     }
     close(fds[1]);
-    double ms = -1;
-    if (read(fds[0], &ms, sizeof ms) != sizeof ms) ms = -1;
+    const bool told = read(fds[0], &steps, sizeof steps) == sizeof steps;
     close(fds[0]);
     waitpid(child, nullptr, 0);
-    return ms;
+    return told;
   };
-  start();  // the files the game reads come into the system's cache
-  double total = 0;
+  StartSteps steps;
+  start(steps);  // the files the game reads come into the system's cache
+  double spent[6] = {}, total = 0;
   for (auto _ : state) {
-    const double ms = start();
-    if (ms < 0) {
+    if (!start(steps)) {
       state.SkipWithError("the game did not start");
       return;
     }
-    state.SetIterationTime(ms / 1000);
-    total += ms;
+    const double ends[6] = {steps.preferences, steps.window, steps.audio, steps.web, steps.scenes, steps.firstFrame};
+    for (int i = 0; i < 6; ++i) spent[i] += ends[i] - (i ? ends[i - 1] : 0);
+    state.SetIterationTime(steps.firstFrame / 1000);
+    total += steps.firstFrame;
   }
-  state.counters["of_target"] = total / static_cast<double>(state.iterations()) / 150;
+  const double n = static_cast<double>(state.iterations());
+  const char* names[6] = {"prefs_ms", "window_ms", "audio_ms", "web_ms", "scenes_ms", "frame_ms"};
+  for (int i = 0; i < 6; ++i) state.counters[names[i]] = spent[i] / n;
+  state.counters["of_target"] = total / n / 150;
 }
 BENCHMARK(BM_StartToFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 

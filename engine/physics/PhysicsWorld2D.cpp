@@ -141,6 +141,7 @@ void World::ApplyMass(Rigidbody2D& rb) {
 // ---------------------------------------------------------------- following the transforms
 
 void World::Sync() {
+  if (syncHolds > 0) return;
   for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
   for (Collider2D* c : colliders_) SyncCollider(*c);
   for (Rigidbody2D* rb : bodies_)
@@ -683,6 +684,12 @@ void PhysicsWorld2D::SetGravity(Vec2 gravity) {
 
 void PhysicsWorld2D::FixedStep(float dt) { world_->Step(dt); }
 void PhysicsWorld2D::SyncTransforms() { world_->Sync(); }
+
+PhysicsWorld2D::SyncedQueries::SyncedQueries(PhysicsWorld2D& world) : world_(world) {
+  world_.world_->Sync();
+  ++world_.world_->syncHolds;
+}
+PhysicsWorld2D::SyncedQueries::~SyncedQueries() { --world_.world_->syncHolds; }
 int PhysicsWorld2D::bodyCount() const { return world_->BodyCount(); }
 long long PhysicsWorld2D::colliderResyncCount() const { return world_->ResyncCount(); }
 

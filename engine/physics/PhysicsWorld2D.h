@@ -65,6 +65,19 @@ class PhysicsWorld2D final : public EngineSystem {
   void FixedStep(float dt) override;
   // Brings bodies and shapes up to date with their transforms and components (queries do this).
   void SyncTransforms();
+  // While one lives, queries use the world as it was synced at its making: for many queries in a row
+  // over a scene that does not change meanwhile (a path walked ahead of a throw), which would each
+  // check every collider against its transform again.
+  class SyncedQueries {
+   public:
+    explicit SyncedQueries(PhysicsWorld2D& world);
+    ~SyncedQueries();
+    SyncedQueries(const SyncedQueries&) = delete;
+    SyncedQueries& operator=(const SyncedQueries&) = delete;
+
+   private:
+    PhysicsWorld2D& world_;
+  };
 
   Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kAllLayers);
   // Every collider containing the point, in the order of OverlapPoint's rule.

@@ -37,6 +37,7 @@ class World final : public b2ContactListener, public b2ContactFilter {
   void ApplyMass(Rigidbody2D& body);
 
   void Sync();
+  int syncHolds = 0;  // SyncedQueries alive: Sync() leaves the world as it is
   void Step(float dt);
   int BodyCount() const { return world_.GetBodyCount(); }
   long long ResyncCount() const { return resyncs_; }

@@ -122,6 +122,8 @@ void Preferences::Load(const fs::path& folder) {
   values_.clear();
   dirty_ = false;
   mainDamaged_ = false;
+  writePutOff_ = false;
+  lastWrite_.reset();
   open_ = true;
   folder_ = folder;
   const fs::path main = folder / kFileName;
@@ -196,6 +198,10 @@ void Preferences::KeepSetAsideEntries(const fs::path& file, const std::vector<Se
 
 bool Preferences::SaveNow() {
   if (!dirty_) return true;
+  // Whatever happens next, the put-off save is this one; a failed write leaves no spacing, so the
+  // next save tries again at once and answers for itself.
+  writePutOff_ = false;
+  lastWrite_.reset();
   if (folder_.empty()) {
     Note(LogLevel::Error, "Preferences: not saved: there is no data folder");
     return false;
@@ -258,6 +264,7 @@ bool Preferences::SaveNow() {
     return false;
   }
   dirty_ = false;
+  lastWrite_ = std::chrono::steady_clock::now();
   return true;
 }
 
@@ -339,6 +346,18 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
+  {
+    Lock lock(*this);
+    EnsureOpen();
+    if (dirty_ && lastWrite_ && std::chrono::steady_clock::now() - *lastWrite_ < writeSpacing_) {
+      writePutOff_ = true;
+      return true;
+    }
+  }
+  return WriteAndTell();
+}
+
+bool Preferences::WriteAndTell() {
   bool written = false;
   {
     Lock lock(*this);
@@ -348,6 +367,21 @@ bool Preferences::Save() {
   saved().InvokeGuarded("a handler of the preferences' save", written);
   return written;
 }
+
+void Preferences::SetWriteSpacing(std::chrono::milliseconds spacing) {
+  Lock lock(*this);
+  writeSpacing_ = spacing;
+}
+
+void Preferences::WriteDue() {
+  {
+    Lock lock(*this);
+    if (!writePutOff_ || std::chrono::steady_clock::now() - *lastWrite_ < writeSpacing_) return;
+  }
+  WriteAndTell();
+}
+
+bool Preferences::Flush() { return WriteAndTell(); }
 
 Notification<bool>& Preferences::saved() {
   static Notification<bool> raised;

@@ -3,8 +3,10 @@
 // text under text keys, in one file ("prefs.json") in the data folder. Changes live in memory
 // until Save(), which replaces the file atomically and keeps the previous one as "prefs.json.bak".
 // A damaged file is set aside (never deleted) and the backup is used instead.
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -46,6 +48,15 @@ class Preferences {
   // Writes the changes to the disk; true on success (or with nothing to write). On failure the
   // previous file is untouched, the reason is logged and the store stays dirty.
   bool Save();
+  // Saves asked for less than `spacing` of real time after the last write are put off until it has
+  // passed and then written together by WriteDue(), so a burst of saves costs one write and a kill
+  // loses at most that much. Zero (the default) writes at every Save(). A put-off save answers true;
+  // its write raises saved() as any other.
+  void SetWriteSpacing(std::chrono::milliseconds spacing);
+  // Writes a save put off by the spacing once the spacing has passed (the game loop asks every frame).
+  void WriteDue();
+  // Writes the changes now, spacing or not (on pause and quit); Save()'s result.
+  bool Flush();
   // Raised after every Save() with its result, once the store's lock is released (so the player
   // can be told when the progress cannot reach the disk, and when it does again).
   static Notification<bool>& saved();
@@ -66,6 +77,8 @@ class Preferences {
   void EnsureOpen();
   void Load(const std::filesystem::path& folder);
   bool SaveNow();
+  // Writes now and raises saved(), once the lock is released.
+  bool WriteAndTell();
   bool SetAsideMain();
   // Entries of a read file that could not be read are written to a file of their own beside it.
   void KeepSetAsideEntries(const std::filesystem::path& file, const std::vector<preferences_file::SetAsideEntry>& entries);
@@ -78,6 +91,9 @@ class Preferences {
   preferences_file::Values values_;
   bool dirty_ = false;
   bool mainDamaged_ = false;  // prefs.json is damaged and still has to be set aside
+  std::chrono::milliseconds writeSpacing_{0};
+  std::optional<std::chrono::steady_clock::time_point> lastWrite_;  // of the last successful write
+  bool writePutOff_ = false;  // a Save() waits for the spacing to pass
   // Logged once the lock is released, so a log listener may use the store.
   std::vector<std::pair<LogLevel, std::string>> pendingLog_;
 };

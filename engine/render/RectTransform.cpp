@@ -7,14 +7,27 @@
 
 namespace engine {
 
-RectTransform* RectTransform::parentRect() const {
+void RectTransform::KnowLinks() const {
+  const uint64_t version = gameObject().engine().hierarchyVersion();
+  if (linksKnown_ && linksAt_ == version) return;
   Transform* parent = transform().parent();
-  return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  parentRect_ = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  screenRoot_ = !parentRect_ && GetComponent<Canvas>() != nullptr;
+  linksAt_ = version;
+  linksKnown_ = true;
+}
+
+RectTransform* RectTransform::parentRect() const {
+  KnowLinks();
+  return parentRect_;
 }
 
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
-bool RectTransform::IsScreenRoot() const { return !parentRect() && GetComponent<Canvas>() != nullptr; }
+bool RectTransform::IsScreenRoot() const {
+  KnowLinks();
+  return screenRoot_;
+}
 
 Vec2 RectTransform::size() const {
   if (IsScreenRoot()) return Renderer::ScreenSize();

@@ -74,6 +74,7 @@ class RectTransform : public Component {
 
  private:
   bool IsScreenRoot() const;     // the RectTransform of a root canvas: always the whole screen
+  void KnowLinks() const;        // parentRect_ and screenRoot_ as the tree is now
   Vec2 AnchorReference() const;  // where the pivot sits when anchoredPosition is zero, in parent space
   void Write() const;
 
@@ -84,6 +85,12 @@ class RectTransform : public Component {
   mutable Vec2 anchoredPosition_{};
   mutable Vec2 written_{};       // the localPosition the layout wrote last
   mutable bool hasWritten_ = false;
+  // Every read of a rectangle asks for the parent's and whether this is a canvas's root; both change
+  // only with the tree (the engine's hierarchyVersion).
+  mutable RectTransform* parentRect_ = nullptr;
+  mutable bool screenRoot_ = false;
+  mutable uint64_t linksAt_ = 0;  // the hierarchyVersion they were found at
+  mutable bool linksKnown_ = false;
 };
 
 }  // namespace engine

@@ -57,6 +57,7 @@ MinigameAim ChooseMinigameAim(MiniGamePigLevel& level) {
   if (!level.ballRoot || goals.empty()) return best;
   const Vec2 origin = level.ballRoot->position().xy();
   const PathRaycast cast = level.PathCast();
+  const engine::PhysicsWorld2D::SyncedQueries synced(engine::Physics2D::world());  // the fan's walks move nothing
   // The preview's walk in finer steps and further, losing speed at each bounce as the ball does.
   const PathSettings settings{kLookSteps, kLookStep, level.hitDistance, kBallBounciness};
   for (const float degrees : MinigameAimFan()) {

@@ -43,6 +43,7 @@
 #include "engine/ui/EventSystem.h"
 #include "rewards/DailyRewardManager.h"
 #include "rewards/DailyRewardWindow.h"
+#include "rewards/MyIAPItem.h"
 #include "rewards/MyPurchaseManager.h"
 #include "minigame/MiniGamePigLevel.h"
 #include "minigame/MiniGamePigManager.h"
@@ -130,6 +131,7 @@ int AffordableBuilding(const CurrentUser& user) {
 constexpr double kMinigameEverySeconds = 900;  // game time between visits to the minigame
 constexpr const char* kMinigameLevelsPage = "MinigamePigLevels";
 constexpr const char* kMinigameButton = "MinigameButton";
+constexpr int kBuyTries = 3;  // visits to the shop for the offer to buy before the bot gives up
 constexpr double kSideTripSeconds = 20;  // between two looks at the missions, achievements and offers
 constexpr int kTimeWarpReserve = 2;  // a time warp is bought while the diamonds cover twice its price
 // The power offers page and its button in the field's bottom bar, as the scene names them.
@@ -220,7 +222,8 @@ bool Reaches(engine::Component& target, Vec2 screen) {
 
 class AutoPlayStep final : public ScriptStep {
  public:
-  explicit AutoPlayStep(std::shared_ptr<AutoPlayRecord> record) : record_(std::move(record)) {}
+  AutoPlayStep(std::shared_ptr<AutoPlayRecord> record, std::string buyOffer)
+      : record_(std::move(record)), buyOffer_(std::move(buyOffer)) {}
 
   Status Run(ScriptContext& c) override {
     if (action_) {
@@ -301,10 +304,16 @@ class AutoPlayStep final : public ScriptStep {
         Back(c, "the game services' screen");
       return;
     }
-    // The bot never pays real money: a purchase sheet is cancelled.
+    // The bot pays real money only for the offer it was sent to buy; any other purchase sheet is cancelled.
     if (!sheet_) sheet_ = engine.FindObjectOfType<SandboxBillingSheet>();
     if (SandboxBillingSheet* sheet = sheet_.get(); sheet && sheet->IsShowing()) {
-      if (engine::Button* cancel = sheet->cancel.get(); Usable(cancel)) TapButton(c, *cancel, "the purchase sheet's cancel");
+      if (engine::Button* confirm = sheet->confirm.get(); buying_ && Usable(confirm)) {
+        buying_ = false;
+        bought_ = true;
+        TapButton(c, *confirm, "the purchase sheet's confirm, for " + buyOffer_);
+      } else if (engine::Button* cancel = sheet->cancel.get(); Usable(cancel)) {
+        TapButton(c, *cancel, "the purchase sheet's cancel");
+      }
       return;
     }
     // A help step waits for a tap on it.
@@ -423,6 +432,14 @@ class AutoPlayStep final : public ScriptStep {
       if (lock && user && user->GetCount(ItemID::Diamond) >= lock->diamondCount)
         if (auto* window = engine.FindObjectOfType<SlotPurchaseWindow>()) button = FirstUsable({window->buyBtn});
       if (button) what = "the buy button for lock " + std::to_string(lock->identifier);
+    } else if (name == MyPurchaseManager::kPage) {
+      if (WantsToBuy())
+        for (MyIAPItem* offer : engine.FindObjectsOfType<MyIAPItem>())
+          if (offer->offerId == buyOffer_ && Usable(offer->buyBtn)) {
+            buying_ = true;
+            button = offer->buyBtn;
+            what = "the buy button of offer " + buyOffer_;
+          }
     } else if (name == kBoostsPage) {
       std::string wanted = WantedBoosterPage();
       if (wanted.empty() && TimeWarpWanted(engine)) wanted = kPowerOffersPage;
@@ -460,6 +477,13 @@ class AutoPlayStep final : public ScriptStep {
       return;
     }
 
+    // The offer this session buys, from the shop (a few tries: the store may not sell it).
+    if (WantsToBuy())
+      if (engine::Button* open = PageButton(engine, MyPurchaseManager::kPage)) {
+        ++buyTries_;
+        TapButton(c, *open, "the shop, to buy " + buyOffer_);
+        return;
+      }
     // A permanent booster's price on the board, or a free booster and an advertisement to start it.
     if (!WantedBoosterPage().empty()) {
       if (engine::Button* open = PageButton(engine, kBoostsPage)) {
@@ -645,6 +669,8 @@ class AutoPlayStep final : public ScriptStep {
     }
   }
 
+  bool WantsToBuy() const { return !buyOffer_.empty() && !bought_ && !buying_ && buyTries_ < kBuyTries; }
+
   static bool SpinTokenReady() {
     CurrentUser* user = CurrentUser::main.get();
     return user && user->GetCount(ItemID::Spin) > 0 && SpinWheelAssistant::main && SpinWheelAssistant::main->CanSpin() &&
@@ -730,6 +756,10 @@ class AutoPlayStep final : public ScriptStep {
   }
 
   std::shared_ptr<AutoPlayRecord> record_;
+  std::string buyOffer_;  // the shop offer to buy with real money once; empty: never pays
+  bool buying_ = false;   // its buy button was tapped: the store's sheet is confirmed
+  bool bought_ = false;
+  int buyTries_ = 0;
   engine::Ref<SandboxAdPage> adPage_;
   engine::Ref<GameServicesScreens> servicesScreens_;
   engine::Ref<SandboxBillingSheet> sheet_;
@@ -873,14 +903,14 @@ std::string AutoPlayRecord::Report() const {
   return out;
 }
 
-std::unique_ptr<ScriptStep> MakeAutoPlayStep(std::shared_ptr<AutoPlayRecord> record) {
-  return std::make_unique<AutoPlayStep>(std::move(record));
+std::unique_ptr<ScriptStep> MakeAutoPlayStep(std::shared_ptr<AutoPlayRecord> record, std::string buyOffer) {
+  return std::make_unique<AutoPlayStep>(std::move(record), std::move(buyOffer));
 }
 
-void AppendAutoPlay(engine::Script& script, std::shared_ptr<AutoPlayRecord> record) {
+void AppendAutoPlay(engine::Script& script, std::shared_ptr<AutoPlayRecord> record, std::string buyOffer) {
   engine::ScriptCommand command;
   command.text = "autoplay";
-  command.step = MakeAutoPlayStep(std::move(record));
+  command.step = MakeAutoPlayStep(std::move(record), std::move(buyOffer));
   script.commands.push_back(std::move(command));
 }
 

@@ -74,9 +74,10 @@ std::string GameClockText(double seconds);
 void ReportAutoPlayProgress(engine::Engine& engine, std::shared_ptr<const AutoPlayRecord> record, long long frames,
                             std::function<void(const std::string&)> print);
 
-// The endless step; `record` (may be empty) counts its actions.
-std::unique_ptr<engine::ScriptStep> MakeAutoPlayStep(std::shared_ptr<AutoPlayRecord> record);
+// The endless step; `record` (may be empty) counts its actions. With a `buyOffer` (a shop offer's
+// id) it buys that offer once with real money, confirming the store's sheet; it never pays otherwise.
+std::unique_ptr<engine::ScriptStep> MakeAutoPlayStep(std::shared_ptr<AutoPlayRecord> record, std::string buyOffer = "");
 // Adds the endless step after the script's own lines.
-void AppendAutoPlay(engine::Script& script, std::shared_ptr<AutoPlayRecord> record);
+void AppendAutoPlay(engine::Script& script, std::shared_ptr<AutoPlayRecord> record, std::string buyOffer = "");
 
 }  // namespace chipmerge

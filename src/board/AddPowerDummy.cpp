@@ -5,6 +5,7 @@
 
 #include "board/ChipManager.h"
 #include "ui/ContentSound.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -44,6 +45,7 @@ bool AddPowerDummy::Hit(Move move) {
   tw = move();
   // Completed or killed, the body goes back to rest and takes hits again.
   tw.OnKill([this] { Settle(); });
+  const Ledger::Account account("scenery hits");
   if (effectPos)
     if (ChipManager* board = ChipManager::main) board->AddPower(multiplyAddPower, effectPos, false);
   if (sound) sound->Play("sound");

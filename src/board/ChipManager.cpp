@@ -33,6 +33,7 @@
 #include "shell/MyGameAssistant.h"
 #include "ui/CPanel.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -414,6 +415,7 @@ void ChipManager::AddPower(float multiply, engine::Transform* effectPos, bool is
   const auto f = static_cast<long long>(std::trunc(multiply * 1000.0f * (totalPowerRate + 1.0f)));
   const BigInteger gain = timeWarpPowerPerSec * f / 1000;
   if (!CurrentUser::main) return;
+  const Ledger::Account account("income");
   CurrentUser::main->power(CurrentUser::main->power() + gain);
 
   if (effectPos && powerEffect && MySpawnPool::main) {
@@ -442,6 +444,7 @@ void ChipManager::TestAddPower(const std::string& addP) {
     return;
   }
   if (!CurrentUser::main) return;
+  const Ledger::Account account("developer");
   CurrentUser::main->power(CurrentUser::main->power() + *amount);
   ItemCounter::RefreshAll();
 }

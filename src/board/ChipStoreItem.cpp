@@ -19,6 +19,7 @@
 #include "services/RewardedAdBtn.h"
 #include "ui/AudioAssistant.h"
 #include "ui/LocalizationAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -132,6 +133,7 @@ void ChipStoreItem::Buy(BuyType btype) {
   ChipManager* manager = ChipManager::main;
   CurrentUser* user = CurrentUser::main.get();
   if (!manager || !user || !ci) return;
+  const Ledger::Account account("chip shop");
   const int i = index;
   switch (btype) {
     case BuyType::Ads: {

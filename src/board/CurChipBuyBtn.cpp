@@ -12,6 +12,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "ui/AudioAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -63,6 +64,7 @@ void CurChipBuyBtn::OnClick() {
   const BigInteger price = ci->GetCurLevelCost();
   if (!manager->CheckEmptySlot(1) || !CheckItemCount::Check(ItemID::Power, price, false)) return;
   if (!manager->PurchaseItemNow(ci->index + 1)) return;
+  const Ledger::Account account("quick buy");
   user->power(user->power() - price);  // the price of this purchase, before it rises
   ci->IncreseLevel();
   Purchased(buyBtn);

@@ -7,6 +7,7 @@
 #include "core/CurrentUser.h"
 #include "engine/core/Log.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -58,6 +59,7 @@ void SlotActiveBtn::Click(engine::Vec2 /*point*/) {
 
 bool SlotActiveBtn::Purchase() {
   if (!CurrentUser::main) return false;
+  const Ledger::Account account("diamond slots");
   auto diamonds = (*CurrentUser::main)[ItemID::Diamond];
   if (diamonds < diamondCount) return false;
   diamonds -= diamondCount;

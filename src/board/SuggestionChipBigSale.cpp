@@ -20,6 +20,7 @@
 #include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -77,6 +78,7 @@ void SuggestionChipBigSale::Grant(int k) {
   granted_ = true;
   const std::vector<int> levels(static_cast<size_t>(std::max(0, k)), ChipIndex + 1);
   const BigInteger price = ChipInfo->GetCurLevelCost();
+  const Ledger::Account account("two-for-one offer");
   if (user->power() >= price) user->power(user->power() - price);  // one price, however many chips
   manager->PurchaseItem(levels);
   ChipInfo->IncreseLevel();

@@ -9,6 +9,7 @@
 #include "shell/MyGameAssistant.h"
 #include "ui/AudioAssistant.h"
 #include "ui/LocalizationAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -87,6 +88,7 @@ void TurboTouchEffect::SetData(bool isTurboMade, Vec3 start, Vec3 end, const Big
 
 void TurboTouchEffect::Deliver(const BigInteger& amount) {
   if (!CurrentUser::main) return;
+  const Ledger::Account account("turbo and bonus taps");
   CurrentUser::main->power(CurrentUser::main->power() + amount);
   if (CurPowerDisplayer* display = CurPowerDisplayer::main) display->SetText(true, CurrentUser::main->power());
 }

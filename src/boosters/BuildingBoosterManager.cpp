@@ -8,6 +8,7 @@
 #include "core/Reference.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -36,6 +37,7 @@ bool BuildingBoostInfo::BuyItem() {
   if (!user || isActive_ || cost > user->power()) return false;
   isActive_ = true;
   BuildingBoosterManager::BoostRate += boostRate;
+  const Ledger::Account account("buildings");
   user->power(user->power() - cost);
   user->SetIntValue(saveKey, 1);
   user->Save();

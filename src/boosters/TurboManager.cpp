@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "shell/MyGameAssistant.h"
 #include "ui/LocalizationAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -181,6 +182,7 @@ bool TurboManager::TurboItemLevelUp() {
   CurrentUser* user = CurrentUser::main.get();
   if (!user || IsMaxTurbo() || !nextTurboItem) return false;
   if (user->GetCount(ItemID::Diamond) < nextTurboItem->priceDiamondCount) return false;
+  const Ledger::Account account("turbo items");
   user->SetCount(ItemID::Diamond, user->GetCount(ItemID::Diamond) - nextTurboItem->priceDiamondCount);
   ++turboItemIndex;
   SetItems();

@@ -8,6 +8,7 @@
 namespace chipmerge {
 
 engine::Notification<const BigInteger&> CurrentUser::OnChangePower;
+engine::Notification<ItemID, int, int> CurrentUser::OnChangeCount;
 CurrentUserSlot CurrentUser::main;
 std::function<const std::vector<InitialItem>*()> CurrentUser::firstStartInventorySource;
 
@@ -48,8 +49,10 @@ int CurrentUser::GetCount(ItemID index) {
 }
 
 void CurrentUser::SetCount(ItemID index, int value) {
-  if (GetCount(index) == value) return;
+  const int before = GetCount(index);
+  if (before == value) return;
   inventory.Set(index, value);
+  OnChangeCount.Invoke(index, before, value);
 }
 
 const std::string& CurrentUser::GetText(const std::string& key) { return myInventory.GetOrAdd(key, std::string()); }

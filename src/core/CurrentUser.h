@@ -55,6 +55,8 @@ class CurrentUser : public User {
  public:
   // Raised after every change of power, with the new balance.
   static engine::Notification<const BigInteger&> OnChangePower;
+  // Raised after every change of an item count, with the item, the count before and the count after.
+  static engine::Notification<ItemID, int, int> OnChangeCount;
   static CurrentUserSlot main;
   // Where first-start counts come from (ProfileAssistant's firstStartInventory); none: every count starts at 0.
   static std::function<const std::vector<InitialItem>*()> firstStartInventorySource;
@@ -95,7 +97,7 @@ class CurrentUser : public User {
   }
   // A missing entry is first created with the first-start count of its kind (or 0).
   int GetCount(ItemID index);
-  // Nothing happens when the count is unchanged; no event is raised either way.
+  // Nothing happens when the count is unchanged; a change raises OnChangeCount.
   void SetCount(ItemID index, int value);
 
   // --- the text store: user["key"] reads (creating an empty entry), = adds or replaces ---

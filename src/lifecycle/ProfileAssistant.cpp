@@ -26,6 +26,7 @@
 #include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -180,6 +181,7 @@ void ProfileAssistant::ClearData() {
 
 void ProfileAssistant::AddDiamond() {
   if (!CurrentUser::main) return;
+  const Ledger::Account account("developer");
   (*CurrentUser::main)[ItemID::Diamond] += 1000;
   ItemCounter::RefreshAll();
 }

@@ -76,6 +76,7 @@ void MiniGamePigLevel::UpdatePath() {
     if (pathLine) pathLine->Clear();
     return;
   }
+  const engine::PhysicsWorld2D::SyncedQueries synced(engine::Physics2D::world());  // the walk moves nothing
   linePoints = PredictPath(ballRoot->position().xy(), LaunchVelocity(AimDirection()), engine::Physics2D::gravity(),
                            {pointCount, point_distance, hitDistance}, PathCast());
   if (pathLine) pathLine->SetPositions(linePoints);

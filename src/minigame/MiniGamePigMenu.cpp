@@ -13,6 +13,7 @@
 #include "ui/AudioAssistant.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -93,6 +94,7 @@ void MiniGamePigMenu::StartWithDiamonds() {
   CurrentUser* user = CurrentUser::main.get();
   MiniGamePigManager* manager = MiniGamePigManager::main;
   if (isPlayGame || !user || !manager || user->GetCount(ItemID::Diamond) < manager->diamondGameCost) return;
+  const Ledger::Account account("minigame");
   (*user)[ItemID::Diamond] -= manager->diamondGameCost;
   ItemCounter::RefreshAll();
   StartGame();

@@ -12,6 +12,7 @@
 #include "ui/AudioAssistant.h"
 #include "ui/CPanel.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -43,6 +44,7 @@ void MinigamePigResult::Close() {
   paid_ = true;
   CurrentUser* user = CurrentUser::main.get();
   if (reward > BigInteger(0) && user) {
+    const Ledger::Account account("minigame");
     user->power(user->power() + reward);
     user->Save();
     MyGameAssistant* assistant = MyGameAssistant::main;

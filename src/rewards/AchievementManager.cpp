@@ -18,6 +18,7 @@
 #include "shell/MyGameAssistant.h"
 #include "ui/CPanel.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -224,6 +225,7 @@ engine::Routine AchievementManager::Payout(int diamondNum, engine::Vec3 from) {
   }
   UIAssistant::ProtectPreviousPage = false;
   if (CurrentUser::main) {
+    const Ledger::Account account("achievements");
     (*CurrentUser::main)[ItemID::Diamond] += diamondNum;
     CurrentUser::main->Save();
   }

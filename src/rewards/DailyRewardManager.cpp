@@ -14,6 +14,7 @@
 #include "shell/MyGameAssistant.h"
 #include "ui/CPanel.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -91,6 +92,7 @@ bool DailyRewardManager::GetReward(engine::Transform* startPos, int multiply) {
     return false;
   }
   const int amount = multiply * today->count;
+  const Ledger::Account account("daily reward");
   CurrentUser::main->SetCount(today->item, CurrentUser::main->GetCount(today->item) + amount);
   // The new day of the cycle is written before the task saves, so a kill right after a claim
   // can neither offer the same day again nor lose the reward.

@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "ui/LocalizationAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -39,6 +40,7 @@ void DiamondToPower::Refresh() {
 void DiamondToPower::Buy() {
   CurrentUser* user = CurrentUser::main.get();
   if (!user || user->GetCount(ItemID::Diamond) < diamondCostCount) return;
+  const Ledger::Account account("diamond exchange");
   (*user)[ItemID::Diamond] -= diamondCostCount;
   user->power(user->power() + rewardPower);
   user->Save();

@@ -18,6 +18,7 @@
 #include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -110,6 +111,7 @@ void LevelUpRewardWindow::AddRow(const Detail& line, int index) {
       item->SetInfo(line.icon, Phrase(line.msgKey));
       break;
     case RewardType::Diamond: {
+      const Ledger::Account account("level-up rewards");
       if (CurrentUser::main) (*CurrentUser::main)[ItemID::Diamond] += line.rewardCount;
       const std::string text = std::to_string(line.rewardCount);
       item->SetInfo(line.icon, text);
@@ -121,6 +123,7 @@ void LevelUpRewardWindow::AddRow(const Detail& line, int index) {
       if (!parsed)
         engine::Log::Error("LevelUpRewardWindow: the power reward \"" + line.powerReward + "\" is no number; nothing is paid");
       const BigInteger amount = parsed.value_or(BigInteger(0));
+      const Ledger::Account account("level-up rewards");
       if (CurrentUser::main) CurrentUser::main->power(CurrentUser::main->power() + amount);
       const std::string text = BInterger::FormattedValue(amount, 3);
       item->SetInfo(line.icon, text);

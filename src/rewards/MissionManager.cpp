@@ -14,6 +14,7 @@
 #include "rewards/RewardMultiplyer.h"
 #include "services/MyAdvertising.h"
 #include "shell/MyGameAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -105,6 +106,7 @@ void MissionManager::Reward(MissionWindowItem& item) {
   if (offerDouble) {
     RewardMultiplyer::SetReward(ItemID::Diamond, BigInteger(n), 2);
   } else {
+    const Ledger::Account account("missions");
     if (CurrentUser::main) (*CurrentUser::main)[ItemID::Diamond] += n;
     MyGameAssistant* assistant = MyGameAssistant::main;
     const engine::Vec3 from = item.rewardBtn ? item.rewardBtn->transform().position() : item.transform().position();

@@ -20,6 +20,7 @@
 #include "ui/AudioAssistant.h"
 #include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -70,6 +71,7 @@ std::vector<MyPurchaseManager::Offer> ParseOffers(const std::string& text, const
 void MyPurchaseManager::ItemPack::Purchase(const std::vector<ItemPack>* packs, const std::function<void(bool)>& action) {
   if (packs)
     for (const ItemPack& pack : *packs) {
+      const Ledger::Account account("purchases");
       GrantItem(pack.itemID, pack.itemCount, ChipBoxCap::LastAdsLevel);
       ItemCounter::RefreshAll();
     }

@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "shell/MyGameAssistant.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -40,6 +41,7 @@ void OfflineEarningPopup::Pay(const BigInteger& amount) {
                                          BInterger::FormattedValue(amount, 3), [] {});
   }
   if (CurrentUser::main) {
+    const Ledger::Account account("offline earnings");
     CurrentUser::main->power(CurrentUser::main->power() + amount);
     OnCollect.Invoke();
     CurrentUser::main->Save();

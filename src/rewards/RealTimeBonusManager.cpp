@@ -20,6 +20,7 @@
 #include "shell/MyGameAssistant.h"
 #include "ui/AudioAssistant.h"
 #include "ui/LocalizationAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -130,6 +131,7 @@ void RealTimeBonusManager::GiveReward() {
     const BigInteger amount = reward;
     MyGameAssistant::SpawnCollectionItem(ItemID::Power, from, PowerDisplay(), nullptr, kRewardFlightSeconds,
                                          BInterger::FormattedValue(amount, 3), [amount] {
+                                           const Ledger::Account account("airship");
                                            if (CurrentUser::main) CurrentUser::main->power(CurrentUser::main->power() + amount);
                                            ItemCounter::RefreshAll();
                                          });

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "shell/MyGameAssistant.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -35,6 +36,7 @@ void RewardMultiplyer::AfterAdvertisement() {
 }
 
 void RewardMultiplyer::Pay(const BigInteger& amount) {
+  const Ledger::Account account("missions, doubled");  // the popup pays the missions' doubled rewards
   MyGameAssistant* assistant = MyGameAssistant::main;
   engine::Transform* to = nullptr;
   // Only diamonds, spins and power are paid: the callers pass diamonds.

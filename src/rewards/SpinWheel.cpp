@@ -20,6 +20,7 @@
 #include "ui/ContentSound.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -113,6 +114,7 @@ void SpinWheel::SpinForAds() {
 void SpinWheel::SpinForDiamonds() {
   SpinWheelAssistant* assistant = SpinWheelAssistant::main;
   if (spinnig || !assistant || !assistant->CanSpin() || Count(ItemID::Diamond) < assistant->diamondSpinCost) return;
+  const Ledger::Account account("wheel spins");
   CurrentUser::main->SetCount(ItemID::Diamond, Count(ItemID::Diamond) - assistant->diamondSpinCost);
   ItemCounter::RefreshAll();
   Spin();

@@ -11,6 +11,7 @@
 #include "rewards/AchievementManager.h"
 #include "rewards/ItemGrant.h"
 #include "rewards/PrizeTable.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -63,6 +64,7 @@ std::optional<Reward> SpinWheelAssistant::EmitReward() {
 }
 
 void SpinWheelAssistant::PayReward(const Reward& reward) {
+  const Ledger::Account account("lucky wheel");
   GrantItem(reward.item, reward.count, ChipBoxCap::BelowCurrentAdsLevel);
   if (AchievementManager* achievements = AchievementManager::main) achievements->AddTuningPartDrawMachine();
   ItemCounter::RefreshAll();

@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "shell/MyGameAssistant.h"
+#include "core/Ledger.h"
 
 namespace chipmerge {
 
@@ -27,6 +28,7 @@ void TimeWrapPower::Refresh() {
 void TimeWrapPower::Buy() {
   CurrentUser* user = CurrentUser::main.get();
   if (!user || user->GetCount(ItemID::Diamond) < diamondCost) return;
+  const Ledger::Account account("time warps");
   (*user)[ItemID::Diamond] -= diamondCost;
   user->power(user->power() + power);
   user->Save();

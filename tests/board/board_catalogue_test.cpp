@@ -92,8 +92,8 @@ TEST(ChipTable, ShipsFortyLevelsWhereMergingAlwaysPaysAndReachesTheTwoLetterUnit
     EXPECT_GE(higher * 10, lower * 23) << "level " << i + 1 << " earns less than 2.3 times level " << i;
     EXPECT_GE(table.chips[i].diamondCost, table.chips[i - 1].diamondCost);
   }
-  EXPECT_LT(BigInteger::Parse(table.chips[28].power), aa);  // level 29
-  EXPECT_GE(BigInteger::Parse(table.chips[29].power), aa);  // level 30
+  EXPECT_LT(BigInteger::Parse(table.chips[20].power), aa);  // level 21
+  EXPECT_GE(BigInteger::Parse(table.chips[21].power), aa);  // level 22
   for (const LevelInfo& step : table.levelSteps) {
     EXPECT_LT(step.spawnChipLevel, 40);  // a drop may come one level higher
     EXPECT_LE(step.adsPurchaseLevel, 38);  // the store lists all but the two highest levels

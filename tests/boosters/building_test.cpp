@@ -167,7 +167,7 @@ TEST(BuildingWindow, ARowShowsItsPriceAndRateAndBuysThroughItsButton) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->name(), "Cell 0");
   BuildBoostItem& row = *view->GetComponent<BuildBoostItem>();
-  EXPECT_EQ(row.costLbl->text, "13.600 K");
+  EXPECT_EQ(row.costLbl->text, "19.500 K");
   EXPECT_FALSE(row.buyBtn->interactable);
   EXPECT_EQ(row.icon->color, row.deActiveColor);
 

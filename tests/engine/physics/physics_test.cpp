@@ -272,6 +272,21 @@ TEST_F(Physics, DestroyingAnObjectInItsOwnContactHandlerIsSafe) {
   EXPECT_EQ(Physics2D::OverlapPoint({0, 0.95f}), nullptr);
 }
 
+// Within SyncedQueries the world is the one synced at its making; after it, queries sync again.
+TEST_F(Physics, SyncedQueriesSeeTheWorldAsItWasWhenTheyBegan) {
+  auto& wall = Object("wall", {5, 0});
+  Box(wall, {1, 1});
+  auto hitAt = [&] { return Physics2D::Raycast({0, 0}, {1, 0}, 20).distance; };
+  {
+    wall.transform().SetLocalPosition({8, 0});  // before the hold: seen
+    PhysicsWorld2D::SyncedQueries synced(world);
+    EXPECT_NEAR(hitAt(), 7.5f, 1e-4f);
+    wall.transform().SetLocalPosition({3, 0});
+    EXPECT_NEAR(hitAt(), 7.5f, 1e-4f);
+  }
+  EXPECT_NEAR(hitAt(), 2.5f, 1e-4f);
+}
+
 TEST_F(Physics, RaycastHitsTheNearestColliderAtItsDistance) {
   auto& nearBox = Object("near", {5, 0});
   Box(nearBox, {1, 1});  // faces the origin at x = 4.5

@@ -61,6 +61,7 @@ class PreferencesTest : public ::testing::Test {
     Preferences::Open(folder_);
   }
   void TearDown() override {
+    prefs().SetWriteSpacing({});
     ::chmod(folder_.c_str(), 0700);
     Preferences::Open(folder_);  // drops whatever a test left unsaved
     Preferences::Close();
@@ -375,6 +376,60 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenFailsTheSave) {
     Preferences::Open(folder_);
     EXPECT_EQ(prefs().GetInt("coins"), 9);
   }
+}
+
+// Saves within the spacing after a write wait for it: a kill loses only them; a due one or a flush
+// writes them in one go; a failed write leaves no spacing, so the next save answers for itself.
+TEST_F(PreferencesTest, SavesWithinTheSpacingAreWrittenTogether) {
+  std::vector<bool> results;
+  Subscription counted(Preferences::saved(), [&](bool written) { results.push_back(written); });
+  auto coinsOnDisk = [&] {
+    Preferences::Open(folder_);
+    return prefs().GetInt("coins");
+  };
+  auto saveCoins = [&](int coins) {
+    prefs().SetInt("coins", coins);
+    return prefs().Save();
+  };
+  prefs().SetWriteSpacing(std::chrono::hours(1));
+
+  ASSERT_TRUE(saveCoins(1));  // nothing was written yet: at once
+  ASSERT_TRUE(saveCoins(2));
+  ASSERT_TRUE(saveCoins(3));
+  EXPECT_TRUE(prefs().Dirty());
+  prefs().WriteDue();  // not due for an hour
+  EXPECT_TRUE(prefs().Dirty());
+  EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_EQ(coinsOnDisk(), 1);  // killed
+
+  ASSERT_TRUE(saveCoins(2));  // a fresh start has no spacing to wait for
+  ASSERT_TRUE(saveCoins(3));
+  prefs().SetWriteSpacing({});
+  prefs().WriteDue();
+  EXPECT_FALSE(prefs().Dirty());
+  EXPECT_EQ(results, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(coinsOnDisk(), 3);
+
+  prefs().SetWriteSpacing(std::chrono::hours(1));
+  ASSERT_TRUE(saveCoins(4));
+  ASSERT_TRUE(saveCoins(5));
+  EXPECT_TRUE(prefs().Flush());
+  EXPECT_EQ(coinsOnDisk(), 5);
+
+  ASSERT_TRUE(saveCoins(6));
+  ASSERT_TRUE(saveCoins(7));
+  const fs::path away = folder_.string() + "-away";
+  fs::rename(folder_, away);
+  WriteAll(folder_, "not a folder");
+  {
+    test_support::WithoutFileOverride unprivileged;
+    EXPECT_FALSE(prefs().Flush());
+    EXPECT_FALSE(saveCoins(8));
+  }
+  fs::remove(folder_);
+  fs::rename(away, folder_);
+  EXPECT_TRUE(saveCoins(9));
+  EXPECT_EQ(coinsOnDisk(), 9);
 }
 
 TEST_F(PreferencesTest, TheFilesArePrivate) {
