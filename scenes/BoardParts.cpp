@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/Layout.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -38,6 +39,23 @@ ContentSound& Sounds(GameObject& object, std::initializer_list<std::pair<const c
   auto& player = object.AddComponent<ContentSound>();
   for (const auto& [name, effect] : sounds) player.clips.push_back({name, effect});
   return player;
+}
+
+engine::ParticleBurst& Sparks(GameObject& object, const SparkLook& look) {
+  auto& burst = object.AddComponent<engine::ParticleBurst>();
+  burst.sprite = look.sprite ? engine::Sprites::Get(look.sprite) : nullptr;
+  burst.sortingOrder = look.order;
+  burst.burstCount = look.count;
+  burst.duration = 0.1f;
+  burst.lifetime = look.lifetime;
+  burst.speed = look.speed;
+  burst.startSize = look.size;
+  burst.drag = look.drag;
+  burst.gravity = look.gravity;
+  burst.angularSpeed = look.spin;
+  burst.startColor = look.color;
+  burst.endColor = engine::Color(look.color.r, look.color.g, look.color.b, 0);
+  return burst;
 }
 
 }  // namespace scenes::boardkit

@@ -13,6 +13,7 @@
 #include "scenes/PageKit.h"
 
 namespace engine {
+class ParticleBurst;
 class SpriteRenderer;
 }
 
@@ -68,6 +69,19 @@ chipmerge::ContentAnimator& Clips(engine::GameObject& object,
                                   std::initializer_list<std::pair<const char*, const char*>> clips);
 chipmerge::ContentSound& Sounds(engine::GameObject& object,
                                 std::initializer_list<std::pair<const char*, const char*>> sounds);
+
+// A one-shot spray of particles, fading from `color` to clear as they die.
+struct SparkLook {
+  const char* sprite;  // null: a white disc
+  int order;
+  int count;
+  engine::Vec2 lifetime, speed, size;
+  float drag = 0;
+  float gravity = 0;
+  engine::Vec2 spin{0, 0};
+  engine::Color color = engine::Color::White();
+};
+engine::ParticleBurst& Sparks(engine::GameObject& object, const SparkLook& look);
 
 // The board's templates (BoardTemplates.cpp): a chip, the no-free-slot message, the trash's sparks
 // and the flash of an opening cell.

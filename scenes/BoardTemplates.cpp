@@ -7,8 +7,8 @@
 #include "board/Chip.h"
 #include "effects/BurstEffect.h"
 #include "effects/MyParticleEffect.h"
+#include "effects/ParticleAutoDestroy.h"
 #include "effects/RisingTextEffect.h"
-#include "engine/core/DestroyAfter.h"
 #include "engine/render/FlashOut.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
@@ -79,53 +79,18 @@ const engine::Template kSlotUnlockBurst{"SlotUnlockBurst", [](GameObject& root) 
   GameObject& flash = Child(root, "Flash");
   Scale(flash, kSlotArtScale);
   flash.AddComponent<engine::FlashOut>().renderer = &Sprite(flash, "board/slot_hover", kOpenFxOrder, kGold);
-  for (const auto& [name, color, count] : {std::tuple{"Gold", kGold, 18}, std::tuple{"Teal", kTeal, 12}}) {
-    GameObject& sparks = Child(root, name);
-    auto& burst = sparks.AddComponent<engine::ParticleBurst>();
-    burst.sprite = engine::Sprites::Get("star");
-    burst.sortingOrder = kOpenFxOrder + 1;
-    burst.burstCount = count;
-    burst.duration = 0.1f;
-    burst.lifetime = {0.45f, 0.8f};
-    burst.speed = {1.6f, 3.4f};
-    burst.startSize = {0.14f, 0.3f};
-    burst.drag = 2.5f;
-    burst.angularSpeed = {-240, 240};
-    burst.startColor = color;
-    burst.endColor = Color(color.r, color.g, color.b, 0);
-  }
-  root.AddComponent<engine::DestroyAfter>().seconds = 1.0f;
+  for (const auto& [name, color, count] : {std::tuple{"Gold", kGold, 18}, std::tuple{"Teal", kTeal, 12}})
+    Sparks(Child(root, name), {"star", kOpenFxOrder + 1, count, {0.45f, 0.8f}, {1.6f, 3.4f}, {0.14f, 0.3f}, 2.5f, 0,
+                               {-240, 240}, color});
+  root.AddComponent<ParticleAutoDestroy>();  // gone once its sparks are
 }};
 
 // Where two chips became one: a ring of gold stars thrown out of the slot and a soft white puff,
 // both falling a little as they fade. Pooled; each play is one burst.
 const engine::Template kMergeBurst{"MergeBurst", [](GameObject& root) {
-  const struct {
-    const char* name;
-    const char* sprite;
-    Color color;
-    int count;
-    engine::Vec2 speed;
-    engine::Vec2 size;
-  } systems[] = {
-      {"Stars", "star", kGold, 14, {2.2f, 3.6f}, {0.16f, 0.3f}},
-      {"Puff", nullptr, Color(1, 1, 1, 0.7f), 8, {0.6f, 1.2f}, {0.25f, 0.45f}},
-  };
-  for (const auto& s : systems) {
-    auto& burst = Child(root, s.name).AddComponent<engine::ParticleBurst>();
-    burst.sprite = s.sprite ? engine::Sprites::Get(s.sprite) : nullptr;
-    burst.sortingOrder = kOpenFxOrder + 1;
-    burst.burstCount = s.count;
-    burst.duration = 0.05f;
-    burst.lifetime = {0.35f, 0.6f};
-    burst.speed = s.speed;
-    burst.startSize = s.size;
-    burst.drag = 3;
-    burst.gravity = 1.5f;
-    burst.angularSpeed = {-200, 200};
-    burst.startColor = s.color;
-    burst.endColor = Color(s.color.r, s.color.g, s.color.b, 0);
-  }
+  Sparks(Child(root, "Stars"), {"star", kOpenFxOrder + 1, 16, {0.35f, 0.6f}, {5, 8}, {0.35f, 0.6f}, 3, 3, {-200, 200}, kGold});
+  Sparks(Child(root, "Puff"), {nullptr, kOpenFxOrder + 1, 8, {0.35f, 0.6f}, {1.2f, 2.4f}, {0.7f, 1.1f}, 3, 3, {0, 0},
+                               Color(1, 1, 1, 0.3f)});
   root.AddComponent<MyParticleEffect>();
 }};
 

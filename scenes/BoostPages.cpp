@@ -12,6 +12,7 @@
 #include "boosters/TemporaryMoneyBooster.h"
 #include "effects/BurstEffect.h"
 #include "effects/MyInstanciatePrefab.h"
+#include "effects/ScrollRectEnsureVisible.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClips.h"
 #include "engine/core/Engine.h"
@@ -309,6 +310,7 @@ void BoostsPlace::Add(const BoostsEntry& entry) {
     kit::TextAt(row, "Chevron", kRowWidth - 56, 0, 44, kRowHeight, 56, TextAnchor::MiddleCenter, kSoftText).text = "\u203A";
     row.AddComponent<engine::Button>();
     row.AddComponent<ShowPageBtn>().page = entry.page;
+    row.AddComponent<ScrollRectEnsureItem>();
   }
   ++rows;
   const float listHeight = 16 + kRowPitch * static_cast<float>(rows);
@@ -339,6 +341,8 @@ BoostsPlace BuildBoostsPlace(GameObject& canvas, UIAssistant& ui) {
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
   scroll.content = &contentRect;
   scroll.horizontal = false;
+  // A pressed row comes into the middle of the list (as far as the list's ends allow).
+  viewport.AddComponent<ScrollRectEnsureVisible>().mContent = &contentRect;
   place.list = &content;
   place.card = built.card;
   place.viewport = &viewport;

@@ -65,7 +65,7 @@ const engine::Template kPurchase{"PurchaseBurst", [](GameObject& root) {
 }};
 
 const engine::Template kLevelUp{"LevelUpBurst", [](GameObject& root) {
-  Burst(root, {340, 16, 54, {palette::kGold, palette::kRose, palette::kTeal, palette::kBlue}, "levelup", 1.1f, 250});
+  Burst(root, {260, 16, 54, {palette::kGold, palette::kRose, palette::kTeal, palette::kBlue}, "levelup", 1.1f, 240});
 }};
 
 const engine::Template kBoosterStart{"BoosterStartBurst", [](GameObject& root) {

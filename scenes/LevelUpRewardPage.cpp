@@ -77,6 +77,12 @@ chipmerge::LevelUpRewardWindow& BuildLevelUpRewardWindow(GameObject& canvas, chi
   window.ani = &card.AddComponent<engine::Animation>();
   if (auto clip = engine::AnimationClips::Get("PanelShow")) window.ani->AddClip(clip, "RewardPop");
 
+  // A burst round the star each time the popup opens, behind the star and the title.
+  GameObject& celebration = Child(card, "Celebration");
+  Centered(celebration, kCardW / 2, 120, 0, 0);
+  auto& burst = celebration.AddComponent<chipmerge::MyInstanciatePrefab>();
+  burst.prefab = &fx::kLevelUp;
+  burst.destroyOnDisable = true;
   for (const auto& [size, alpha] : {std::pair{200.f, 0.12f}, std::pair{150.f, 0.2f}}) {
     GameObject& halo = Child(card, "Halo");
     Centered(halo, kCardW / 2, 120, size, size);
@@ -85,12 +91,6 @@ chipmerge::LevelUpRewardWindow& BuildLevelUpRewardWindow(GameObject& canvas, chi
   GameObject& star = Child(card, "Star");
   Centered(star, kCardW / 2, 120, 120, 120);
   Picture(star, "icons/level_up");
-  // A burst round the star each time the popup opens.
-  GameObject& celebration = Child(card, "Celebration");
-  Centered(celebration, kCardW / 2, 120, 0, 0);
-  auto& burst = celebration.AddComponent<chipmerge::MyInstanciatePrefab>();
-  burst.prefab = &fx::kLevelUp;
-  burst.destroyOnDisable = true;
   GameObject& titleObject = Child(card, "Title");
   Centered(titleObject, kCardW / 2, 236, 520, 64);
   Label& title = Text(titleObject, 44, kGold);  // "Level {0} reached!", filled in at each opening

@@ -9,10 +9,16 @@
 #include "core/MySpawnPool.h"
 #include "effects/BurstEffect.h"
 #include "effects/MyEnergyBarUI.h"
+#include "effects/MyParticleEffect.h"
+#include "effects/MyRandomAniBase.h"
+#include "effects/OnEnterEffect.h"
+#include "effects/RandomMove.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
@@ -34,6 +40,7 @@
 #include "minigame/MinigamePigResult.h"
 #include "minigame/MinigamePiglLevelBtn.h"
 #include "rewards/AchievementManager.h"
+#include "scenes/BoardParts.h"
 #include "scenes/PageKit.h"
 #include "services/RewardedAdBtn.h"
 #include "shell/MyGameAssistant.h"
@@ -119,6 +126,16 @@ const char* TagOf(MiniGamePigPart::Role role) {
   return "Untagged";
 }
 
+// Where a ball strikes a bumper: a quick spray of amber sparks, on the level's layer so its camera
+// shows it. Pooled; each strike plays one.
+const engine::Template kBumperSparks{"BumperSparks", [](GameObject& root) {
+  root.SetLayer(kMinigameLevelLayer);
+  GameObject& sparks = Child(root, "Sparks");
+  sparks.SetLayer(kMinigameLevelLayer);
+  boardkit::Sparks(sparks, {"star", 30, 10, {0.25f, 0.45f}, {3, 6}, {0.18f, 0.34f}, 3, 0, {-300, 300}, kAmber});
+  root.AddComponent<MyParticleEffect>();
+}};
+
 void BuildPart(GameObject& field, const MiniGamePigPart& part, int index) {
   using Kind = MiniGamePigPart::Kind;
   GameObject& object = Part(field, "Part_" + std::to_string(index + 1), part.at);
@@ -138,6 +155,10 @@ void BuildPart(GameObject& field, const MiniGamePigPart& part, int index) {
       auto& circle = object.AddComponent<engine::CircleCollider2D>();
       circle.radius = part.radius;
       circle.bounciness = part.bounce;
+      boardkit::Sounds(object, {{"sound", "pop"}});
+      auto& strike = object.AddComponent<OnEnterEffect>();
+      strike.effect = &kBumperSparks;
+      strike.canAnimation = false;
       break;
     }
     case Kind::Goal:
@@ -324,7 +345,14 @@ void BuildLevelMenu(GameObject& canvas, UIAssistant& ui, const std::vector<const
   GameObject& card = Child(panelObject, "Card");
   Centered(card, 360, 650, 640, cardHeight);
   Picture(card, "ui/panel", kCard).raycastTarget = true;
-  Icon(card, "Pig", "minigame/pig", 320, 28, 120);
+  // The pig over the menu hovers about its place.
+  GameObject& hovering = Icon(card, "Pig", "minigame/pig", 320, 28, 120);
+  auto& hover = hovering.AddComponent<RandomMove>();
+  const engine::Vec3 rest = hovering.transform().localPosition();
+  hover.waitTime = {0.2f, 0.8f};
+  hover.moveTime = {0.8f, 1.6f};
+  hover.limitX = {rest.x + 10, rest.x - 10};
+  hover.limitY = {rest.y + 7, rest.y - 7};
   Title(card, PhraseKey("Minigame/Title"), 320, 120, 560, 44);
 
   GameObject& energy = Child(card, "Energy");
@@ -554,7 +582,10 @@ void BuildEntry(GameObject& fieldPanel) {
   GameObject& button = Child(fieldPanel, "MinigameButton");
   Centered(button, 656, 150, 92, 92);
   Picture(button, "circle", kBarButton, true);
-  Icon(button, "Pig", "minigame/pig", 46, 42, 70);
+  // The pig idles at random: mostly resting, now and then a wiggle, a squash or a peek.
+  GameObject& pig = Icon(button, "Pig", "minigame/pig", 46, 42, 70);
+  pig.AddComponent<engine::Animator>().SetController("PigIdle");
+  pig.AddComponent<MyBlockRandomAni>().idleInfos = {{0, 4, 2.5f}, {1, 1, 0.8f}, {2, 1, 0.7f}, {3, 1, 1.2f}};
   GameObject& count = Child(button, "Count");
   Centered(count, 74, 76, 40, 40);
   Picture(count, "circle", kRose);
@@ -587,7 +618,10 @@ MiniGamePigManager& BuildMinigame(engine::Engine& engine, GameObject& canvas, UI
     levels.push_back(&designs[i]);
     manager.lLevelInfo.push_back({designs[i].name, designs[i].rewardTimeWarpSecond, &templates[i]});
   }
-  if (auto* pool = engine.FindObjectOfType<MySpawnPool>(true)) pool->myUI2ItemPrefab.emplace_back(&kBallBurst, 2);
+  if (auto* pool = engine.FindObjectOfType<MySpawnPool>(true)) {
+    pool->myUI2ItemPrefab.emplace_back(&kBallBurst, 2);
+    pool->itemPrefab.emplace_back(&kBumperSparks, 2);
+  }
   // A new player starts with a full set of plays.
   if (auto* profile = engine.FindObjectOfType<ProfileAssistant>(true))
     profile->firstStartInventory.push_back({ItemID::MinigamePig, manager.rewardGameCount});

@@ -1,13 +1,9 @@
 #include "effects/ParticleTime.h"
 
+#include "effects/EffectRandom.h"
 #include "engine/core/Engine.h"
 
 namespace chipmerge {
-
-engine::RandomGenerator& EffectRandom() {
-  static engine::RandomGenerator random(0x5eed'fa11);
-  return random;
-}
 
 void ReplayParticles(const std::vector<engine::ParticleBurst*>& systems) {
   const uint64_t seed = EffectRandom().NextUInt64();

@@ -21,10 +21,6 @@ inline void HoldParticles(const std::vector<engine::ParticleBurst*>& systems) {
     if (system) system->playOnEnable = false;
 }
 
-// The source the particle effects draw their seeds from: their own, so a burst on the screen never
-// changes what the game draws next (a seeded run plays the same with or without effects).
-engine::RandomGenerator& EffectRandom();
-
 // Every system from the start with a fresh burst, all of one seed drawn for this play.
 void ReplayParticles(const std::vector<engine::ParticleBurst*>& systems);
 

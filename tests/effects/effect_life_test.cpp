@@ -5,6 +5,7 @@
 #include "core/MySpawnPool.h"
 #include "effects/AnimationEffect.h"
 #include "effects/MyAutoDestroy.h"
+#include "effects/MyInstanciatePrefab.h"
 #include "effects/MyParticleEffect.h"
 #include "effects/MyParticlePoolItem.h"
 #include "effects/MyStrikeEffect.h"
@@ -214,6 +215,30 @@ TEST_F(Effects, TemplateMadePiecesDestroyThemselves) {
   Seconds(0.1);
   EXPECT_FALSE(sparksRef);
   EXPECT_FALSE(leftoverRef);
+}
+
+TEST_F(Effects, AnInstancedBurstComesEachTimeItsPageShowsAndGoesWithIt) {
+  GameObject& page = engine.CreateObject("Page");
+  page.SetActive(false);
+  auto& made = engine.CreateObject("Celebration", &page.transform()).AddComponent<MyInstanciatePrefab>();
+  made.prefab = &kPooledClip;
+  made.destroyOnDisable = true;
+
+  page.SetActive(true);
+  engine::Ref<GameObject> first = made.instanciatedGo;
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->transform().IsChildOf(made.transform()));
+  page.SetActive(false);
+  engine.RunFrame();
+  EXPECT_FALSE(first);
+
+  // Shown again: a new one, which plays through and goes by itself (no pool made it).
+  page.SetActive(true);
+  engine::Ref<GameObject> second = made.instanciatedGo;
+  ASSERT_TRUE(second);
+  second->GetComponent<AnimationEffectPool>()->Play();
+  Seconds(1.3);
+  EXPECT_FALSE(second);
 }
 
 }  // namespace
