@@ -88,8 +88,9 @@ Vec2 MiniGamePigLevel::LaunchVelocity(Vec2 direction) const {
 
 PathRaycast MiniGamePigLevel::PathCast() const {
   const uint32_t mask = collision_layers;
-  return [mask](Vec2 from, Vec2 direction, float distance) {
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(from, direction, distance, mask);
+  engine::PhysicsWorld2D* world = &engine::PhysicsWorld2D::Of(gameObject().engine());  // once, not per cast
+  return [mask, world](Vec2 from, Vec2 direction, float distance) {
+    const engine::RaycastHit2D hit = world->Raycast(from, direction, distance, mask);
     return hit ? PathHit{true, hit.distance, hit.normal, hit.collider->bounciness} : PathHit{};
   };
 }
