@@ -104,13 +104,57 @@ RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObje
 
 void Canvas::UpdateLayout() const { RefreshTree(gameObject()); }
 
-void Canvas::CollectTree(const GameObject& object) const {
-  Canvas* nested = &object == &gameObject() ? nullptr : object.GetComponent<Canvas>();
-  if (nested) tree_.push_back({TreeItem::Kind::NestedBegin, nested});
+namespace {
+constexpr uint32_t kNoNode = UINT32_MAX;
+
+// Where the child's subtree was among the old children of a node, looked for from the cursor on
+// (children mostly keep their order), or kNoNode.
+template <class Node>
+uint32_t FindOldChild(const std::vector<Node>& old, uint32_t parent, const GameObject& child, uint32_t& cursor) {
+  const uint32_t first = parent + 1, end = old[parent].end;
+  for (int pass = 0; pass < 2; ++pass) {
+    const uint32_t from = pass == 0 ? cursor : first, to = pass == 0 ? end : cursor;
+    for (uint32_t i = from; i < to; i = old[i].end)
+      if (old[i].object == &child) {
+        cursor = old[i].end;
+        return i;
+      }
+  }
+  return kNoNode;
+}
+}  // namespace
+
+// A subtree whose stamp is not newer than the old list is the same objects with the same components
+// (an object taking the place of a freed one is new there, so a newer stamp), so its nodes are copied.
+void Canvas::CollectTree(const GameObject& object, const std::vector<TreeNode>& old,
+                         const std::vector<Graphic*>& oldGraphics, uint32_t oldIndex) const {
+  const uint32_t index = static_cast<uint32_t>(tree_.size());
+  if (oldIndex != kNoNode && object.treeStamp() <= treeHierarchy_) {
+    const uint32_t oldEnd = old[oldIndex].end;
+    const uint32_t graphicsFrom = old[oldIndex].graphicsBegin, graphicsTo = old[oldEnd - 1].graphicsEnd;
+    const uint32_t graphicsAt = static_cast<uint32_t>(treeGraphics_.size());
+    treeGraphics_.insert(treeGraphics_.end(), oldGraphics.begin() + graphicsFrom, oldGraphics.begin() + graphicsTo);
+    for (uint32_t i = oldIndex; i < oldEnd; ++i) {
+      TreeNode node = old[i];
+      node.end = node.end - oldIndex + index;
+      node.graphicsBegin = node.graphicsBegin - graphicsFrom + graphicsAt;
+      node.graphicsEnd = node.graphicsEnd - graphicsFrom + graphicsAt;
+      tree_.push_back(node);
+    }
+    return;
+  }
+  TreeNode node{&object, &object == &gameObject() ? nullptr : object.GetComponent<Canvas>(), 0,
+                static_cast<uint32_t>(treeGraphics_.size()), 0};
   for (auto& component : object.components())
-    if (dynamic_cast<Graphic*>(component.get())) tree_.push_back({TreeItem::Kind::Graphic, component.get()});
-  for (Transform* child : object.transform().children()) CollectTree(child->gameObject());
-  if (nested) tree_.push_back({TreeItem::Kind::NestedEnd, nested});
+    if (auto* g = dynamic_cast<Graphic*>(component.get())) treeGraphics_.push_back(g);
+  node.graphicsEnd = static_cast<uint32_t>(treeGraphics_.size());
+  tree_.push_back(node);
+  uint32_t cursor = oldIndex == kNoNode ? 0 : oldIndex + 1;
+  for (Transform* child : object.transform().children()) {
+    const GameObject& c = child->gameObject();
+    CollectTree(c, old, oldGraphics, oldIndex == kNoNode ? kNoNode : FindOldChild(old, oldIndex, c, cursor));
+  }
+  tree_[index].end = static_cast<uint32_t>(tree_.size());
 }
 
 // The active, enabled graphics outside every enabled nested canvas (whose subtree draws with it).
@@ -121,23 +165,24 @@ const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
   const uint64_t shape = gameObject().treeStamp(), activation = gameObject().activationStamp();
   if (graphicsKnown_ && graphicsHierarchy_ == shape && graphicsActivation_ == activation) return graphics_;
   if (!graphicsKnown_ || treeHierarchy_ != shape) {
+    oldTree_.swap(tree_);
+    oldTreeGraphics_.swap(treeGraphics_);
     tree_.clear();
-    CollectTree(gameObject());
+    treeGraphics_.clear();
+    CollectTree(gameObject(), oldTree_, oldTreeGraphics_, graphicsKnown_ && !oldTree_.empty() ? 0 : kNoNode);
     treeHierarchy_ = shape;
   }
   graphics_.clear();
-  {
-    int insideEnabledNested = 0;
-    for (const TreeItem& item : tree_) {
-      switch (item.kind) {
-        case TreeItem::Kind::NestedBegin: insideEnabledNested += item.component->enabled(); break;
-        case TreeItem::Kind::NestedEnd: insideEnabledNested -= item.component->enabled(); break;
-        case TreeItem::Kind::Graphic:
-          if (insideEnabledNested == 0 && item.component->isActiveAndEnabled())
-            graphics_.push_back(static_cast<Graphic*>(item.component));
-          break;
-      }
+  // The root is active, so an object whose own flag is on is active in the hierarchy.
+  for (uint32_t i = 0; i < tree_.size();) {
+    const TreeNode& node = tree_[i];
+    if (!node.object->activeSelf() || (node.nested && node.nested->enabled())) {
+      i = node.end;
+      continue;
     }
+    for (uint32_t g = node.graphicsBegin; g < node.graphicsEnd; ++g)
+      if (treeGraphics_[g]->isActiveAndEnabled()) graphics_.push_back(treeGraphics_[g]);
+    ++i;
   }
   graphicsHierarchy_ = shape;
   graphicsActivation_ = activation;

@@ -48,15 +48,21 @@ class Canvas : public Component {
 
  private:
   uint64_t serial_;
-  // Every graphic of the canvas's tree in draw order, between the nested canvases around it, whatever
-  // is active: collected again when that tree changes. The active ones (graphics_) are picked from it
-  // again when activation inside it changes.
-  struct TreeItem {
-    enum class Kind { Graphic, NestedBegin, NestedEnd } kind;
-    Component* component;
+  // The canvas's tree in preorder, whatever is active: one node per object, with the end of its
+  // subtree and its graphics (a slice of treeGraphics_). Made again when that tree changes, keeping
+  // the nodes of every subtree that did not change since; the active graphics (graphics_) are picked
+  // from it again, skipping inactive subtrees and enabled nested canvases, when activation inside it
+  // changes.
+  struct TreeNode {
+    const GameObject* object;
+    const Canvas* nested;  // a canvas of its own on this object (not the root)
+    uint32_t end;          // one past the last node of the subtree
+    uint32_t graphicsBegin, graphicsEnd;
   };
-  void CollectTree(const GameObject& object) const;
-  mutable std::vector<TreeItem> tree_;
+  void CollectTree(const GameObject& object, const std::vector<TreeNode>& old, const std::vector<Graphic*>& oldGraphics,
+                   uint32_t oldIndex) const;
+  mutable std::vector<TreeNode> tree_, oldTree_;  // the old one is kept only for its storage
+  mutable std::vector<Graphic*> treeGraphics_, oldTreeGraphics_;
   mutable std::vector<Graphic*> graphics_;
   mutable uint64_t treeHierarchy_ = 0, graphicsHierarchy_ = 0, graphicsActivation_ = 0;  // versions they were made at
   mutable bool graphicsKnown_ = false;

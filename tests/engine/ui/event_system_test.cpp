@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -92,6 +93,75 @@ TEST_F(UiTest, TheRaycastSeesEveryChangeOfTheTreeSinceTheLastOne) {
   for (const Step& step : steps) {
     step.make();
     EXPECT_EQ(NameAt(at), step.hit) << "after " << step.change;
+  }
+}
+
+// The canvas remakes only the changed parts of its list: after any mix of changes anywhere in a deep
+// tree (objects made and freed, so addresses come back), the list is what a full walk finds.
+std::vector<Graphic*> WalkForGraphics(const GameObject& object, const GameObject& root) {
+  std::vector<Graphic*> out;
+  if (!object.activeInHierarchy()) return out;
+  if (&object != &root)
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && nested->enabled()) return out;
+  for (auto& component : object.components())
+    if (auto* g = dynamic_cast<Graphic*>(component.get()); g && g->isActiveAndEnabled()) out.push_back(g);
+  for (const Transform* child : object.transform().children()) {
+    std::vector<Graphic*> below = WalkForGraphics(child->gameObject(), root);
+    out.insert(out.end(), below.begin(), below.end());
+  }
+  return out;
+}
+
+TEST_F(UiTest, TheGraphicsListMatchesAFullWalkAfterChangesAnywhereInTheTree) {
+  Canvas& canvas = MakeCanvas();
+  GameObject& elsewhere = engine.CreateObject("elsewhere");
+  // The canvas and the object outside it come first and stay; the changes pick among the rest.
+  std::vector<GameObject*> objects{&canvas.gameObject(), &elsewhere};
+  std::mt19937 random(7);
+  auto pick = [&](size_t from) { return objects[from + random() % (objects.size() - from)]; };
+  for (int i = 0; i < 40; ++i) objects.push_back(&MakeImage(pick(0)->transform(), {0, 0, 10, 10}).gameObject());
+  auto gather = [&](auto& self, GameObject& o) -> void {
+    for (Transform* child : o.transform().children())
+      if (!child->gameObject().IsDestroyed()) {
+        objects.push_back(&child->gameObject());
+        self(self, child->gameObject());
+      }
+  };
+  const char* const changes[] = {"add",     "add bare",  "destroy",        "move",           "reorder", "switch",
+                                 "toggle image", "add nested canvas", "toggle a canvas", "destroy an image"};
+  for (int step = 0; step < 400; ++step) {
+    objects.resize(2);
+    gather(gather, canvas.gameObject());
+    gather(gather, elsewhere);
+    if (objects.size() < 3) objects.push_back(&MakeImage(canvas.transform(), {0, 0, 10, 10}).gameObject());
+    const std::string change = changes[random() % std::size(changes)];
+    GameObject& at = *pick(2);
+    if (change == "add") {
+      MakeImage(at.transform(), {0, 0, 10, 10});
+    } else if (change == "add bare") {
+      engine.CreateObject("bare", &at.transform());
+    } else if (change == "destroy") {
+      engine.Destroy(at);
+      if (random() % 2) engine.RunFrame();  // sometimes freed before the list is asked for
+    } else if (Transform& to = pick(0)->transform(); change == "move" && !to.IsChildOf(at.transform())) {
+      at.transform().SetParent(&to);
+    } else if (change == "reorder") {
+      at.transform().SetSiblingIndex(static_cast<int>(random() % 4));
+    } else if (change == "switch") {
+      at.SetActive(!at.activeSelf());
+    } else if (change == "toggle image") {
+      if (auto* image = at.GetComponent<Image>()) image->SetEnabled(!image->enabled());
+    } else if (change == "add nested canvas" && !at.GetComponent<Canvas>()) {
+      at.AddComponent<Canvas>();
+    } else if (change == "toggle a canvas") {
+      if (auto* nested = at.GetComponent<Canvas>()) nested->SetEnabled(!nested->enabled());
+    } else if (change == "destroy an image") {
+      if (auto* image = at.GetComponent<Image>()) engine.Destroy(*image);
+      engine.RunFrame();
+    }
+    if (random() % 3 == 0) continue;  // let changes pile up between lookups
+    ASSERT_EQ(canvas.GraphicsInDrawOrder(), WalkForGraphics(canvas.gameObject(), canvas.gameObject()))
+        << "after step " << step << ": " << change;
   }
 }
 
