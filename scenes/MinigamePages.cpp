@@ -7,7 +7,7 @@
 
 #include "board/ItemCounter.h"
 #include "core/MySpawnPool.h"
-#include "effects/BurstEffect.h"
+#include "scenes/EffectTemplates.h"
 #include "effects/MyEnergyBarUI.h"
 #include "effects/MyParticleEffect.h"
 #include "effects/MyRandomAniBase.h"
@@ -224,25 +224,22 @@ const engine::Template kBall{"MiniGamPigBall", [](GameObject& root) {
 
 // A lost ball's burst: rose sparks flying out of a fading glow.
 const engine::Template kBallBurst{"MiniGamPigBallBurst", [](GameObject& root) {
-  RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
-  GameObject& glow = Child(root, "Glow");
-  RectTransform::Of(glow).Place({0.5f, 0.5f}, {70, 70});
-  Picture(glow, "circle", Color(kRose.r, kRose.g, kRose.b, 0.55f));
-  for (int i = 0; i < 8; ++i) {
-    GameObject& spark = Child(root, "Spark" + std::to_string(i));
-    RectTransform::Of(spark).Place({0.5f, 0.5f}, {i % 2 ? 20.f : 30.f, i % 2 ? 20.f : 30.f});
-    Picture(spark, "star", i % 2 ? kRose : kAmber);
-  }
-  auto& burst = root.AddComponent<BurstEffect>();
-  burst.duration = 0.6f;
-  burst.distance = 90;
-  burst.oddDistance = 60;
-  burst.turn = 120;
-  burst.pieces = {1, 0.2f, engine::Ease::OutQuad};
-  burst.glow = true;
-  burst.glowScaling = {0.5f, 2.0f, engine::Ease::OutCubic};
-  burst.glowShare = 0.6f;
-  burst.fadeGlow = true;
+  fx::Burst(root, {.sparks = 8,
+                   .sparkSize = 30,
+                   .oddSparkSize = 20,
+                   .sparkSprite = "star",
+                   .colors = {kAmber, kRose},
+                   .distance = 90,
+                   .oddDistance = 60,
+                   .turn = 120,
+                   .pieces = {1, 0.2f, engine::Ease::OutQuad},
+                   .duration = 0.6f,
+                   .glowSize = 70,
+                   .glowSprite = "circle",
+                   .glowColor = Color(kRose.r, kRose.g, kRose.b, 0.55f),
+                   .glowScaling = {0.5f, 2.0f, engine::Ease::OutCubic},
+                   .glowShare = 0.6f,
+                   .fadeGlow = true});
 }};
 
 void BuildLevel(GameObject& root, const MiniGamePigLevelDesign& design) {
