@@ -4,12 +4,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 
 namespace chipmerge {
 
 void SliderValueFromMemory::Awake() {
   if (!slider) slider = GetComponent<engine::Slider>();
+}
+
+void SliderValueFromMemory::OnEnable() {
+  if (alsoChangedBy) pressed_ = engine::Subscription(alsoChangedBy->onClick, [this] { Refresh(); });
+  Refresh();
 }
 
 void SliderValueFromMemory::Refresh() {

@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "support/Clips.h"
 #include "support/LogCapture.h"
@@ -201,6 +202,33 @@ TEST_F(Widgets, ASliderTakesItsStoredValueEachTimeItShowsAndLeavesAMissingOrDama
   object.SetActive(true);
   EXPECT_FLOAT_EQ(slider.value(), 0.35f);
   EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(Widgets, ASliderReadsItsSettingAgainAfterTheSwitchThatAlsoChangesItWasPressed) {
+  test_support::TempDataFolder data;
+  engine::Preferences& prefs = engine::Preferences::Instance();
+  prefs.SetFloat("Music Volume", 0.5f);
+  GameObject& row = Make("Row");
+  // The switch listens first, as the settings' switch does: it stores the full volume or none.
+  GameObject& button = Make("Switch", &row);
+  auto& press = button.AddComponent<engine::Button>();
+  press.onClick.Subscribe([&] { prefs.SetFloat("Music Volume", prefs.GetFloat("Music Volume", 1) == 1 ? 0.f : 1.f); });
+  GameObject& volume = Make("Volume", &row);
+  auto& slider = volume.AddComponent<engine::Slider>();
+  auto& memory = volume.AddComponent<SliderValueFromMemory>();
+  memory.key = "Music Volume";
+  memory.alsoChangedBy = &press;
+  engine.EndBuild();
+  EXPECT_FLOAT_EQ(slider.value(), 0.5f);
+
+  press.onClick.Invoke();
+  EXPECT_FLOAT_EQ(slider.value(), 1.f);
+  press.onClick.Invoke();
+  EXPECT_FLOAT_EQ(slider.value(), 0.f);
+  row.SetActive(false);  // not listening while hidden
+  prefs.SetFloat("Music Volume", 0.7f);
+  press.onClick.Invoke();
+  EXPECT_FLOAT_EQ(slider.value(), 0.f);
 }
 
 TEST_F(Widgets, ARandomAnimationPicksAgainAFifthOfTheTimeAndRemindsAReboundAnimator) {
