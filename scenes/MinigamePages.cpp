@@ -27,6 +27,8 @@
 #include "labels/DinaKeySwitch.h"
 #include "labels/DinaLabel.h"
 #include "lifecycle/ProfileAssistant.h"
+#include "effects/SpriteFillBar.h"
+#include "effects/TransformContrainLookUp.h"
 #include "minigame/MiniGamPigBall.h"
 #include "minigame/MiniGamePigAim.h"
 #include "minigame/MiniGamePigBlink.h"
@@ -220,6 +222,10 @@ const engine::Template kBall{"MiniGamPigBall", [](GameObject& root) {
   auto& ball = root.AddComponent<MiniGamPigBall>();
   ball.rigid = &body;
   ball.lAnim = {&blink};
+  // The ball rolls; the light on it stays at its top left.
+  GameObject& shine = Part(root, "Shine", {0, 0}, kMinigameBallLayer);
+  Draw(shine, "minigame/ball_shine", 36);
+  shine.AddComponent<TransformContrainLookUp>();
 }};
 
 // A lost ball's burst: rose sparks flying out of a fading glow.
@@ -267,6 +273,15 @@ void BuildLevel(GameObject& root, const MiniGamePigLevelDesign& design) {
   const Vec2 aim = design.aim / design.aim.Length();
   GameObject& target = Part(field, "DirectionTarget", design.launcher + aim * 3.f);
 
+  // The tube beside the launcher: its filling shows the balls left.
+  GameObject& tube = Part(field, "BallTube", design.launcher + Vec2{0.78f, -0.42f});
+  Draw(tube, "minigame/tube", 31);
+  GameObject& filling = Part(tube, "Filling", {0, 0.04f});
+  Draw(filling, "minigame/tube_fill", 32);
+  auto& gauge = tube.AddComponent<SpriteFillBar>();
+  gauge.fullFillImage = &tube.transform();
+  gauge.fillImage = &filling.transform();
+
   GameObject& path = Part(field, "Path", {0, 0});
   auto& line = path.AddComponent<PathLine>();
   line.dot = engine::Sprites::Get("circle");
@@ -284,6 +299,7 @@ void BuildLevel(GameObject& root, const MiniGamePigLevelDesign& design) {
   level.collision_layers = engine::LayerBit(kMinigameLevelLayer);
   level.pathLine = &line;
   level.ballMass = kBallMass;
+  level.ballGauge = &gauge;
   // Denser than one dot a unit, so the path reads as a line across the small field.
   level.pointCount = 29;
   level.point_distance = 0.5f;
