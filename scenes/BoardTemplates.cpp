@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "board/Chip.h"
-#include "effects/BurstEffect.h"
+#include "scenes/EffectTemplates.h"
 #include "effects/MyParticleEffect.h"
 #include "effects/ParticleAutoDestroy.h"
 #include "effects/RisingTextEffect.h"
@@ -61,17 +61,14 @@ const engine::Template kNoEmptySlotEffect{"NoEmptySlotEffect", [](GameObject& ro
 
 // Sparks where a chip went into the trash.
 const engine::Template kTrashBurst{"TrashBurst", [](GameObject& root) {
-  RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
-  for (int i = 0; i < 7; ++i) {
-    GameObject& spark = Child(root, "Spark" + std::to_string(i));
-    RectTransform::Of(spark).Place({0.5f, 0.5f}, {34, 34});
-    Picture(spark, "star", i % 2 ? kRose : kGold);
-  }
-  auto& burst = root.AddComponent<BurstEffect>();
-  burst.duration = 0.55f;
-  burst.startAngle = 0.3f;
-  burst.turn = 0;
-  burst.pieces = {1, 0.2f, engine::Ease::InQuad};
+  fx::Burst(root, {.sparks = 7,
+                   .sparkSize = 34,
+                   .sparkSprite = "star",
+                   .colors = {kGold, kRose},
+                   .startAngle = 0.3f,
+                   .turn = 0,
+                   .pieces = {1, 0.2f, engine::Ease::InQuad},
+                   .duration = 0.55f});
 }};
 
 // Where a hidden cell opens: a flash of light and gold and teal sparks flying out of the cell.

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "effects/BurstEffect.h"
+#include "scenes/EffectTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Notification.h"
 #include "engine/render/Canvas.h"
@@ -60,19 +60,7 @@ Image& Decoration(GameObject& parent, const std::string& name, const char* sprit
 
 // The sparkle burst of a collected carrier: a glow and six sparkles flying out.
 const Template kCarrierBurst{"CarrierBurst", [](GameObject& root) {
-  RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
-  root.AddComponent<CanvasGroup>();
-  GameObject& glow = Child(root, "Glow");
-  RectTransform::Of(glow).Place({0.5f, 0.5f}, {220, 220});
-  kit::Picture(glow, "bonus2/glow", Color::White());
-  for (int i = 0; i < 6; ++i) {
-    GameObject& spark = Child(root, "Spark" + std::to_string(i));
-    RectTransform::Of(spark).Place({0.5f, 0.5f}, {56, 56});
-    kit::Picture(spark, "bonus2/spark", Color::White());
-  }
-  auto& burst = root.AddComponent<chipmerge::BurstEffect>();
-  burst.distance = 130;
-  burst.glow = true;
+  fx::Burst(root, {.sparks = 6, .sparkSize = 56, .distance = 130, .glowSize = 220, .fade = true});
 }};
 
 // One reward face of the carrier's sign: an icon and a text.

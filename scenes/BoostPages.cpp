@@ -10,7 +10,6 @@
 #include "boosters/PermanentBooster.h"
 #include "boosters/PermanentBoosterLevelUp.h"
 #include "boosters/TemporaryMoneyBooster.h"
-#include "effects/BurstEffect.h"
 #include "effects/MyInstanciatePrefab.h"
 #include "effects/ScrollRectEnsureVisible.h"
 #include "engine/animation/Animation.h"
@@ -65,19 +64,7 @@ constexpr float kCardWidth = 620;
 
 // The sparkle of a level bought: a glow and eight sparks flying out.
 const engine::Template kUpgradeBurst{"UpgradeBurst", [](GameObject& root) {
-  RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
-  root.AddComponent<engine::CanvasGroup>();
-  GameObject& glow = Child(root, "Glow");
-  RectTransform::Of(glow).Place({0.5f, 0.5f}, {260, 260});
-  kit::Picture(glow, "bonus2/glow", Color::White());
-  for (int i = 0; i < 8; ++i) {
-    GameObject& spark = Child(root, "Spark" + std::to_string(i));
-    RectTransform::Of(spark).Place({0.5f, 0.5f}, {50, 50});
-    kit::Picture(spark, "bonus2/spark", Color::White());
-  }
-  auto& burst = root.AddComponent<BurstEffect>();
-  burst.distance = 170;
-  burst.glow = true;
+  fx::Burst(root, {.sparkSize = 50, .distance = 170, .glowSize = 260, .fade = true});
 }};
 
 // A top-left placed picture, text or phrase caption under `parent`.

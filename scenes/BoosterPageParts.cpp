@@ -1,6 +1,6 @@
 #include "scenes/BoosterPageParts.h"
 
-#include "effects/BurstEffect.h"
+#include "scenes/EffectTemplates.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/Layout.h"
@@ -57,16 +57,13 @@ GameObject& Card(GameObject& panel, float x, float y, float w, float h, const ch
 
 const engine::Template& UpgradeBurst() {
   static const engine::Template burst{"UpgradeBurst", [](GameObject& root) {
-    engine::RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
-    for (int i = 0; i < 10; ++i) {
-      GameObject& spark = Child(root, "Spark" + std::to_string(i));
-      engine::RectTransform::Of(spark).Place({0.5f, 0.5f}, {36, 36});
-      kit::Picture(spark, "star", i % 2 ? kGold : kDiamondText);
-    }
-    auto& effect = root.AddComponent<chipmerge::BurstEffect>();
-    effect.duration = 0.6f;
-    effect.distance = 150;
-    effect.pieces = {1, 0.3f, engine::Ease::OutQuad};
+    fx::Burst(root, {.sparks = 10,
+                     .sparkSize = 36,
+                     .sparkSprite = "star",
+                     .colors = {kDiamondText, kGold},
+                     .distance = 150,
+                     .pieces = {1, 0.3f, engine::Ease::OutQuad},
+                     .duration = 0.6f});
   }};
   return burst;
 }

@@ -7,7 +7,7 @@
 
 #include "board/ItemCounter.h"
 #include "core/MySpawnPool.h"
-#include "effects/BurstEffect.h"
+#include "scenes/EffectTemplates.h"
 #include "effects/MyEnergyBarUI.h"
 #include "effects/MyParticleEffect.h"
 #include "effects/MyRandomAniBase.h"
@@ -27,6 +27,8 @@
 #include "labels/DinaKeySwitch.h"
 #include "labels/DinaLabel.h"
 #include "lifecycle/ProfileAssistant.h"
+#include "effects/SpriteFillBar.h"
+#include "effects/TransformContrainLookUp.h"
 #include "minigame/MiniGamPigBall.h"
 #include "minigame/MiniGamePigAim.h"
 #include "minigame/MiniGamePigBlink.h"
@@ -220,29 +222,30 @@ const engine::Template kBall{"MiniGamPigBall", [](GameObject& root) {
   auto& ball = root.AddComponent<MiniGamPigBall>();
   ball.rigid = &body;
   ball.lAnim = {&blink};
+  // The ball rolls; the light on it stays at its top left.
+  GameObject& shine = Part(root, "Shine", {0, 0}, kMinigameBallLayer);
+  Draw(shine, "minigame/ball_shine", 36);
+  shine.AddComponent<TransformContrainLookUp>();
 }};
 
 // A lost ball's burst: rose sparks flying out of a fading glow.
 const engine::Template kBallBurst{"MiniGamPigBallBurst", [](GameObject& root) {
-  RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
-  GameObject& glow = Child(root, "Glow");
-  RectTransform::Of(glow).Place({0.5f, 0.5f}, {70, 70});
-  Picture(glow, "circle", Color(kRose.r, kRose.g, kRose.b, 0.55f));
-  for (int i = 0; i < 8; ++i) {
-    GameObject& spark = Child(root, "Spark" + std::to_string(i));
-    RectTransform::Of(spark).Place({0.5f, 0.5f}, {i % 2 ? 20.f : 30.f, i % 2 ? 20.f : 30.f});
-    Picture(spark, "star", i % 2 ? kRose : kAmber);
-  }
-  auto& burst = root.AddComponent<BurstEffect>();
-  burst.duration = 0.6f;
-  burst.distance = 90;
-  burst.oddDistance = 60;
-  burst.turn = 120;
-  burst.pieces = {1, 0.2f, engine::Ease::OutQuad};
-  burst.glow = true;
-  burst.glowScaling = {0.5f, 2.0f, engine::Ease::OutCubic};
-  burst.glowShare = 0.6f;
-  burst.fadeGlow = true;
+  fx::Burst(root, {.sparks = 8,
+                   .sparkSize = 30,
+                   .oddSparkSize = 20,
+                   .sparkSprite = "star",
+                   .colors = {kAmber, kRose},
+                   .distance = 90,
+                   .oddDistance = 60,
+                   .turn = 120,
+                   .pieces = {1, 0.2f, engine::Ease::OutQuad},
+                   .duration = 0.6f,
+                   .glowSize = 70,
+                   .glowSprite = "circle",
+                   .glowColor = Color(kRose.r, kRose.g, kRose.b, 0.55f),
+                   .glowScaling = {0.5f, 2.0f, engine::Ease::OutCubic},
+                   .glowShare = 0.6f,
+                   .fadeGlow = true});
 }};
 
 void BuildLevel(GameObject& root, const MiniGamePigLevelDesign& design) {
@@ -270,6 +273,15 @@ void BuildLevel(GameObject& root, const MiniGamePigLevelDesign& design) {
   const Vec2 aim = design.aim / design.aim.Length();
   GameObject& target = Part(field, "DirectionTarget", design.launcher + aim * 3.f);
 
+  // The tube beside the launcher: its filling shows the balls left.
+  GameObject& tube = Part(field, "BallTube", design.launcher + Vec2{0.78f, -0.42f});
+  Draw(tube, "minigame/tube", 31);
+  GameObject& filling = Part(tube, "Filling", {0, 0.04f});
+  Draw(filling, "minigame/tube_fill", 32);
+  auto& gauge = tube.AddComponent<SpriteFillBar>();
+  gauge.fullFillImage = &tube.transform();
+  gauge.fillImage = &filling.transform();
+
   GameObject& path = Part(field, "Path", {0, 0});
   auto& line = path.AddComponent<PathLine>();
   line.dot = engine::Sprites::Get("circle");
@@ -287,6 +299,7 @@ void BuildLevel(GameObject& root, const MiniGamePigLevelDesign& design) {
   level.collision_layers = engine::LayerBit(kMinigameLevelLayer);
   level.pathLine = &line;
   level.ballMass = kBallMass;
+  level.ballGauge = &gauge;
   // Denser than one dot a unit, so the path reads as a line across the small field.
   level.pointCount = 29;
   level.point_distance = 0.5f;

@@ -15,6 +15,7 @@
 #include "board/LevelRoot.h"
 #include "board/PropMotion.h"
 #include "core/MySpawnPool.h"
+#include "effects/MyRandomAniBase.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -46,6 +47,10 @@ constexpr float kBonusReach = 3.2f;     // how far from the middle a bonus cell 
 // The animations of a character ("Ani" 0, 1, 2: idle, work, wave) with their lengths: each pays
 // that many seconds of income at its end.
 const std::vector<float> kAnimTimes{2.0f, 1.0f, 1.5f};
+
+// The idle moves ("IdleInt" 0, 1, 2: breathe, look around, hop) with their weights; each is held
+// for about a breath, so the next draw meets the breath's end.
+const std::vector<chipmerge::IdleStateInfo> kIdleStates{{0, 4, 1.5f}, {1, 1.5f, 1.5f}, {2, 1, 1.5f}};
 
 using chipmerge::PropMotion;
 struct Prop {
@@ -193,6 +198,10 @@ void BuildFigure(GameObject& root, const Manifest& manifest, const Figure& figur
   player.lAnimTime = kAnimTimes;
   player.powerEffectPos = &effect.transform();
   player.isBackgroundCamera = true;
+  // While idle it mostly breathes, now and then looks around or hops.
+  auto& idle = character.AddComponent<chipmerge::MyBlockRandomAni>();
+  idle.animator = &animator;
+  idle.idleInfos = kIdleStates;
 }
 
 // The bonus cell stands on the floor in the widest gap between the characters (or between the

@@ -8,7 +8,7 @@
 
 #include "board/AddPowerClickSlot.h"
 #include "board/TurboTouchEffect.h"
-#include "effects/BurstEffect.h"
+#include "scenes/EffectTemplates.h"
 #include "core/MySpawnPool.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Tween.h"
@@ -54,25 +54,22 @@ Image& Picture(GameObject& object, const char* sprite, Color color) {
 // The pop where a bonus cell was tapped: a ring of light that swells and fades, and sparks flying
 // apart as they shrink.
 const engine::Template kBonusPop{"BonusPop", [](GameObject& root) {
-  RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
-  GameObject& ring = Child(root, "Ring");
-  RectTransform::Of(ring).Place({0.5f, 0.5f}, {80, 80});
-  Picture(ring, "circle", Color(kTeal.r, kTeal.g, kTeal.b, 0.5f));
-  for (int i = 0; i < 10; ++i) {
-    GameObject& spark = Child(root, "Spark" + std::to_string(i));
-    RectTransform::Of(spark).Place({0.5f, 0.5f}, {i % 2 ? 26.f : 38.f, i % 2 ? 26.f : 38.f});
-    Picture(spark, "star", i % 3 ? kGold : kTeal);
-  }
-  auto& burst = root.AddComponent<BurstEffect>();
-  burst.distance = 140;
-  burst.oddDistance = 95;
-  burst.startAngle = 0.2f;
-  burst.turn = 0;
-  burst.pieces = {1, 0.1f, engine::Ease::InQuad};
-  burst.glow = true;
-  burst.glowScaling = {0.4f, 2.6f, engine::Ease::OutCubic};
-  burst.glowShare = 0.7f;
-  burst.fadeGlow = true;
+  fx::Burst(root, {.sparks = 10,
+                   .sparkSize = 38,
+                   .oddSparkSize = 26,
+                   .sparkSprite = "star",
+                   .colors = {kTeal, kGold, kGold},
+                   .distance = 140,
+                   .oddDistance = 95,
+                   .startAngle = 0.2f,
+                   .turn = 0,
+                   .pieces = {1, 0.1f, engine::Ease::InQuad},
+                   .glowSize = 80,
+                   .glowSprite = "circle",
+                   .glowColor = Color(kTeal.r, kTeal.g, kTeal.b, 0.5f),
+                   .glowScaling = {0.4f, 2.6f, engine::Ease::OutCubic},
+                   .glowShare = 0.7f,
+                   .fadeGlow = true});
 }};
 
 // The flying power label: the power icon at the flying point, the amount to its right.

@@ -12,8 +12,11 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "scenes/PageKit.h"
+#include "effects/SliderValueFromMemory.h"
 #include "ui/AndroidBackButton.h"
+#include "ui/AudioAssistant.h"
 #include "ui/CPanel.h"
 #include "ui/LanguageSelector.h"
 #include "ui/LanguageValue.h"
@@ -106,6 +109,40 @@ chipmerge::SetSoundBtn& SoundSwitch(GameObject& row, bool isMusic) {
   return sound;
 }
 
+// The volume under a sound row's caption: a track filled to the stored volume with a round knob.
+// Moving it sets the volume (and stores it); the row's switch, pressed, moves it too.
+engine::Slider& VolumeSlider(GameObject& row, chipmerge::SetSoundBtn& sound, const char* key) {
+  GameObject& caption = row.transform().Find("Caption")->gameObject();
+  At(caption, 28, 4, 340, 48);
+  GameObject& track = Child(row, "Volume");
+  At(track, 28, 56, 340, 20);
+  Picture(track, kWell, "ui/button");
+  GameObject& fill = Child(track, "Fill");
+  RectTransform::Of(fill).Stretch();
+  Picture(fill, kSwitchOn, "ui/button").raycastTarget = false;
+  GameObject& area = Child(track, "HandleArea");
+  RectTransform::Of(area).Stretch();
+  GameObject& handle = Child(area, "Handle");
+  RectTransform::Of(handle).SetSizeDelta({30, 10});
+  Picture(handle, kText, "circle").raycastTarget = false;
+  auto& slider = track.AddComponent<Slider>();
+  slider.fillRect = &RectTransform::Of(fill);
+  slider.handleRect = &RectTransform::Of(handle);
+  const bool isMusic = sound.isMusic;
+  slider.onValueChanged.Subscribe([isMusic](float volume) {
+    chipmerge::AudioAssistant* audio = chipmerge::AudioAssistant::main;
+    if (!audio) return;
+    if (isMusic)
+      audio->ChangeMusicVolume(volume);
+    else
+      audio->ChangeSFXVolume(volume);
+  });
+  auto& memory = track.AddComponent<chipmerge::SliderValueFromMemory>();
+  memory.key = key;
+  memory.alsoChangedBy = sound.GetComponent<Button>();
+  return slider;
+}
+
 // A round button with an icon, at `x` from the row's left.
 Button& IconButton(GameObject& row, const std::string& name, const char* icon, float x) {
   GameObject& object = Child(row, name);
@@ -147,8 +184,10 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
 
   GameObject& musicRow = Row(card, "MusicRow", chipmerge::PhraseKey("Settings/Music"), 0);
   built.music = &SoundSwitch(musicRow, true);
+  built.musicVolume = &VolumeSlider(musicRow, *built.music, chipmerge::AudioAssistant::kMusicVolumeKey);
   GameObject& effectsRow = Row(card, "EffectsRow", chipmerge::PhraseKey("Settings/Effects"), 1);
   built.effects = &SoundSwitch(effectsRow, false);
+  built.effectsVolume = &VolumeSlider(effectsRow, *built.effects, chipmerge::AudioAssistant::kSFXVolumeKey);
 
   GameObject& languageRow = Row(card, "LanguageRow", chipmerge::PhraseKey("Settings/Language"), 2);
   Button& previous = SmallButton(languageRow, "Previous", "<", kRowWidth - 28 - 256);

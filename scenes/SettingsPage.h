@@ -1,5 +1,5 @@
 #pragma once
-// The settings page: a card over a dimmed screen with the music and effect switches, the language
+// The settings page: a card over a dimmed screen with the music and effect switches and volumes, the language
 // selector, the notification and analytics switches, the game services' leaderboard and
 // achievements, this game's store page and the studio's other games, and a close button that the
 // device back key presses too. Every caption is a phrase and follows the language.
@@ -11,11 +11,15 @@
 //   settings.page->ignoring_panels.push_back(hud);   // panels that stay under the card
 //
 // Named objects (scripts can tap them): SettingsPanel, SettingsPanel/Card/MusicRow/Switch,
-// .../EffectsRow/Switch, .../LanguageRow/Previous, .../LanguageRow/Next, .../LanguageRow/Value,
+// .../MusicRow/Volume, .../EffectsRow/Switch, .../EffectsRow/Volume, .../LanguageRow/Previous, .../LanguageRow/Next, .../LanguageRow/Value,
 // .../NotificationRow/Switch, .../AnalyticsRow/Switch, .../ServicesRow/{Leaderboard,Achievements},
 // .../MoreGamesRow/{Rate,MoreGames}, .../Close.
 #include "engine/core/Object.h"
 #include "ui/UIAssistant.h"
+
+namespace engine {
+class Slider;
+}
 
 namespace chipmerge {
 class CPanel;
@@ -35,6 +39,8 @@ struct SettingsPage {
   chipmerge::CPanel* panel = nullptr;
   chipmerge::SetSoundBtn* music = nullptr;
   chipmerge::SetSoundBtn* effects = nullptr;
+  engine::Slider* musicVolume = nullptr;    // "Music Volume"
+  engine::Slider* effectsVolume = nullptr;  // "SFX Volume"
   chipmerge::LanguageSelector* language = nullptr;
   chipmerge::SetNotificationBtn* notifications = nullptr;
   chipmerge::SetAnalyticsBtn* analytics = nullptr;

@@ -13,7 +13,7 @@
 #include "boosters/TurboSlot.h"
 #include "core/CurrentUser.h"
 #include "core/MySpawnPool.h"
-#include "effects/BurstEffect.h"
+#include "scenes/EffectTemplates.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -67,17 +67,14 @@ const engine::Template& TapBurst(size_t item) {
   while (bursts.size() <= item) {
     const Color color = kItemColors[bursts.size() % std::size(kItemColors)];
     bursts.push_back({"TurboTapBurst" + std::to_string(bursts.size() + 1), [color](GameObject& root) {
-      RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
-      for (int i = 0; i < 6; ++i) {
-        GameObject& spark = Child(root, "Spark" + std::to_string(i));
-        RectTransform::Of(spark).Place({0.5f, 0.5f}, {26, 26});
-        kit::Picture(spark, "star", i % 2 ? color : Color::White());
-      }
-      auto& burst = root.AddComponent<BurstEffect>();
-      burst.duration = 0.4f;
-      burst.distance = 64;
-      burst.turn = 45;
-      burst.pieces = {1, 0.2f, engine::Ease::OutQuad};
+      fx::Burst(root, {.sparks = 6,
+                       .sparkSize = 26,
+                       .sparkSprite = "star",
+                       .colors = {Color::White(), color},
+                       .distance = 64,
+                       .turn = 45,
+                       .pieces = {1, 0.2f, engine::Ease::OutQuad},
+                       .duration = 0.4f});
     }});
   }
   return bursts[item];

@@ -138,9 +138,32 @@ def ball():
             f'<circle cx="24" cy="24" r="22" fill="url(#g)"/>\n'
             f'<circle cx="24" cy="24" r="22" fill="none" stroke="{shade(AMBER, -0.35)}" stroke-width="2"/>\n'
             f'<path d="M24 11 L27.5 19.5 L36.5 20 L29.5 26 L32 35 L24 30 L16 35 L18.5 26 L11.5 20 L20.5 19.5 Z" '
-            f'fill="{CREAM}" opacity="0.9"/>\n'
-            f'<ellipse cx="16" cy="12" rx="6" ry="3" fill="#FFFFFF" opacity="0.6" transform="rotate(-35 16 12)"/>\n')
-    return svg(48, 48, body, comment="the thrown ball: a gold star ball, 0.44 units across")
+            f'fill="{CREAM}" opacity="0.9"/>\n')
+    return svg(48, 48, body, comment="the thrown ball: a gold star ball, 0.44 units across; it rolls, its shine does not")
+
+
+def ball_shine():
+    body = (f'<ellipse cx="16" cy="12" rx="6" ry="3" fill="#FFFFFF" opacity="0.6" transform="rotate(-35 16 12)"/>\n'
+            f'<circle cx="10.5" cy="19" r="1.6" fill="#FFFFFF" opacity="0.45"/>\n')
+    return svg(48, 48, body, comment="the light on the ball, at its top left, held upright over the rolling ball")
+
+
+def tube():
+    body = (f"<defs>{linear('glass', [(0, shade(NAVY, 0.28)), (0.5, shade(NAVY, 0.1)), (1, shade(NAVY, 0.22))], x2=1, y2=0)}</defs>\n"
+            f'<ellipse cx="14" cy="98" rx="13" ry="3" fill="#000000" opacity="0.3"/>\n'
+            f'<rect x="2" y="2" width="24" height="94" rx="12" fill="{shade(NAVY, -0.2)}"/>\n'
+            f'<rect x="4" y="4" width="20" height="90" rx="10" fill="url(#glass)"/>\n'
+            f'<rect x="8" y="12" width="3" height="64" rx="1.5" fill="#FFFFFF" opacity="0.18"/>\n')
+    # Its pivot is its foot, where the balls' fill starts.
+    return svg(28, 100, body, hints='data-pivot="0.5 0.06"', comment="the tube by the launcher that shows the balls left")
+
+
+def tube_fill():
+    body = (f"<defs>{linear('fill', [(0, shade(GOLD, 0.2)), (1, shade(AMBER, -0.15))])}</defs>\n"
+            f'<rect x="0" y="0" width="16" height="84" rx="8" fill="url(#fill)"/>\n'
+            f'<rect x="3" y="6" width="3" height="68" rx="1.5" fill="#FFFFFF" opacity="0.4"/>\n')
+    # Drawn full; the tube scales it down from its foot.
+    return svg(16, 84, body, hints='data-pivot="0.5 0"', comment="the gold filling of the balls' tube, full")
 
 
 def launcher():
@@ -234,6 +257,9 @@ def all_art():
         "minigame/goal.svg": goal(),
         "minigame/pig.svg": pig(),
         "minigame/ball.svg": ball(),
+        "minigame/ball_shine.svg": ball_shine(),
+        "minigame/tube.svg": tube(),
+        "minigame/tube_fill.svg": tube_fill(),
         "minigame/launcher.svg": launcher(),
         "minigame/launcher_base.svg": launcher_base(),
         "minigame/energy.svg": energy(),

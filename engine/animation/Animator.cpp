@@ -154,6 +154,25 @@ double Animator::StateLength() const {
   return s.clip ? s.clip->length : 0.0;
 }
 
+bool Animator::ExitRecurs(float exitTime) const {
+  const State& s = states_[static_cast<size_t>(current_)];
+  return exitTime <= 1 && s.clip && s.clip->loops(s.wrap) && s.clip->length > 0;
+}
+
+bool Animator::ExitReached(float exitTime) const {
+  const double length = StateLength();
+  if (!ExitRecurs(exitTime)) return head_ + kReachedSlack >= exitTime * length;
+  const double pass = std::round(head_ / length - exitTime);
+  return pass >= 0 && std::abs(head_ - (pass + exitTime) * length) <= kReachedSlack;
+}
+
+double Animator::NextExit(float exitTime) const {
+  const double length = StateLength();
+  if (!ExitRecurs(exitTime)) return exitTime * length;
+  const double pass = std::floor((head_ + kReachedSlack) / length - exitTime) + 1;
+  return (pass + exitTime) * length;
+}
+
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   for (auto& c : t.conditions) {
     const Value* v = FindValue(c.parameter);
@@ -181,14 +200,13 @@ void Animator::Consume(const AnimatorTransition& t) {
 
 const AnimatorTransition* Animator::Ready() const {
   const std::string& here = states_[static_cast<size_t>(current_)].def->name;
-  const double length = StateLength();
   for (int pass = 0; pass < 2; ++pass) {
     for (auto& t : controller_->transitions) {
       const bool fromAny = t.from.empty();
       if (pass == 0 ? !fromAny : t.from != here) continue;
       const int target = TargetOf(t);
       if (target < 0 || (fromAny && target == current_ && !t.canTransitionToSelf)) continue;
-      if (t.exitTime && head_ + kReachedSlack < *t.exitTime * length) continue;
+      if (t.exitTime && !ExitReached(*t.exitTime)) continue;
       if (ConditionsHold(t)) return &t;
     }
   }
@@ -197,13 +215,12 @@ const AnimatorTransition* Animator::Ready() const {
 
 double Animator::UntilExit() const {
   const std::string& here = states_[static_cast<size_t>(current_)].def->name;
-  const double length = StateLength();
   double best = -1;
   for (auto& t : controller_->transitions) {
     if (!t.exitTime || (!t.from.empty() && t.from != here)) continue;
     const int target = TargetOf(t);
     if (target < 0 || (t.from.empty() && target == current_ && !t.canTransitionToSelf)) continue;
-    const double at = *t.exitTime * length;
+    const double at = NextExit(*t.exitTime);
     if (head_ + kReachedSlack >= at || !ConditionsHold(t)) continue;
     if (best < 0 || at - head_ < best) best = at - head_;
   }

@@ -9,7 +9,8 @@
 // Each frame (or each Step) it first takes the transitions whose conditions hold, then advances the
 // current state and raises the events its clip crosses, as GameObject::SendMessage to this object's
 // components. A transition with an exit time fires exactly when the state reaches it; the rest of
-// the step plays in the new state. Switching a state starts it at its beginning.
+// the step plays in the new state; on a looping state an exit time up to 1 comes back in every pass.
+// Switching a state starts it at its beginning.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,11 @@ class Animator : public Component {
   // Moves the play head; false when an event receiver interrupted the animator.
   bool Advance(double delta);
   double StateLength() const;
+  // Exit times: on a looping state one within the first pass comes back at that point of every
+  // pass (a loop hands over only where a pass ends, say); otherwise it is reached once and holds.
+  bool ExitRecurs(float exitTime) const;
+  bool ExitReached(float exitTime) const;
+  double NextExit(float exitTime) const;  // play-head seconds of the next exit point
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<State> states_;

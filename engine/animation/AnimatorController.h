@@ -44,7 +44,8 @@ struct AnimatorTransition {
   std::string to;    // empty: the default state
   std::vector<AnimatorCondition> conditions;  // all must hold
   // The normalized time of the source state (1 = the end of its first pass) from which the
-  // transition may fire; none: whenever the conditions hold.
+  // transition may fire; none: whenever the conditions hold. On a looping state a time up to 1
+  // is that point of every pass, and the transition fires only there.
   std::optional<float> exitTime;
   // Only for transitions from any state: whether it may restart the state it leads to.
   bool canTransitionToSelf = false;

@@ -1,17 +1,13 @@
 #include "board/LevelPlayer.h"
 
-#include <iterator>
-
 #include "board/ChipManager.h"
 #include "board/ITurbo.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Random.h"
 
 namespace chipmerge {
 
 void LevelPlayer::Awake() {
-  if (!animator) animator = GetComponent<engine::Animator>();
-  DefineMessage("AnimationFinish", [this](const engine::MessageArg&) { AnimationFinish(); });
+  RandomAnimation::Awake();
   DefineMessage("SoundPlay", [this](const engine::MessageArg& arg) {
     if (const int* index = std::get_if<int>(&arg)) SoundPlay(*index);
   });
@@ -22,12 +18,11 @@ void LevelPlayer::Awake() {
 
 void LevelPlayer::Start() {
   inv_playerCount = playerCount != 0 ? 1.0f / static_cast<float>(playerCount) : 1.0f;
-  aniValue.clear();
-  for (size_t k = 0; k < lAnimTime.size(); ++k) aniValue[static_cast<int>(k)] = lAnimTime[k];
-  PickAnimation();
+  RandomAnimation::Start();
 }
 
 void LevelPlayer::OnEnable() {
+  RandomAnimation::OnEnable();
   turbo_ = engine::Subscription(ITurbo::OnChangeTurbo, [this] { FollowTurbo(); });
   FollowTurbo();
 }
@@ -41,17 +36,9 @@ void LevelPlayer::FollowTurbo() {
   if (animator) animator->speed = (ITurbo::Current() ? ITurbo::Current()->TurboRate() : 0.f) + 1.f;
 }
 
-void LevelPlayer::PickAnimation() {
-  if (aniValue.empty()) return;
-  auto it = aniValue.begin();
-  std::advance(it, engine::Random::Range(0, static_cast<int>(aniValue.size())));
-  curAni = *it;
-  if (animator) animator->SetInteger("Ani", curAni.first);
-}
-
 void LevelPlayer::AnimationFinish() {
   if (ChipManager::main) ChipManager::main->AddPower(curAni.second * inv_playerCount, powerEffectPos, isBackgroundCamera);
-  if (engine::Random::Value() < 0.2f) PickAnimation();
+  RandomAnimation::AnimationFinish();
 }
 
 void LevelPlayer::AddPower(engine::Transform* effectSpawnPos, float multyply) {

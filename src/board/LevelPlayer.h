@@ -1,13 +1,10 @@
 #pragma once
-// One animated character of the level scenery. Each of its animations has a value (its length in
-// seconds); at the end of every cycle the character pays that many seconds of the board's boosted
-// income, split between the characters of the scenery, so together they pay about one second of
-// income per second. The turbo makes them animate, and so pay, faster.
-#include <map>
-#include <utility>
-#include <vector>
-
-#include "engine/core/Object.h"
+// One animated character of the level scenery, playing its animations in random turns. Each of its
+// animations has a value (its length in seconds); at the end of every cycle the character pays that
+// many seconds of the board's boosted income, split between the characters of the scenery, so
+// together they pay about one second of income per second. The turbo makes them animate, and so
+// pay, faster.
+#include "effects/RandomAnimation.h"
 #include "engine/core/Notification.h"
 
 namespace engine {
@@ -17,20 +14,16 @@ class Transform;
 
 namespace chipmerge {
 
-class LevelPlayer : public engine::Component {
+class LevelPlayer : public RandomAnimation {
  public:
   int playerCount = 1;         // characters in this scenery
   float inv_playerCount = 1;   // 1 / playerCount, at start
   engine::Transform* powerEffectPos = nullptr;  // where its payouts float up
   bool isBackgroundCamera = false;              // that point is seen through the scenery's camera
-  std::vector<float> lAnimTime;                 // per animation ("Ani" = index): its length in seconds
-  engine::Animator* animator = nullptr;         // looked up on the object at creation when not set
-  std::map<int, float> aniValue;
-  std::pair<int, float> curAni{0, 0.f};
   float toSpeed = 1;
 
   // Animation events.
-  void AnimationFinish();
+  void AnimationFinish() override;
   void AddPower(engine::Transform* effectSpawnPos, float multyply);
   void SoundPlay(int index);
   void SetAniSpeed(float s);
@@ -42,7 +35,6 @@ class LevelPlayer : public engine::Component {
   void OnDisable() override;
 
  private:
-  void PickAnimation();
   void FollowTurbo();
   engine::Subscription turbo_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/MySpawnPool.h"
+#include "effects/SpriteFillBar.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,11 @@ void MiniGamePigLevel::Awake() {
   force = ballMass > 0 ? throwForce / ballMass : 0.f;
   FollowTarget();
   MakeBall();
+  ShowBallsLeft();
+}
+
+void MiniGamePigLevel::ShowBallsLeft() {
+  if (ballGauge) ballGauge->SetFillBar(initalBallCount > 0 ? static_cast<float>(ballCount) / initalBallCount : 0.f);
 }
 
 void MiniGamePigLevel::MakeBall() {
@@ -103,6 +109,7 @@ void MiniGamePigLevel::FireBall() {
   ball = {};
   loaded->Fire(throwForce);
   MakeBall();
+  ShowBallsLeft();
   if (ballCount == 0 && ballRoot) ballRoot->gameObject().SetActive(false);
 }
 
@@ -160,6 +167,7 @@ void MiniGamePigLevel::ReStart() {
   ballCount = initalBallCount;
   if (menu) menu->GameOver();
   MakeBall();
+  ShowBallsLeft();
 }
 
 }  // namespace chipmerge

@@ -22,6 +22,7 @@ namespace chipmerge {
 
 class MiniGamePigMenu;
 class MiniGamPigBall;
+class SpriteFillBar;
 
 class MiniGamePigLevel : public engine::Component {
  public:
@@ -36,6 +37,7 @@ class MiniGamePigLevel : public engine::Component {
   engine::Transform* ballRoot = nullptr;
   engine::Transform* directionTarget = nullptr;
   const engine::Template* ballPrefab = nullptr;
+  SpriteFillBar* ballGauge = nullptr;  // optional: filled to the share of balls left
 
   engine::Ref<MiniGamPigBall> ball;
   std::vector<engine::Ref<MiniGamPigBall>> lSpawnedBall;
@@ -79,6 +81,7 @@ class MiniGamePigLevel : public engine::Component {
 
  private:
   void MakeBall();
+  void ShowBallsLeft();
   void FollowTarget();
   void UpdatePath();
 };

@@ -108,6 +108,46 @@ TEST_F(AnimatorTest, ATriggerPlaysTheOneShotWhichHandsBackToTheDefaultStateAtIts
   EXPECT_NEAR(state.normalizedTime, 0.15, 1e-5);
 }
 
+TEST_F(AnimatorTest, ALoopLeavesByItsExitTimeOnlyWhereAPassEndsEvenWhenAskedMidPass) {
+  AnimationData data = Data(R"({
+    "clips": [
+      {"name": "Breathe", "length": 1, "wrap": "loop",
+       "curves": [{"property": "position.x", "keys": [[0, 0], [1, 1]]}],
+       "events": [{"time": 1, "function": "CycleEnd"}]},
+      {"name": "Look", "length": 1, "curves": [{"property": "rotation", "keys": [[0, 0], [1, 30]]}],
+       "events": [{"time": 1, "function": "CycleEnd"}]}
+    ],
+    "controllers": [{
+      "name": "Idle",
+      "parameters": [{"name": "IdleInt", "type": "int"}],
+      "states": [{"name": "Breathe", "clip": "Breathe"}, {"name": "Look", "clip": "Look", "returnToDefault": true}],
+      "transitions": [{"from": "Breathe", "to": "Look", "exitTime": 1, "conditions": [{"parameter": "IdleInt", "value": 1}]}]
+    }]})");
+  AnimatorController c = data.controllers.at(0);
+  for (auto& s : c.states)
+    for (auto& clip : data.clips)
+      if (clip.name == s.clipName) s.clip = std::make_shared<const AnimationClip>(clip);
+  GameObject& o = engine.CreateObject("idler");
+  o.AddComponent<Listener>(std::vector<std::string>{"CycleEnd"});
+  auto& a = o.AddComponent<Animator>();
+  a.SetController(std::make_shared<const AnimatorController>(std::move(c)));
+  a.updateMode = AnimationUpdateMode::Manual;
+
+  a.Step(2.4f);  // in the third pass
+  a.SetInteger("IdleInt", 1);
+  a.Step(0.3f);
+  EXPECT_TRUE(a.GetCurrentState().IsName("Breathe"));  // not cut in the middle of a pass
+  a.Step(0.5f);  // 0.3 s to the pass's end, then 0.2 s of the look
+  AnimatorStateInfo state = a.GetCurrentState();
+  EXPECT_TRUE(state.IsName("Look"));
+  EXPECT_NEAR(state.normalizedTime, 0.2, 1e-5);
+  EXPECT_EQ(Cycles(a), 3u);  // every pass ended, the one it left by too
+  a.SetInteger("IdleInt", 0);
+  a.Step(0.9f);  // the look plays to its end and hands back
+  EXPECT_TRUE(a.GetCurrentState().IsName("Breathe"));
+  EXPECT_EQ(Cycles(a), 4u);
+}
+
 TEST_F(AnimatorTest, PlayJumpsToAStateAndUnknownNamesChangeNothing) {
   Animator& a = Actor("a");
   EXPECT_TRUE(a.Play("Wave", 0.5f));
