@@ -186,25 +186,20 @@ PermanentBoosterLevelUp& PermanentPage(GameObject& canvas, UIAssistant& ui, cons
   return panel;
 }
 
-std::string PermanentStatus(BoostType type) {
-  PermanentBooster* booster = PermanentBooster::main;
-  if (!booster) return "";
-  return Phrase("Boosts/Permanent/status", booster->LevelIndex(type), static_cast<double>(booster->CurRate(type)) * 100.0);
-}
-
 // ---------------------------------------------------------------- the advertisement boosters
 
 template <class Window>
 Window& AdsPage(GameObject& canvas, UIAssistant& ui, const std::string& panelName, const char* page,
-                const char* titleKey, const char* icon, const char* timeWord, bool (*running)()) {
+                const char* titleKey, const char* icon, const char* timeWord, const char* spanWord, bool (*running)()) {
   constexpr float h = 780;
   Card built = PopupCard(canvas, panelName, 240, kCardWidth, h, titleKey);
   GameObject& card = *built.card;
   auto& window = built.panel->AddComponent<Window>();
 
   PictureAt(card, "Icon", icon, (kCardWidth - 150) / 2, 104, 150, 150);
-  window.effectLbl = &kit::TextAt(card, "Effect", 40, 262, kCardWidth - 80, 84, 30, TextAnchor::MiddleCenter, kText);
-  window.effectLbl->wrap = true;
+  Label& effect = kit::TextAt(card, "Effect", 40, 262, kCardWidth - 80, 84, 30, TextAnchor::MiddleCenter, kText);
+  effect.wrap = true;
+  AddDinaLabel(effect, window.BusterEffectLocalization, {{"0", spanWord}});
 
   CaptionAt(card, "LevelCaption", PhraseKey("Free Booster/Level"), 60, 368, 300, 50, 28, kSoftText, TextAnchor::MiddleLeft);
   window.curLevelLbl = &kit::TextAt(card, "Level", kCardWidth - 60 - 200, 368, 200, 50, 36, TextAnchor::MiddleRight, kGold);
@@ -246,10 +241,6 @@ Window& AdsPage(GameObject& canvas, UIAssistant& ui, const std::string& panelNam
 
   kit::AddPageOverField(ui, canvas, page, *built.cpanel);
   return window;
-}
-
-std::string AdsStatus(bool running, const std::string& timeLeft, int level) {
-  return running ? Phrase("Boosts/Ad/running", timeLeft) : Phrase("Boosts/Ad/idle", level);
 }
 
 // ---------------------------------------------------------------- the banner
@@ -299,9 +290,14 @@ void BoostsPlace::Add(const BoostsEntry& entry) {
   PictureAt(row, "Icon", entry.icon, 14, 12, 80, 80);
   CaptionAt(row, "Title", entry.titleKey, 110, 12, kRowWidth - 110 - 70, 46, 32, kText, TextAnchor::MiddleLeft);
   Label& status = kit::TextAt(row, "Status", 110, 58, kRowWidth - 110 - 60, 36, 24, TextAnchor::MiddleLeft, kSoftText);
+  AddDinaLabel(status, entry.status.key, entry.status.masks, kTimerPeriod);
+  if (entry.status.running) {
+    auto& state = status.gameObject().AddComponent<DinaKeySwitch>();
+    state.onKey = entry.status.runningKey;
+    state.offKey = entry.status.key;
+    state.isOn = entry.status.running;
+  }
   auto& view = row.AddComponent<BoostEntryView>();
-  view.status = entry.status;
-  view.statusLbl = &status;
   if (entry.badge) {
     view.badge = entry.badge;
     view.badgeObject = &kit::Badge(row, "Badge", kRowWidth - 48, 8);
@@ -365,10 +361,10 @@ BoosterPages BuildBoosterPages(GameObject& canvas, UIAssistant& ui, BoostsPlace&
                                  BoostType::PermanantOfflineEarnings, PhraseKey("Boosts/Offline/title"), "boosts/offline",
                                  PhraseKey("Boost/Offline/msg"));
   pages.money = &AdsPage<MoneyBoosterWindow>(canvas, ui, "MoneyBoosterPanel", kMoneyBoosterPage,
-                                             PhraseKey("Boosts/Money/title"), "boosts/money", "MoneyBusterTime",
+                                             PhraseKey("Boosts/Money/title"), "boosts/money", "MoneyBusterTime", "Money Booster Span",
                                              [] { return AdsBooster::main && AdsBooster::main->isMoneyBooster(); });
   pages.speed = &AdsPage<SpeedBoosterWindow>(canvas, ui, "SpeedBoosterPanel", kSpeedBoosterPage,
-                                             PhraseKey("Boosts/Speed/title"), "boosts/speed", "SpeedBusterTime",
+                                             PhraseKey("Boosts/Speed/title"), "boosts/speed", "SpeedBusterTime", "Speed Booster Span",
                                              [] { return AdsBooster::main && AdsBooster::main->isSpeedBooster(); });
   pages.banner = &Banner(canvas);
 
@@ -378,32 +374,29 @@ BoosterPages BuildBoosterPages(GameObject& canvas, UIAssistant& ui, BoostsPlace&
   auto canLevelUp = [](BoostType type) {
     return [type] { return PermanentBooster::main && PermanentBooster::main->CanLevelUp(type); };
   };
+  const BoostsStatus freeBoost{PhraseKey("Boosts/Ad/idle"), {}, PhraseKey("Boosts/Ad/running"), {}};
   place.Add({"Power", "boosts/power", PhraseKey("Boosts/Power/title"), kPowerBoosterPage,
-             [] { return PermanentStatus(BoostType::PermanantPowerBoost); }, canLevelUp(BoostType::PermanantPowerBoost)});
+             {PhraseKey("Boosts/Permanent/status"), {{"level", "Power Booster Level"}, {"rate", "Permant Power Boost"}}},
+             canLevelUp(BoostType::PermanantPowerBoost)});
   place.Add({"Offline", "boosts/offline", PhraseKey("Boosts/Offline/title"), kOfflineBoosterPage,
-             [] { return PermanentStatus(BoostType::PermanantOfflineEarnings); },
+             {PhraseKey("Boosts/Permanent/status"), {{"level", "Offline Booster Level"}, {"rate", "Offline Booster Rate"}}},
              canLevelUp(BoostType::PermanantOfflineEarnings)});
-  place.Add({"Money", "boosts/money", PhraseKey("Boosts/Money/title"), kMoneyBoosterPage,
-             [] {
-               AdsBooster* ads = AdsBooster::main;
-               return ads ? AdsStatus(ads->isMoneyBooster(), ads->GetMoneyBusterTime(), ads->moneyBusterLevel()) : "";
-             },
+  BoostsStatus money = freeBoost;
+  money.masks = {{"level", "Money Booster Level"}, {"time", "MoneyBusterTime"}};
+  money.running = [] { return AdsBooster::main && AdsBooster::main->isMoneyBooster(); };
+  place.Add({"Money", "boosts/money", PhraseKey("Boosts/Money/title"), kMoneyBoosterPage, money,
              [] { return AdsBooster::main && !AdsBooster::main->isMoneyBooster(); }});
-  place.Add({"Speed", "boosts/speed", PhraseKey("Boosts/Speed/title"), kSpeedBoosterPage,
-             [] {
-               AdsBooster* ads = AdsBooster::main;
-               return ads ? AdsStatus(ads->isSpeedBooster(), ads->GetSpeedBusterTime(), ads->speedBusterLevel()) : "";
-             },
+  BoostsStatus speed = freeBoost;
+  speed.masks = {{"level", "Speed Booster Level"}, {"time", "SpeedBusterTime"}};
+  speed.running = [] { return AdsBooster::main && AdsBooster::main->isSpeedBooster(); };
+  place.Add({"Speed", "boosts/speed", PhraseKey("Boosts/Speed/title"), kSpeedBoosterPage, speed,
              [] { return AdsBooster::main && !AdsBooster::main->isSpeedBooster(); }});
   place.Add({"Timed", "boosts/timed", PhraseKey("Boosts/Timed/title"), "",
-             [] {
-               TemporaryMoneyBooster* timed = TemporaryMoneyBooster::main;
-               if (!timed || !timed->isBoosterState()) return Phrase("Boosts/Timed/idle");
-               return Phrase("Boosts/Timed/running", timed->GetBoosterTime());
-             },
+             {PhraseKey("Boosts/Timed/idle"), {{"time", "TempMoneyBoosterTime"}}, PhraseKey("Boosts/Timed/running"),
+              [] { return TemporaryMoneyBooster::main && TemporaryMoneyBooster::main->isBoosterState(); }},
              {}});
   place.Add({"Offers", "bonus2/timewarp", PhraseKey("Boosts/Offers/title"), kPowerOffersPage,
-             [] { return Phrase("Boosts/Offers/status"); }, {}});
+             {PhraseKey("Boosts/Offers/status"), {}}, {}});
   return pages;
 }
 

@@ -188,20 +188,12 @@ BuildingBoosterWindow& BuildWindow(GameObject& canvas, UIAssistant& ui, UIAssist
   return window;
 }
 
-// "3 of 16 built · +30%"
-std::string BuildingStatus() {
-  BuildingBoosterManager* manager = BuildingBoosterManager::main;
-  if (!manager) return "";
-  int bought = 0;
-  for (const BuildingBoostInfo& info : manager->lBoostInfo) bought += info.isActive() ? 1 : 0;
-  return Phrase("Boosts/Buildings/status", bought, static_cast<int>(manager->lBoostInfo.size()),
-                static_cast<int>(std::lround(BuildingBoosterManager::BoostRate * 100)));
-}
-
 // The place's row, and the manager's badge on the place's opening button (its lower right corner).
 void AddToPlace(BoostsPlace& place, BuildingBoosterManager& manager) {
   place.Add({"Buildings", "buildings/building_07", PhraseKey("BuildingBoost/Title"), BuildingBoosterWindow::kPage,
-             BuildingStatus, [] { return BuildingBoosterManager::main && BuildingBoosterManager::main->HasNotice(); }});
+             {PhraseKey("Boosts/Buildings/status"),
+              {{"built", "Buildings Built"}, {"total", "Buildings Total"}, {"rate", "Building Boost"}}},
+             [] { return BuildingBoosterManager::main && BuildingBoosterManager::main->HasNotice(); }});
   if (!place.openButton) return;
   GameObject& badge = Child(*place.openButton, "BuildingNotice");
   At(badge, 150 - 30, 90 - 30, 36, 36);

@@ -157,6 +157,9 @@ const engine::Template kPowerTextEffect{"PowerText", [](GameObject& root) {
   effect.powerIconTrans = &icon.transform();
   effect.iconLayer = MyGameAssistant::main ? MyGameAssistant::main->turboEffectImageRoot : nullptr;
   effect.piFollowTrans = &anchor.transform();
+  effect.riser = &rise.transform();
+  if (MyGameAssistant::main && MyGameAssistant::main->UIRoot)
+    effect.ceiling = MyGameAssistant::main->UIRoot->Find("FieldPanel/TopBar");
 }};
 
 // One balance of the top bar: a pill with the icon and the tagged label flying icons aim at.

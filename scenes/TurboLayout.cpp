@@ -24,6 +24,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "labels/DinaLabel.h"
 #include "scenes/BoostPages.h"
 #include "scenes/BoosterPageParts.h"
 #include "scenes/SceneryBonus.h"
@@ -121,10 +122,11 @@ void BuildGauge(GameObject& field, TurboManager& turbo) {
   At(readout, 12, kGaugeY, 250, 44);
   kit::Picture(readout, "ui/button", kDeepShade);
   PictureAt(readout, "Icon", "icons/power", 6, 6, 32, 32);
+  // Both follow the taps: the rate rises with each and falls back after.
   Label& power = kit::TextAt(readout, "Power", 42, 0, 128, 44, 24, TextAnchor::MiddleLeft, kPowerText);
-  turbo.curPowerLbl = &power;
+  AddDinaLabel(power, PhraseKey("Text/PerSec"), {{"0", "Turbo Power Per Sec"}}, kTimerPeriod);
   Label& rate = kit::TextAt(readout, "Rate", 170, 0, 72, 44, 22, TextAnchor::MiddleRight, kTeal);
-  turbo.turboRateLbl = &rate;
+  AddDinaLabel(rate, PhraseKey("Text/Plus"), {{"0", "Turbo Rate"}}, kTimerPeriod);
 }
 
 // The band itself takes the taps, through the board's input.
@@ -135,13 +137,6 @@ TurboSlot& BuildTapArea(engine::Engine& engine) {
   hit.isTrigger = true;
   hit.size = {7.2f, (kBandBottom - kBandTop) / 100.f};
   return area.AddComponent<TurboSlot>();
-}
-
-// "Lv.2 · +75.0%"
-std::string TurboStatus() {
-  const TurboManager* turbo = TurboManager::main;
-  if (!turbo || !turbo->curTurboItem) return "";
-  return Phrase("Boosts/Turbo/status", turbo->turboItemIndex + 1, engine::Format("{0:f1}", turbo->curTurboItem->boostRate * 100));
 }
 
 // The next item is there and the diamonds cover it.
@@ -247,7 +242,9 @@ TurboLayout BuildTurbo(engine::Engine& engine, GameObject& canvas, UIAssistant& 
   }
   out.shop = &BuildShop(canvas, ui, out.shopPage);
   if (place)
-    place->Add({"Turbo", "turbo/turbo_1", PhraseKey("Turbo/Title"), kTurboShopPage, TurboStatus, TurboAffordable});
+    place->Add({"Turbo", "turbo/turbo_1", PhraseKey("Turbo/Title"), kTurboShopPage,
+                {PhraseKey("Boosts/Turbo/status"), {{"level", "Turbo Level"}, {"rate", "Turbo Item Rate"}}},
+                TurboAffordable});
   return out;
 }
 

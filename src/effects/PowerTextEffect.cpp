@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/render/Label.h"
+#include "engine/render/RectTransform.h"
 #include "ui/ContentAnimator.h"
 
 namespace chipmerge {
@@ -35,8 +36,22 @@ void PowerTextEffect::OnDisable() {
 }
 
 void PowerTextEffect::LateUpdate() {
+  KeepUnderCeiling();
   if (powerIconTrans && piFollowTrans && powerIconGo && powerIconGo->activeSelf())
     powerIconTrans->SetPosition(piFollowTrans->position());
+}
+
+// The clip sets the riser's height every frame; past the ceiling it is held at the ceiling.
+void PowerTextEffect::KeepUnderCeiling() {
+  auto* rise = riser ? riser->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  auto* roof = ceiling ? ceiling->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  if (!rise || !roof) return;
+  const engine::Rect top = rise->WorldRect();
+  const float over = top.y + top.h - roof->WorldRect().y;
+  if (over <= 0) return;
+  engine::Vec3 at = riser->position();
+  at.y -= over;
+  riser->SetPosition(at);
 }
 
 void PowerTextEffect::SetData(engine::Vec3 position, const std::string& text) {

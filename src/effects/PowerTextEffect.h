@@ -1,7 +1,8 @@
 #pragma once
 // The floating "+power" text of a payout: a pooled interface label with a power icon beside it that
 // rises and fades ("Awake" clip), then goes back to the pool. The icon lives on the turbo effect
-// layer and follows its anchor on the label every frame, so it draws above the other effects.
+// layer and follows its anchor on the label every frame, so it draws above the other effects. The
+// rising part stops under the ceiling (the board's top bar), so no payout crosses the balance.
 //
 //   text.SetData(ConvertPosFieldToUI(character), BInterger::FormattedValue(gain, 3));
 #include <string>
@@ -31,6 +32,8 @@ class PowerTextEffect : public SpawnPoolItem {
   engine::Transform* piFollowTrans = nullptr;   // the icon's anchor on the label
   engine::GameObject* powerIconGo = nullptr;
   engine::Label* lbl = nullptr;
+  engine::Transform* riser = nullptr;    // the part that rises (text and icon anchor)
+  engine::Transform* ceiling = nullptr;  // an interface element whose lower edge the riser stays under
   BigInteger power;
   ContentAnimator* cAni = nullptr;
 
@@ -45,6 +48,7 @@ class PowerTextEffect : public SpawnPoolItem {
   void OnDestroy() override;
 
  private:
+  void KeepUnderCeiling();
   engine::Routine Run();
   engine::Ref<engine::GameObject> icon_;  // the moved icon, which this effect owns
 };

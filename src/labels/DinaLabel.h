@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BigInteger.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "ui/LocalizationInfo.h"
@@ -75,6 +76,13 @@ class DinaLabel : public engine::Component {
   void UpdateLabel();
   // The text with every mask applied, in list order.
   std::string Build() const;
+
+  // How the words read, for values of a row or a page of their own: an amount in its short form
+  // ("1.234 M"), a rate of 0.255 as "25.5%" (one decimal) or "26%" (none), and a run length as a
+  // player says it ("30 minutes", "5분 30초").
+  static std::string ShortWord(const BigInteger& value);
+  static std::string PercentWord(double rate, int decimals = 1);
+  static std::string SpanWord(int seconds);
 
  protected:
   void Awake() override;
