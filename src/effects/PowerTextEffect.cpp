@@ -1,5 +1,7 @@
 #include "effects/PowerTextEffect.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/render/Label.h"
@@ -41,16 +43,21 @@ void PowerTextEffect::LateUpdate() {
     powerIconTrans->SetPosition(piFollowTrans->position());
 }
 
-// The clip sets the riser's height every frame; past the ceiling it is held at the ceiling.
+// The clip sets the riser's height every frame; under a ceiling it is held at that ceiling.
 void PowerTextEffect::KeepUnderCeiling() {
   auto* rise = riser ? riser->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-  auto* roof = ceiling ? ceiling->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-  if (!rise || !roof) return;
-  const engine::Rect top = rise->WorldRect();
-  const float over = top.y + top.h - roof->WorldRect().y;
-  if (over <= 0) return;
+  if (!rise) return;
+  const engine::Rect text = rise->WorldRect();
+  float lowest = text.y + text.h;
+  for (engine::Transform* ceiling : ceilings) {
+    auto* roof = ceiling ? ceiling->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!roof || !roof->gameObject().activeInHierarchy()) continue;
+    const engine::Rect over = roof->WorldRect();
+    if (over.x < text.x + text.w && text.x < over.x + over.w) lowest = std::min(lowest, over.y);
+  }
+  if (lowest >= text.y + text.h) return;
   engine::Vec3 at = riser->position();
-  at.y -= over;
+  at.y -= text.y + text.h - lowest;
   riser->SetPosition(at);
 }
 

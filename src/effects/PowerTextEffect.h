@@ -2,10 +2,12 @@
 // The floating "+power" text of a payout: a pooled interface label with a power icon beside it that
 // rises and fades ("Awake" clip), then goes back to the pool. The icon lives on the turbo effect
 // layer and follows its anchor on the label every frame, so it draws above the other effects. The
-// rising part stops under the ceiling (the board's top bar), so no payout crosses the balance.
+// rising part stops under the ceilings it passes under (the top bar, the income readout), so no
+// payout crosses them.
 //
 //   text.SetData(ConvertPosFieldToUI(character), BInterger::FormattedValue(gain, 3));
 #include <string>
+#include <vector>
 
 #include "core/BigInteger.h"
 #include "core/MySpawnPool.h"
@@ -33,7 +35,8 @@ class PowerTextEffect : public SpawnPoolItem {
   engine::GameObject* powerIconGo = nullptr;
   engine::Label* lbl = nullptr;
   engine::Transform* riser = nullptr;    // the part that rises (text and icon anchor)
-  engine::Transform* ceiling = nullptr;  // an interface element whose lower edge the riser stays under
+  // Interface elements whose lower edge the riser stays under while it is below them.
+  std::vector<engine::Transform*> ceilings;
   BigInteger power;
   ContentAnimator* cAni = nullptr;
 
