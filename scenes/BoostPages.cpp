@@ -181,6 +181,7 @@ PermanentBoosterLevelUp& PermanentPage(GameObject& canvas, UIAssistant& ui, cons
   panel.buyBtn = &WideButton(card, "Buy", (kCardWidth - 340) / 2, h - 36 - 100, 340, 100, kTeal, nullptr, caption);
   panel.levelUpLbl = caption;
   caption->text = Phrase("Boost/LevelUp");
+  AddPermanentLabels(panel);
 
   kit::AddPageOverField(ui, canvas, page, *built.cpanel);
   return panel;
@@ -279,6 +280,23 @@ BoosterAnounce& Banner(GameObject& canvas) {
 }
 
 }  // namespace
+
+void AddPermanentLabels(PermanentBoosterLevelUp& panel) {
+  const bool power = panel.bType == BoostType::PermanantPowerBoost;
+  const char* level = power ? "Power Booster Level" : "Offline Booster Level";
+  const char* rate = power ? "Permant Power Boost" : "Offline Booster Rate";
+  const char* next = power ? "Power Booster Next Rate" : "Offline Booster Next Rate";
+  auto label = [&panel](Label* target, const char* key, std::vector<DinaLabel::Mask> masks, std::string text = "{0}") {
+    if (target) kit::RowLabel(*target, key, panel.refreshed, std::move(masks), std::move(text));
+  };
+  label(panel.levelLbl, PermanentBoosterLevelUp::kLevelPhrase, {{"0", level}});
+  label(panel.curEffect, nullptr, {{"0", rate}});
+  label(panel.nextEffect, nullptr, {{"0", next}});
+  label(panel.costLbl, nullptr,
+        {{"have", [&panel] { return std::to_string(panel.chipsOnBoard); }},
+         {"price", [&panel] { return std::to_string(panel.chipPrice); }}},
+        "{have}/{price}");
+}
 
 // ---------------------------------------------------------------- the place
 
