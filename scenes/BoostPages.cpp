@@ -168,30 +168,26 @@ PermanentBoosterLevelUp& PermanentPage(GameObject& canvas, UIAssistant& ui, cons
   panel.buyBtn = &WideButton(card, "Buy", (kCardWidth - 340) / 2, h - 36 - 100, 340, 100, kTeal, nullptr, caption);
   panel.levelUpLbl = caption;
   caption->text = Phrase("Boost/LevelUp");
+  AddPermanentLabels(panel);
 
   kit::AddPageOverField(ui, canvas, page, *built.cpanel);
   return panel;
-}
-
-std::string PermanentStatus(BoostType type) {
-  PermanentBooster* booster = PermanentBooster::main;
-  if (!booster) return "";
-  return Phrase("Boosts/Permanent/status", booster->LevelIndex(type), static_cast<double>(booster->CurRate(type)) * 100.0);
 }
 
 // ---------------------------------------------------------------- the advertisement boosters
 
 template <class Window>
 Window& AdsPage(GameObject& canvas, UIAssistant& ui, const std::string& panelName, const char* page,
-                const char* titleKey, const char* icon, const char* timeWord, bool (*running)()) {
+                const char* titleKey, const char* icon, const char* timeWord, const char* spanWord, bool (*running)()) {
   constexpr float h = 780;
   Card built = PopupCard(canvas, panelName, 240, kCardWidth, h, titleKey);
   GameObject& card = *built.card;
   auto& window = built.panel->AddComponent<Window>();
 
   PictureAt(card, "Icon", icon, (kCardWidth - 150) / 2, 104, 150, 150);
-  window.effectLbl = &kit::TextAt(card, "Effect", 40, 262, kCardWidth - 80, 84, 30, TextAnchor::MiddleCenter, kText);
-  window.effectLbl->wrap = true;
+  Label& effect = kit::TextAt(card, "Effect", 40, 262, kCardWidth - 80, 84, 30, TextAnchor::MiddleCenter, kText);
+  effect.wrap = true;
+  AddDinaLabel(effect, window.BusterEffectLocalization, {{"0", spanWord}});
 
   CaptionAt(card, "LevelCaption", PhraseKey("Free Booster/Level"), 60, 368, 300, 50, 28, kSoftText, TextAnchor::MiddleLeft);
   window.curLevelLbl = &kit::TextAt(card, "Level", kCardWidth - 60 - 200, 368, 200, 50, 36, TextAnchor::MiddleRight, kGold);
@@ -235,10 +231,6 @@ Window& AdsPage(GameObject& canvas, UIAssistant& ui, const std::string& panelNam
   return window;
 }
 
-std::string AdsStatus(bool running, const std::string& timeLeft, int level) {
-  return running ? Phrase("Boosts/Ad/running", timeLeft) : Phrase("Boosts/Ad/idle", level);
-}
-
 // ---------------------------------------------------------------- the banner
 
 BoosterAnounce& Banner(GameObject& canvas) {
@@ -276,6 +268,23 @@ BoosterAnounce& Banner(GameObject& canvas) {
 
 }  // namespace
 
+void AddPermanentLabels(PermanentBoosterLevelUp& panel) {
+  const bool power = panel.bType == BoostType::PermanantPowerBoost;
+  const char* level = power ? "Power Booster Level" : "Offline Booster Level";
+  const char* rate = power ? "Permant Power Boost" : "Offline Booster Rate";
+  const char* next = power ? "Power Booster Next Rate" : "Offline Booster Next Rate";
+  auto label = [&panel](Label* target, const char* key, std::vector<DinaLabel::Mask> masks, std::string text = "{0}") {
+    if (target) kit::RowLabel(*target, key, panel.refreshed, std::move(masks), std::move(text));
+  };
+  label(panel.levelLbl, PermanentBoosterLevelUp::kLevelPhrase, {{"0", level}});
+  label(panel.curEffect, nullptr, {{"0", rate}});
+  label(panel.nextEffect, nullptr, {{"0", next}});
+  label(panel.costLbl, nullptr,
+        {{"have", [&panel] { return std::to_string(panel.chipsOnBoard); }},
+         {"price", [&panel] { return std::to_string(panel.chipPrice); }}},
+        "{have}/{price}");
+}
+
 // ---------------------------------------------------------------- the place
 
 void BoostsPlace::Add(const BoostsEntry& entry) {
@@ -286,9 +295,14 @@ void BoostsPlace::Add(const BoostsEntry& entry) {
   PictureAt(row, "Icon", entry.icon, 14, 12, 80, 80);
   CaptionAt(row, "Title", entry.titleKey, 110, 12, kRowWidth - 110 - 70, 46, 32, kText, TextAnchor::MiddleLeft);
   Label& status = kit::TextAt(row, "Status", 110, 58, kRowWidth - 110 - 60, 36, 24, TextAnchor::MiddleLeft, kSoftText);
+  AddDinaLabel(status, entry.status.key, entry.status.masks, kTimerPeriod);
+  if (entry.status.running) {
+    auto& state = status.gameObject().AddComponent<DinaKeySwitch>();
+    state.onKey = entry.status.runningKey;
+    state.offKey = entry.status.key;
+    state.isOn = entry.status.running;
+  }
   auto& view = row.AddComponent<BoostEntryView>();
-  view.status = entry.status;
-  view.statusLbl = &status;
   if (entry.badge) {
     view.badge = entry.badge;
     view.badgeObject = &kit::Badge(row, "Badge", kRowWidth - 48, 8);
@@ -352,10 +366,10 @@ BoosterPages BuildBoosterPages(GameObject& canvas, UIAssistant& ui, BoostsPlace&
                                  BoostType::PermanantOfflineEarnings, PhraseKey("Boosts/Offline/title"), "boosts/offline",
                                  PhraseKey("Boost/Offline/msg"));
   pages.money = &AdsPage<MoneyBoosterWindow>(canvas, ui, "MoneyBoosterPanel", kMoneyBoosterPage,
-                                             PhraseKey("Boosts/Money/title"), "boosts/money", "MoneyBusterTime",
+                                             PhraseKey("Boosts/Money/title"), "boosts/money", "MoneyBusterTime", "Money Booster Span",
                                              [] { return AdsBooster::main && AdsBooster::main->isMoneyBooster(); });
   pages.speed = &AdsPage<SpeedBoosterWindow>(canvas, ui, "SpeedBoosterPanel", kSpeedBoosterPage,
-                                             PhraseKey("Boosts/Speed/title"), "boosts/speed", "SpeedBusterTime",
+                                             PhraseKey("Boosts/Speed/title"), "boosts/speed", "SpeedBusterTime", "Speed Booster Span",
                                              [] { return AdsBooster::main && AdsBooster::main->isSpeedBooster(); });
   pages.banner = &Banner(canvas);
 
@@ -365,32 +379,29 @@ BoosterPages BuildBoosterPages(GameObject& canvas, UIAssistant& ui, BoostsPlace&
   auto canLevelUp = [](BoostType type) {
     return [type] { return PermanentBooster::main && PermanentBooster::main->CanLevelUp(type); };
   };
+  const BoostsStatus freeBoost{PhraseKey("Boosts/Ad/idle"), {}, PhraseKey("Boosts/Ad/running"), {}};
   place.Add({"Power", "boosts/power", PhraseKey("Boosts/Power/title"), kPowerBoosterPage,
-             [] { return PermanentStatus(BoostType::PermanantPowerBoost); }, canLevelUp(BoostType::PermanantPowerBoost)});
+             {PhraseKey("Boosts/Permanent/status"), {{"level", "Power Booster Level"}, {"rate", "Permant Power Boost"}}},
+             canLevelUp(BoostType::PermanantPowerBoost)});
   place.Add({"Offline", "boosts/offline", PhraseKey("Boosts/Offline/title"), kOfflineBoosterPage,
-             [] { return PermanentStatus(BoostType::PermanantOfflineEarnings); },
+             {PhraseKey("Boosts/Permanent/status"), {{"level", "Offline Booster Level"}, {"rate", "Offline Booster Rate"}}},
              canLevelUp(BoostType::PermanantOfflineEarnings)});
-  place.Add({"Money", "boosts/money", PhraseKey("Boosts/Money/title"), kMoneyBoosterPage,
-             [] {
-               AdsBooster* ads = AdsBooster::main;
-               return ads ? AdsStatus(ads->isMoneyBooster(), ads->GetMoneyBusterTime(), ads->moneyBusterLevel()) : "";
-             },
+  BoostsStatus money = freeBoost;
+  money.masks = {{"level", "Money Booster Level"}, {"time", "MoneyBusterTime"}};
+  money.running = [] { return AdsBooster::main && AdsBooster::main->isMoneyBooster(); };
+  place.Add({"Money", "boosts/money", PhraseKey("Boosts/Money/title"), kMoneyBoosterPage, money,
              [] { return AdsBooster::main && !AdsBooster::main->isMoneyBooster(); }});
-  place.Add({"Speed", "boosts/speed", PhraseKey("Boosts/Speed/title"), kSpeedBoosterPage,
-             [] {
-               AdsBooster* ads = AdsBooster::main;
-               return ads ? AdsStatus(ads->isSpeedBooster(), ads->GetSpeedBusterTime(), ads->speedBusterLevel()) : "";
-             },
+  BoostsStatus speed = freeBoost;
+  speed.masks = {{"level", "Speed Booster Level"}, {"time", "SpeedBusterTime"}};
+  speed.running = [] { return AdsBooster::main && AdsBooster::main->isSpeedBooster(); };
+  place.Add({"Speed", "boosts/speed", PhraseKey("Boosts/Speed/title"), kSpeedBoosterPage, speed,
              [] { return AdsBooster::main && !AdsBooster::main->isSpeedBooster(); }});
   place.Add({"Timed", "boosts/timed", PhraseKey("Boosts/Timed/title"), "",
-             [] {
-               TemporaryMoneyBooster* timed = TemporaryMoneyBooster::main;
-               if (!timed || !timed->isBoosterState()) return Phrase("Boosts/Timed/idle");
-               return Phrase("Boosts/Timed/running", timed->GetBoosterTime());
-             },
+             {PhraseKey("Boosts/Timed/idle"), {{"time", "TempMoneyBoosterTime"}}, PhraseKey("Boosts/Timed/running"),
+              [] { return TemporaryMoneyBooster::main && TemporaryMoneyBooster::main->isBoosterState(); }},
              {}});
   place.Add({"Offers", "bonus2/timewarp", PhraseKey("Boosts/Offers/title"), kPowerOffersPage,
-             [] { return Phrase("Boosts/Offers/status"); }, {}});
+             {PhraseKey("Boosts/Offers/status"), {}}, {}});
   return pages;
 }
 

@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "labels/DinaLabel.h"
 #include "scenes/BoostPages.h"
 #include "scenes/BoosterPageParts.h"
 #include "scenes/Scenery.h"
@@ -120,36 +121,26 @@ GameObject& BuildWorld(engine::Engine& engine, BuildingBoosterManager& manager, 
   return root;
 }
 
-// One row: the building in its well and its rate (the info block), and the buy button with the
-// price in power.
+// One row: the building in its well and its rate (the info block, which moves to the middle once
+// the building is bought), and the buy button with the price in power.
 const engine::Template kBuildingRow{"BuildBoostItem", [](GameObject& root) {
-  RectTransform::Of(root);
-  GameObject& plate = Child(root, "Plate");
-  RectTransform& plateRect = RectTransform::Of(plate);
-  plateRect.Stretch();
-  plateRect.SetOffsetMin({0, 6});
-  plateRect.SetOffsetMax({0, -6});
-  engine::Image& bg = kit::Picture(plate, "ui/panel", kOwnedRow);
-
-  // The info block sits left of the middle; once bought it moves to the middle.
-  GameObject& info = Child(plate, "Info");
-  RectTransform::Of(info).Place({0.5f, 0.5f}, {340, 138}, {-130, 0});
-  PictureAt(info, "Well", "ui/panel", 0, 9, 120, 120, kWell);
-  engine::Image& icon = PictureAt(info, "Icon", "buildings/building_01", 10, 12, 100, 114);
-  Label& rate = kit::TextAt(info, "Rate", 132, 0, 208, 138, 32, TextAnchor::MiddleLeft, kTeal);
-
-  engine::Button& buy = PillButton(plate, "Buy", 392, 27, 220, 84, kAmber);
-  PictureAt(buy.gameObject(), "Icon", "icons/power", 14, 14, 54, 54);
-  Label& cost = kit::TextAt(buy.gameObject(), "Price", 70, 2, 138, 78, 34, TextAnchor::MiddleCenter, kInk);
-
   auto& item = root.AddComponent<BuildBoostItem>();
-  item.infoTrans = &info.transform();
-  item.icon = &icon;
-  item.bg = &bg;
-  item.costLbl = &cost;
-  item.rateLbl = &rate;
-  item.buyBtn = &buy;
+  kit::ShopRow row = kit::BuildShopRow(root, {.plate = kOwnedRow,
+                                              .picture = "buildings/building_01",
+                                              .pictureWidth = 100,
+                                              .pictureHeight = 114,
+                                              .named = false,
+                                              .rateColor = kTeal});
+  item.infoTrans = &row.info->transform();
+  item.icon = row.picture;
+  item.bg = row.plateImage;
+  item.rateLbl = row.rate;
+  item.buyBtn = &kit::ShopPriceButton(row, "Buy", kAmber, "icons/power", item.costLbl);
   item.deActiveColor = kUnownedRow;
+  kit::RowLabel(*item.rateLbl, PhraseKey("BuildingBoost/EarningInc"), item.refreshed,
+                {{"0", [&item] { return item.bInfo ? DinaLabel::PercentWord(item.bInfo->boostRate, 0) : std::string(); }}});
+  kit::RowLabel(*item.costLbl, nullptr, item.refreshed,
+                {{"0", [&item] { return item.bInfo ? DinaLabel::ShortWord(item.bInfo->cost) : std::string(); }}});
 }};
 
 BuildingBoosterWindow& BuildWindow(GameObject& canvas, UIAssistant& ui, UIAssistant::Page*& page) {
@@ -188,20 +179,12 @@ BuildingBoosterWindow& BuildWindow(GameObject& canvas, UIAssistant& ui, UIAssist
   return window;
 }
 
-// "3 of 16 built · +30%"
-std::string BuildingStatus() {
-  BuildingBoosterManager* manager = BuildingBoosterManager::main;
-  if (!manager) return "";
-  int bought = 0;
-  for (const BuildingBoostInfo& info : manager->lBoostInfo) bought += info.isActive() ? 1 : 0;
-  return Phrase("Boosts/Buildings/status", bought, static_cast<int>(manager->lBoostInfo.size()),
-                static_cast<int>(std::lround(BuildingBoosterManager::BoostRate * 100)));
-}
-
 // The place's row, and the manager's badge on the place's opening button (its lower right corner).
 void AddToPlace(BoostsPlace& place, BuildingBoosterManager& manager) {
   place.Add({"Buildings", "buildings/building_07", PhraseKey("BuildingBoost/Title"), BuildingBoosterWindow::kPage,
-             BuildingStatus, [] { return BuildingBoosterManager::main && BuildingBoosterManager::main->HasNotice(); }});
+             {PhraseKey("Boosts/Buildings/status"),
+              {{"built", "Buildings Built"}, {"total", "Buildings Total"}, {"rate", "Building Boost"}}},
+             [] { return BuildingBoosterManager::main && BuildingBoosterManager::main->HasNotice(); }});
   if (!place.openButton) return;
   GameObject& badge = Child(*place.openButton, "BuildingNotice");
   At(badge, 150 - 30, 90 - 30, 36, 36);

@@ -157,6 +157,11 @@ const engine::Template kPowerTextEffect{"PowerText", [](GameObject& root) {
   effect.powerIconTrans = &icon.transform();
   effect.iconLayer = MyGameAssistant::main ? MyGameAssistant::main->turboEffectImageRoot : nullptr;
   effect.piFollowTrans = &anchor.transform();
+  effect.riser = &rise.transform();
+  // Under the balances and the income readout over the band.
+  if (MyGameAssistant::main && MyGameAssistant::main->UIRoot)
+    for (const char* ceiling : {"FieldPanel/TopBar", "FieldPanel/BandHud/TurboReadout"})
+      if (engine::Transform* found = MyGameAssistant::main->UIRoot->Find(ceiling)) effect.ceilings.push_back(found);
 }};
 
 // One balance of the top bar: a pill with the icon and the tagged label flying icons aim at.

@@ -168,6 +168,87 @@ engine::ListView& ScrollList(GameObject& parent, float x, float y, float w, floa
   return ScrollArea(parent, x, y, w, h, rowWidth).gameObject().AddComponent<engine::ListView>();
 }
 
+namespace {
+
+// The button place at a shop row's right end.
+constexpr float kRowButtonHeight = 84, kRowButtonMargin = 14;
+// The text column, right of the picture's well.
+constexpr float kRowWell = 120, kRowTextLeft = 150;
+
+}  // namespace
+
+ShopRow BuildShopRow(GameObject& root, const ShopRowLook& look) {
+  ShopRow row;
+  row.look = look;
+  RectTransform::Of(root);
+  GameObject& plate = engine::layout::Child(root, "Plate");
+  RectTransform& plateRect = RectTransform::Of(plate);
+  plateRect.Stretch();
+  plateRect.SetOffsetMin({0, look.gap});
+  plateRect.SetOffsetMax({0, -look.gap});
+  row.plate = &plate;
+  row.plateImage = &Picture(plate, "ui/panel", look.plate);
+
+  const float h = look.height;
+  const float infoWidth = look.width - look.buttonWidth - 2 * kRowButtonMargin;
+  GameObject& info = engine::layout::Child(plate, "Info");
+  RectTransform::Of(info).Place({0.5f, 0.5f}, {infoWidth, h}, {(infoWidth - look.width) / 2, 0});
+  row.info = &info;
+  GameObject& well = engine::layout::Child(info, "Well");
+  engine::layout::At(well, 12, (h - kRowWell) / 2, kRowWell, kRowWell);
+  Picture(well, "ui/panel", kWell);
+  GameObject& picture = engine::layout::Child(info, "Icon");
+  engine::layout::At(picture, 12 + (kRowWell - look.pictureWidth) / 2, (h - look.pictureHeight) / 2, look.pictureWidth,
+                     look.pictureHeight);
+  row.picture = &Picture(picture, look.picture);
+
+  const float textWidth = infoWidth - kRowTextLeft - 8;
+  if (look.named) row.name = &TextAt(info, "Name", kRowTextLeft, h / 2 - 51, textWidth, 48, 32, engine::TextAnchor::MiddleLeft, kText);
+  const float rateTop = look.named ? h / 2 + 1 : 0, rateHeight = look.named ? 50 : h;
+  float rateLeft = kRowTextLeft;
+  if (look.rateIcon) {
+    GameObject& icon = engine::layout::Child(info, "RateIcon");
+    engine::layout::At(icon, rateLeft, rateTop + (rateHeight - 38) / 2, 38, 38);
+    Picture(icon, look.rateIcon);
+    rateLeft += 46;
+  }
+  row.rate = &TextAt(info, "Rate", rateLeft, rateTop, kRowTextLeft + textWidth - rateLeft, rateHeight,
+                     look.named ? 30 : 32, engine::TextAnchor::MiddleLeft, look.rateColor);
+  return row;
+}
+
+engine::Button& ShopRowButton(ShopRow& row, const std::string& name, Color face) {
+  GameObject& object = engine::layout::Child(*row.plate, name);
+  engine::layout::At(object, row.look.width - kRowButtonMargin - row.look.buttonWidth,
+                     (row.look.height - kRowButtonHeight) / 2, row.look.buttonWidth, kRowButtonHeight);
+  Picture(object, "ui/button", face, true);
+  return object.AddComponent<engine::Button>();
+}
+
+engine::Button& ShopPriceButton(ShopRow& row, const std::string& name, Color face, const char* currency,
+                                Label*& amount) {
+  engine::Button& button = ShopRowButton(row, name, face);
+  GameObject& icon = engine::layout::Child(button.gameObject(), "Icon");
+  engine::layout::At(icon, 10, (kRowButtonHeight - 50) / 2 - 3, 50, 50);
+  Picture(icon, currency);
+  amount = &TextAt(button.gameObject(), "Price", 62, 2, row.look.buttonWidth - 62 - 10, kRowButtonHeight - 10, 30,
+                   engine::TextAnchor::MiddleCenter, kInk);
+  return button;
+}
+
+chipmerge::DinaLabel& RowLabel(Label& target, const char* key, engine::Notification<>& changed,
+                               std::vector<chipmerge::DinaLabel::Mask> masks, std::string text) {
+  auto& label = target.gameObject().AddComponent<chipmerge::DinaLabel>();
+  label.uiText = &target;
+  label.localized = key != nullptr;
+  if (key) label.key = key;
+  label.text = std::move(text);
+  label.masks = std::move(masks);
+  label.RebuildOn(changed);
+  label.UpdateLabel();
+  return label;
+}
+
 chipmerge::UIAssistant::Page& AddPageOverField(chipmerge::UIAssistant& ui, engine::GameObject& canvas,
                                                const std::string& name, chipmerge::CPanel& panel,
                                                std::vector<std::string> tags) {

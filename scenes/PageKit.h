@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Math.h"
 #include "engine/render/Label.h"
+#include "labels/DinaLabel.h"
 #include "scenes/Palette.h"
 #include "ui/UIAssistant.h"
 
@@ -85,6 +86,44 @@ engine::ListView& ScrollList(engine::GameObject& parent, float x, float y, float
 engine::ScrollRect& ScrollArea(engine::GameObject& parent, float x, float y, float w, float h, float rowWidth);
 // The same holding a list of recycled rows, 6 points from its ends.
 engine::ListView& RowList(engine::GameObject& parent, float x, float y, float w, float h, float rowWidth);
+// A row of a shop list (the chip store, the buildings, the turbo shop): a plate under `root` (with
+// `gap` points above and below it), the picture in a well at its left, the name over the rate, and
+// the buttons at its right. Picture, name and rate are one block ("Info", centred on its own
+// middle) that a row may move. Each page states what differs in its look and adds its buttons.
+struct ShopRowLook {
+  float width = 624, height = 138;  // the plate
+  float gap = 6;
+  engine::Color plate = kRow;
+  const char* picture = nullptr;  // shown until the row sets its own
+  float pictureWidth = 112, pictureHeight = 112;
+  bool named = true;              // a name over the rate; else the rate alone, in the middle
+  const char* rateIcon = nullptr;  // a small picture before the rate
+  engine::Color rateColor = kGold;
+  float buttonWidth = 212;
+};
+struct ShopRow {
+  engine::GameObject* plate = nullptr;
+  engine::Image* plateImage = nullptr;
+  engine::GameObject* info = nullptr;
+  engine::Image* picture = nullptr;
+  engine::Label* name = nullptr;  // none when the look has no name
+  engine::Label* rate = nullptr;
+  ShopRowLook look;
+};
+ShopRow BuildShopRow(engine::GameObject& root, const ShopRowLook& look);
+// A button in the row's button place, tinted `face`; its caption goes on top.
+engine::Button& ShopRowButton(ShopRow& row, const std::string& name, engine::Color face);
+// The same showing a price: the currency's picture and the amount, returned through `amount`, in
+// one size for every amount a row shows ("800" as "252.000 K").
+engine::Button& ShopPriceButton(ShopRow& row, const std::string& name, engine::Color face, const char* currency,
+                                engine::Label*& amount);
+
+// A live label on `target`: the phrase `key` (without a key, `text` itself) with its masks filled,
+// rebuilt whenever `changed` is raised (the values of its owner changed, shown or not) and, while
+// shown, on every counter refresh and on a change of language.
+chipmerge::DinaLabel& RowLabel(engine::Label& target, const char* key, engine::Notification<>& changed,
+                               std::vector<chipmerge::DinaLabel::Mask> masks, std::string text = "{0}");
+
 // Adds the page `name` that shows `panel` over the field, whose panel ("FieldPanel" under the canvas)
 // stays in view beneath it.
 chipmerge::UIAssistant::Page& AddPageOverField(chipmerge::UIAssistant& ui, engine::GameObject& canvas,

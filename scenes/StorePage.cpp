@@ -23,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "labels/DinaLabel.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/PageKit.h"
 #include "services/RewardedAdBtn.h"
@@ -57,7 +58,6 @@ constexpr float kStoreCardWidth = 688;
 constexpr float kStoreCardHeight = 1144;
 constexpr float kListWidth = 656;
 constexpr float kRowWidth = 624;  // a row's plate inside the list's content
-constexpr float kRowPlateHeight = 138;
 
 
 Image& PictureAt(GameObject& parent, const std::string& name, const char* sprite, float x, float y, float w, float h,
@@ -111,38 +111,25 @@ CPanel* PanelOf(GameObject& canvas, const char* name) {
 
 // ------------------------------------------------------------------ the store's row
 
-// A price button: the currency's icon and the amount.
-Label& PriceButton(GameObject& plate, const std::string& name, Color face, const char* icon, engine::Button*& button) {
-  button = &PillButton(plate, name, 398, 27, 212, 84, face);
-  GameObject& object = button->gameObject();
-  PictureAt(object, "Icon", icon, 14, 12, 54, 54);
-  return Text(object, "Price", 72, 2, 126, 74, 34, kInk);
-}
-
 const engine::Template kStoreRow{"ChipStoreItem", [](GameObject& root) {
-  RectTransform::Of(root);
   auto& item = root.AddComponent<ChipStoreItem>();
+  kit::ShopRow row = kit::BuildShopRow(root, {.picture = "chips/chip_01", .rateIcon = "icons/power"});
+  item.icon = row.picture;
+  item.levelLbl = row.name;
+  item.powerLbl = row.rate;
+  item.moneyPurchaseBtn = &kit::ShopPriceButton(row, "MoneyBtn", kAmber, "icons/power", item.costLbl);
+  item.diamondPurchaseBtn = &kit::ShopPriceButton(row, "DiamondBtn", kBlue, "icons/diamond", item.diamondCostLbl);
 
-  GameObject& plate = Child(root, "Plate");
-  RectTransform& plateRect = RectTransform::Of(plate);
-  plateRect.Stretch();
-  plateRect.SetOffsetMin({0, 6});
-  plateRect.SetOffsetMax({0, -6});
-  Picture(plate, "ui/panel", kRow);
+  // The row's level, power and prices, as the row has them after each refresh.
+  kit::RowLabel(*item.levelLbl, PhraseKey("ChipStore/Level"), item.refreshed,
+                {{"0", [&item] { return std::to_string(item.index + 1); }}});
+  kit::RowLabel(*item.powerLbl, PhraseKey("Text/PerSec"), item.refreshed,
+                {{"0", [&item] { return item.ci ? DinaLabel::ShortWord(item.ci->power) : std::string(); }}});
+  kit::RowLabel(*item.costLbl, nullptr, item.refreshed, {{"0", [&item] { return DinaLabel::ShortWord(item.cost); }}});
+  kit::RowLabel(*item.diamondCostLbl, nullptr, item.refreshed,
+                {{"0", [&item] { return item.ci ? std::to_string(item.ci->diamondCost) : std::string(); }}});
 
-  GameObject& well = Child(plate, "IconWell");
-  At(well, 12, 9, 120, 120);
-  Picture(well, "ui/panel", kWell);
-  item.icon = &PictureAt(plate, "Icon", "chips/chip_01", 16, 13, 112, 112);
-
-  item.levelLbl = &Text(plate, "Level", 150, 18, 232, 48, 32, kText, TextAnchor::MiddleLeft);
-  PictureAt(plate, "PowerIcon", "icons/power", 150, 76, 38, 38);
-  item.powerLbl = &Text(plate, "Power", 196, 70, 190, 50, 30, kGold, TextAnchor::MiddleLeft);
-
-  item.costLbl = &PriceButton(plate, "MoneyBtn", kAmber, "icons/power", item.moneyPurchaseBtn);
-  item.diamondCostLbl = &PriceButton(plate, "DiamondBtn", kBlue, "icons/diamond", item.diamondPurchaseBtn);
-
-  engine::Button& ads = PillButton(plate, "AdsBtn", 398, 27, 212, 84, kTeal);
+  engine::Button& ads = kit::ShopRowButton(row, "AdsBtn", kTeal);
   PictureAt(ads.gameObject(), "Icon", "store/ad", 12, 10, 60, 60);
   Caption(ads.gameObject(), "Free", PhraseKey("Common/Free"), 74, 2, 124, 74, 32, kInk);
   auto& rewarded = ads.gameObject().AddComponent<RewardedAdBtn>();
@@ -150,7 +137,7 @@ const engine::Template kStoreRow{"ChipStoreItem", [](GameObject& root) {
   rewarded.isDeactiveOnBtn = true;  // greyed until an advertisement is ready
   item.adsBtn = &rewarded;
 
-  GameObject& locked = Child(plate, "Locked");
+  GameObject& locked = Child(*row.plate, "Locked");
   At(locked, 392, 17, 224, 104);
   Picture(locked, "ui/panel", kWell);
   PictureAt(locked, "Lock", "store/lock", 10, 22, 56, 56);

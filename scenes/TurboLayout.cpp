@@ -24,6 +24,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "labels/DinaLabel.h"
 #include "scenes/BoostPages.h"
 #include "scenes/BoosterPageParts.h"
 #include "scenes/SceneryBonus.h"
@@ -118,10 +119,11 @@ void BuildGauge(GameObject& field, TurboManager& turbo) {
   At(readout, 12, kGaugeY, 250, 44);
   kit::Picture(readout, "ui/button", kDeepShade);
   PictureAt(readout, "Icon", "icons/power", 6, 6, 32, 32);
+  // Both follow the taps: the rate rises with each and falls back after.
   Label& power = kit::TextAt(readout, "Power", 42, 0, 128, 44, 24, TextAnchor::MiddleLeft, kPowerText);
-  turbo.curPowerLbl = &power;
+  AddDinaLabel(power, PhraseKey("Text/PerSec"), {{"0", "Turbo Power Per Sec"}}, kTimerPeriod);
   Label& rate = kit::TextAt(readout, "Rate", 170, 0, 72, 44, 22, TextAnchor::MiddleRight, kTeal);
-  turbo.turboRateLbl = &rate;
+  AddDinaLabel(rate, PhraseKey("Text/Plus"), {{"0", "Turbo Rate"}}, kTimerPeriod);
 }
 
 // The band itself takes the taps, through the board's input.
@@ -134,18 +136,23 @@ TurboSlot& BuildTapArea(engine::Engine& engine) {
   return area.AddComponent<TurboSlot>();
 }
 
-// "Lv.2 · +75.0%"
-std::string TurboStatus() {
-  const TurboManager* turbo = TurboManager::main;
-  if (!turbo || !turbo->curTurboItem) return "";
-  return Phrase("Boosts/Turbo/status", turbo->turboItemIndex + 1, engine::Format("{0:f1}", turbo->curTurboItem->boostRate * 100));
-}
-
 // The next item is there and the diamonds cover it.
 bool TurboAffordable() {
   const TurboManager* turbo = TurboManager::main;
   return turbo && turbo->nextTurboItem && CurrentUser::main &&
          CurrentUser::main->GetCount(ItemID::Diamond) >= turbo->nextTurboItem->priceDiamondCount;
+}
+
+// What the shop's row compares: "50.0% => 75.0% " for the next item; the current rate alone with
+// isCurOnly, and after a "+" past the last item.
+std::string TurboEffect(const TurboBoosterShop& shop) {
+  const TurboManager* turbo = TurboManager::main;
+  const TurboItem* current = turbo ? turbo->curTurboItem : nullptr;
+  if (!current) return "";
+  const std::string now = DinaLabel::PercentWord(current->boostRate);
+  if (shop.isCurOnly) return now;
+  const TurboItem* next = shop.Offered();
+  return next ? now + " => " + DinaLabel::PercentWord(next->boostRate) + " " : "+" + now;
 }
 
 TurboBoosterShop& BuildShop(GameObject& canvas, UIAssistant& ui, UIAssistant::Page*& page) {
@@ -154,7 +161,7 @@ TurboBoosterShop& BuildShop(GameObject& canvas, UIAssistant& ui, UIAssistant::Pa
   GameObject& dim = Child(panel, "Dim");
   At(dim, 0, 0, 720, 1280);
   kit::Picture(dim, nullptr, kDeepShade, true);
-  constexpr float w = 640, h = 760;
+  constexpr float w = 672, h = 614;
   GameObject& card = Card(panel, (720 - w) / 2, 250, w, h, "turbo/gauge_icon", PhraseKey("Turbo/Title"));
 
   Label& explain = kit::TextAt(card, "Explain", 40, 108, w - 80, 96, 28, TextAnchor::MiddleCenter, kSoftText);
@@ -163,27 +170,34 @@ TurboBoosterShop& BuildShop(GameObject& canvas, UIAssistant& ui, UIAssistant::Pa
 
   // The item in use.
   GameObject& current = Child(card, "Current");
-  At(current, 32, 220, w - 64, 150);
+  At(current, 24, 220, w - 48, 150);
   kit::Picture(current, "ui/panel", kRow);
   auto& info = current.AddComponent<CurTurboItemInfo>();
   info.icon = &PictureAt(current, "Icon", "turbo/turbo_1", 16, 11, 128, 128);
-  kit::Caption(current, "Caption", PhraseKey("Turbo/Current"), 290, 46, 260, 44, 28, kSoftText);
-  info.effectLbl = &kit::TextAt(current, "Effect", 160, 76, 260, 56, 40, TextAnchor::MiddleCenter, kTeal);
+  kit::Caption(current, "Caption", PhraseKey("Turbo/Current"), (w - 48) / 2 + 8, 46, 260, 44, 28, kSoftText);
+  info.effectLbl = &kit::TextAt(current, "Effect", ((w - 48) - 260) / 2 + 8, 76, 260, 56, 40, TextAnchor::MiddleCenter, kTeal);
+  kit::RowLabel(*info.effectLbl, PhraseKey("Text/Plus"), info.refreshed, {{"0", "Turbo Item Rate"}});
 
-  // The next item, its price and the buy button.
+  // The next item as a shop row: its level over the rates before and after, and its price.
+  kit::Caption(card, "NextCaption", PhraseKey("Turbo/Next"), w / 2, 412, w - 120, 44, 28, kSoftText);
   GameObject& next = Child(card, "Next");
-  At(next, 32, 394, w - 64, 320);
-  kit::Picture(next, "ui/panel", kRow);
+  At(next, 24, 440, w - 48, 150);
   auto& shop = next.AddComponent<TurboBoosterShop>();
-  kit::Caption(next, "Caption", PhraseKey("Turbo/Next"), (w - 64) / 2, 34, w - 120, 44, 28, kSoftText);
-  shop.icon = &PictureAt(next, "Icon", "turbo/turbo_2", 24, 64, 128, 128);
-  shop.levelLbl = &kit::TextAt(next, "Level", 168, 70, 380, 48, 36, TextAnchor::MiddleLeft, kText);
-  shop.effectLbl = &kit::TextAt(next, "Effect", 168, 124, 380, 56, 34, TextAnchor::MiddleLeft, kTeal);
-  engine::Button& buy = PillButton(next, "Buy", (w - 64 - 300) / 2, 214, 300, 88, kBlue);
-  PictureAt(buy.gameObject(), "Diamond", "icons/diamond", 36, 14, 60, 60);
-  shop.costLbl = &kit::TextAt(buy.gameObject(), "Price", 100, 4, 170, 78, 40, TextAnchor::MiddleCenter, kInk);
-  shop.diamondPurchaseBtn = &buy;
+  kit::ShopRow row = kit::BuildShopRow(next, {.width = w - 48, .picture = "turbo/turbo_2", .rateColor = kTeal, .buttonWidth = 180});
+  shop.icon = row.picture;
+  shop.levelLbl = row.name;
+  shop.effectLbl = row.rate;
+  shop.diamondPurchaseBtn = &kit::ShopPriceButton(row, "Buy", kBlue, "icons/diamond", shop.costLbl);
   shop.effect = &UpgradeBurst();
+  kit::RowLabel(*shop.levelLbl, nullptr, shop.refreshed, {{"0", [&shop] {
+                  const int level = shop.OfferedLevel();
+                  return level > 0 ? Phrase("Board/LevelTag", level) : Phrase("Boost/Max");
+                }}});
+  kit::RowLabel(*shop.effectLbl, nullptr, shop.refreshed, {{"0", [&shop] { return TurboEffect(shop); }}});
+  kit::RowLabel(*shop.costLbl, nullptr, shop.refreshed, {{"0", [&shop] {
+                  const TurboItem* item = shop.Offered();
+                  return item ? std::to_string(item->priceDiamondCount) : Phrase("Boost/Max");
+                }}});
 
   UnderEffects(canvas, panel);
   page = &kit::AddPageOverField(ui, canvas, kTurboShopPage, *cpanel);
@@ -244,7 +258,9 @@ TurboLayout BuildTurbo(engine::Engine& engine, GameObject& canvas, UIAssistant& 
   }
   out.shop = &BuildShop(canvas, ui, out.shopPage);
   if (place)
-    place->Add({"Turbo", "turbo/turbo_1", PhraseKey("Turbo/Title"), kTurboShopPage, TurboStatus, TurboAffordable});
+    place->Add({"Turbo", "turbo/turbo_1", PhraseKey("Turbo/Title"), kTurboShopPage,
+                {PhraseKey("Boosts/Turbo/status"), {{"level", "Turbo Level"}, {"rate", "Turbo Item Rate"}}},
+                TurboAffordable});
   return out;
 }
 

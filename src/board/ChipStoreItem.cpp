@@ -8,9 +8,7 @@
 #include "board/ChipManager.h"
 #include "board/ChipStore.h"
 #include "board/ItemCounter.h"
-#include "core/BInterger.h"
 #include "core/CurrentUser.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
@@ -18,7 +16,6 @@
 #include "services/MyAdvertising.h"
 #include "services/RewardedAdBtn.h"
 #include "ui/AudioAssistant.h"
-#include "ui/LocalizationAssistant.h"
 #include "core/Ledger.h"
 
 namespace chipmerge {
@@ -75,6 +72,11 @@ void ChipStoreItem::SetIndex(int value) {
 }
 
 void ChipStoreItem::Refresh() {
+  Recompute();
+  refreshed.Invoke();
+}
+
+void ChipStoreItem::Recompute() {
   ChipManager* manager = ChipManager::main;
   const int n = manager ? static_cast<int>(manager->lChipInfos.size()) : 0;
   Show(lockedGo, false);
@@ -96,8 +98,6 @@ void ChipStoreItem::Refresh() {
     icon->sprite = ci->icon;
     icon->color = engine::Color::White();
   }
-  if (powerLbl) powerLbl->text = Phrase("Text/PerSec", BInterger::FormattedValue(ci->power, 3));
-  if (levelLbl) levelLbl->text = Phrase("ChipStore/Level", i + 1);
   cost = ci->GetCurLevelCost();
   UpdateInteractable();
 
@@ -108,12 +108,10 @@ void ChipStoreItem::Refresh() {
   }
   if (i == 0 || (0 < i && i < highest - 4)) {
     Show(moneyPurchaseBtn, true);
-    if (costLbl) costLbl->text = BInterger::FormattedValue(cost, 3);
     return;
   }
   if (i == std::max(2, highest - 3) || i == std::max(1, highest - 4)) {
     Show(diamondPurchaseBtn, true);
-    if (diamondCostLbl) diamondCostLbl->text = std::to_string(ci->diamondCost);
     return;
   }
   if (i < 3) return;

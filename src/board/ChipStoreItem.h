@@ -9,7 +9,8 @@
 //   anything higher                          locked: the level that unlocks it, or "?" and a black
 //                                            chip for levels above the highest reached
 //
-// The row recomputes itself whenever it is enabled and on every counter refresh; its price buttons
+// The row recomputes itself whenever it is enabled and on every counter refresh, and then raises
+// `refreshed`, on which the page's live labels show its level, power and prices; its price buttons
 // also follow the balance every second, since income arrives without a refresh.
 #include "board/ChipInfo.h"
 #include "board/CurChipBuyBtn.h"
@@ -36,6 +37,7 @@ class ChipStoreItem : public engine::Component {
 
   engine::Image* icon = nullptr;
   engine::Image* unlockLevelIcon = nullptr;
+  // Shown by the page's live labels: the prices in power and diamonds, the power per second.
   engine::Label* costLbl = nullptr;
   engine::Label* diamondCostLbl = nullptr;
   engine::Label* unLockLevel = nullptr;
@@ -44,7 +46,8 @@ class ChipStoreItem : public engine::Component {
   engine::Button* moneyPurchaseBtn = nullptr;
   engine::Button* diamondPurchaseBtn = nullptr;
   RewardedAdBtn* adsBtn = nullptr;  // its own button (`btn`) buys for an advertisement
-  engine::Label* levelLbl = nullptr;  // optional: "Level {0}"
+  engine::Label* levelLbl = nullptr;  // optional: "Level {0}", a live label of the page
+  engine::Notification<> refreshed;    // the row has recomputed itself
 
   int index = 0;               // the catalogue index the row shows
   ChipInfo* ci = nullptr;      // lChipInfos[index]
@@ -62,6 +65,7 @@ class ChipStoreItem : public engine::Component {
   void OnEnable() override;
 
  private:
+  void Recompute();
   // The price buttons are clickable while the balance covers them.
   void UpdateInteractable();
   engine::Routine FollowBalance();

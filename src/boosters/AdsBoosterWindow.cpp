@@ -56,7 +56,6 @@ void AdsBoosterWindow::SetGasMachine() {
     if (curLevelLbl) curLevelLbl->text = Phrase(PermanentBoosterLevelUp::kMaxPhrase);
     if (curUpPointLbl) curUpPointLbl->text = Phrase(PermanentBoosterLevelUp::kMaxPhrase);
   }
-  if (effectLbl) effectLbl->text = Phrase(BusterEffectLocalization, RunSeconds());
 }
 
 void AdsBoosterWindow::ShowAd() {
@@ -73,14 +72,12 @@ void AdsBoosterWindow::ShowAd() {
 bool SpeedBoosterWindow::Running() const { return sBuster->isSpeedBooster(); }
 int SpeedBoosterWindow::UpPoint() const { return sBuster->speedBusterUpPoint(); }
 int SpeedBoosterWindow::Level() const { return sBuster->speedBusterLevel(); }
-int SpeedBoosterWindow::RunSeconds() const { return sBuster->GetSpeedBusterSecond(); }
 void SpeedBoosterWindow::StartBooster() { sBuster->SetSpeedBuster(); }
 engine::Notification<>& SpeedBoosterWindow::Changed() const { return AdsBooster::OnChangeSpeedBooster; }
 
 bool MoneyBoosterWindow::Running() const { return sBuster->isMoneyBooster(); }
 int MoneyBoosterWindow::UpPoint() const { return sBuster->moneyBusterUpPoint(); }
 int MoneyBoosterWindow::Level() const { return sBuster->moneyBusterLevel(); }
-int MoneyBoosterWindow::RunSeconds() const { return sBuster->GetMoneyusterSecond(); }
 void MoneyBoosterWindow::StartBooster() { sBuster->SetMoneyBuster(); }
 engine::Notification<>& MoneyBoosterWindow::Changed() const { return AdsBooster::OnChangeMoneyBooster; }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The window of one advertisement booster: its level as a gauge of up points, what a run gives,
-// and the button that starts it after a watched advertisement (usable while it does not run).
+// The window of one advertisement booster: its level as a gauge of up points and the button that
+// starts it after a watched advertisement (usable while it does not run). What a run gives is the
+// phrase BusterEffectLocalization, which the page shows through a live label.
 // SpeedBoosterWindow and MoneyBoosterWindow differ only in their booster.
 #include <string>
 
@@ -24,7 +25,6 @@ class AdsBoosterWindow : public engine::Component {
 
   engine::Label* curUpPointLbl = nullptr;
   engine::Label* curLevelLbl = nullptr;
-  engine::Label* effectLbl = nullptr;
   engine::Button* showAdBtn = nullptr;
   AdsBooster* sBuster = nullptr;
   engine::Slider* slider = nullptr;
@@ -42,7 +42,6 @@ class AdsBoosterWindow : public engine::Component {
   virtual bool Running() const = 0;
   virtual int UpPoint() const = 0;
   virtual int Level() const = 0;
-  virtual int RunSeconds() const = 0;
   virtual void StartBooster() = 0;
   virtual engine::Notification<>& Changed() const = 0;
 
@@ -61,7 +60,6 @@ class SpeedBoosterWindow : public AdsBoosterWindow {
   bool Running() const override;
   int UpPoint() const override;
   int Level() const override;
-  int RunSeconds() const override;
   void StartBooster() override;
   engine::Notification<>& Changed() const override;
 };
@@ -74,7 +72,6 @@ class MoneyBoosterWindow : public AdsBoosterWindow {
   bool Running() const override;
   int UpPoint() const override;
   int Level() const override;
-  int RunSeconds() const override;
   void StartBooster() override;
   engine::Notification<>& Changed() const override;
 };

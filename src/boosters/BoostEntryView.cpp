@@ -2,7 +2,6 @@
 
 #include "board/ItemCounter.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Label.h"
 
 namespace chipmerge {
 
@@ -21,7 +20,6 @@ void BoostEntryView::Update() {
 
 void BoostEntryView::Redraw() {
   nextRedraw_ = gameObject().engine().time().unscaledTime + kRedrawSeconds;
-  if (statusLbl && status) statusLbl->text = status();
   if (badgeObject) badgeObject->SetActive(badge && badge());
 }
 

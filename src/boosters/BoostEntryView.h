@@ -1,17 +1,11 @@
 #pragma once
-// The live state of an entry of the Boosts place: a status line ("Lv.3 · +30.0%", a run's time
-// left) and a badge, asked of the entry's own functions whenever the counters refresh and twice a
-// second while shown, so timers count down. Either part may be absent.
+// The badge of an entry of the Boosts place, asked of the entry's own function whenever the
+// counters refresh and twice a second while shown (the entry's status line is a live label).
 #include <functional>
-#include <string>
 
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Label;
-}
 
 namespace chipmerge {
 
@@ -19,9 +13,7 @@ class BoostEntryView : public engine::Component {
  public:
   static constexpr double kRedrawSeconds = 0.5;
 
-  std::function<std::string()> status;
   std::function<bool()> badge;
-  engine::Label* statusLbl = nullptr;
   engine::Ref<engine::GameObject> badgeObject;
 
   void Redraw();

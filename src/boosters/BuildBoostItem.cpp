@@ -1,17 +1,13 @@
 #include "boosters/BuildBoostItem.h"
 
-#include <cmath>
-
 #include "board/ItemCounter.h"
 #include "boosters/BuildingBoosterManager.h"
 #include "boosters/BuildingBoosterWindow.h"
-#include "core/BInterger.h"
 #include "core/CurrentUser.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "ui/CPanel.h"
-#include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
 
@@ -36,11 +32,7 @@ void BuildBoostItem::SetIndex(int value, BuildingBoosterWindow* owner) {
   bInfo = manager && value >= 0 && value < static_cast<int>(manager->lBoostInfo.size())
               ? &manager->lBoostInfo[static_cast<size_t>(value)]
               : nullptr;
-  if (bInfo) {
-    if (icon) icon->sprite = bInfo->icon;
-    if (costLbl) costLbl->text = BInterger::FormattedValue(bInfo->cost, 3);
-    if (rateLbl) rateLbl->text = Phrase("BuildingBoost/EarningInc", static_cast<int>(std::lround(bInfo->boostRate * 100)));
-  }
+  if (bInfo && icon) icon->sprite = bInfo->icon;
   Refresh();
 }
 
@@ -58,6 +50,7 @@ void BuildBoostItem::Refresh() {
   if (buyBtn) buyBtn->gameObject().SetActive(!bought);
   if (infoTrans) infoTrans->SetLocalPosition(bought ? engine::Vec3() : initalinfoLocalTransPos);
   UpdateInteractable();
+  refreshed.Invoke();
 }
 
 void BuildBoostItem::Buy() {

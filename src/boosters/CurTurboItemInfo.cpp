@@ -2,9 +2,7 @@
 
 #include "board/ItemCounter.h"
 #include "boosters/TurboManager.h"
-#include "engine/core/Format.h"
 #include "engine/render/Image.h"
-#include "engine/render/Label.h"
 
 namespace chipmerge {
 
@@ -17,7 +15,7 @@ void CurTurboItemInfo::Refresh() {
   const TurboManager* turbo = TurboManager::main;
   if (!turbo || !turbo->curTurboItem) return;
   if (icon) icon->sprite = turbo->curTurboItem->itemSprite;
-  if (effectLbl) effectLbl->text = engine::Format("+{0:f1}%", turbo->curTurboItem->boostRate * 100);
+  refreshed.Invoke();
 }
 
 }  // namespace chipmerge

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -8,11 +9,13 @@ class Label;
 
 namespace chipmerge {
 
-// The current item's badge: its icon and "+{0:f1}%" of its rate, on every counter refresh.
+// The current item's badge: its icon and "+{0:f1}%" of its rate (the page's live label, rebuilt on
+// `refreshed`), on every counter refresh.
 class CurTurboItemInfo : public engine::Component {
  public:
   engine::Image* icon = nullptr;
   engine::Label* effectLbl = nullptr;
+  engine::Notification<> refreshed;  // the badge shows the current item
 
   void Refresh();
 

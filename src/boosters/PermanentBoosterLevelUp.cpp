@@ -5,7 +5,6 @@
 #include "board/Slot.h"
 #include "core/CurrentUser.h"
 #include "core/MySpawnPool.h"
-#include "engine/core/Format.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/RectTransform.h"
@@ -14,12 +13,6 @@
 #include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
-
-namespace {
-
-std::string Percent(float rate) { return engine::Format("{0:f1}%", static_cast<double>(rate) * 100.0); }
-
-}  // namespace
 
 void PermanentBoosterLevelUp::Start() {
   if (buyBtn) click_ = engine::Subscription(buyBtn->onClick, [this] { Purchase(); });
@@ -40,8 +33,6 @@ void PermanentBoosterLevelUp::OnDisable() {
 void PermanentBoosterLevelUp::Refresh() {
   PermanentBooster* booster = PermanentBooster::main;
   if (!booster) return;
-  // "Lv.3", and the same in the player's language.
-  if (levelLbl) levelLbl->text = Phrase(kLevelPhrase, booster->LevelIndex(bType));
   const BoostLevelInfo* cur = booster->CurBoostLevelInfo(bType);
   const BoostLevelInfo* next = booster->NextBoostLevelInfo(bType);
   curBoostLevelInfo = cur ? std::optional(*cur) : std::nullopt;
@@ -54,18 +45,12 @@ void PermanentBoosterLevelUp::Refresh() {
     const bool known = board && costLevel >= 1 && costLevel <= static_cast<int>(board->lChipInfos.size());
     costChipIcon->sprite = known ? board->lChipInfos[static_cast<size_t>(costLevel - 1)].icon : nullptr;
   }
-  if (curEffect) curEffect->text = Percent(cur ? cur->boostRate : 0.f);
-  const int have = PermanentBooster::CountOnBoard(costLevel);
-  if (costLbl) costLbl->text = engine::Format("{0}/{1}", have, price);
-  canBuy = cur && have >= price;
+  chipsOnBoard = PermanentBooster::CountOnBoard(costLevel);
+  chipPrice = price;
+  canBuy = cur && chipsOnBoard >= price;
   if (buyBtn) buyBtn->interactable = canBuy && nextbi.has_value();
-  if (nextbi) {
-    if (nextEffect) nextEffect->text = Percent(nextbi->boostRate);
-    if (levelUpLbl) levelUpLbl->text = Phrase("Boost/LevelUp");
-  } else {
-    if (levelUpLbl) levelUpLbl->text = Phrase(kMaxPhrase);
-    if (nextEffect) nextEffect->text = "...";
-  }
+  if (levelUpLbl) levelUpLbl->text = Phrase(nextbi ? "Boost/LevelUp" : kMaxPhrase);
+  refreshed.Invoke();
 }
 
 void PermanentBoosterLevelUp::Purchase() {

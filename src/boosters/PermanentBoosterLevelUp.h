@@ -1,7 +1,8 @@
 #pragma once
 // The panel of one permanent booster: its level, the current and next rate, the chip price with
 // how many of those chips the board holds, and the buy button that pays it. It redraws on every
-// counter refresh and board change while shown.
+// counter refresh and board change while shown; the level, rates and chip count are the page's
+// live labels, rebuilt on `refreshed`.
 #include <optional>
 
 #include "boosters/PermanentBooster.h"
@@ -36,6 +37,9 @@ class PermanentBoosterLevelUp : public engine::Component {
   std::optional<BoostLevelInfo> curBoostLevelInfo;
   std::optional<BoostLevelInfo> nextbi;
   bool canBuy = false;
+  int chipsOnBoard = 0;  // of the price's chip level
+  int chipPrice = 0;     // how many of them the next level costs
+  engine::Notification<> refreshed;  // the panel has recomputed itself: its live labels follow
 
   void Refresh();
   // The buy button: pays the price and levels the booster up, when it can.

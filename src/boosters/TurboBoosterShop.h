@@ -3,8 +3,10 @@
 // rates before and after ("50.0% => 75.0% ") and its price in diamonds, with a button that buys it
 // (interactable while the diamonds cover the price); at the last item it shows the current one with
 // "Max" for level and price and a disabled button. With isCurOnly it shows the current item
-// ("Lv." + index + 1, its rate and price). It refreshes on every counter refresh while shown.
+// ("Lv." + index + 1, its rate and price). It refreshes on every counter refresh while shown; its
+// level, rates and price are the page's live labels, rebuilt on `refreshed`.
 #include "engine/core/Engine.h"
+#include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ class Label;
 
 namespace chipmerge {
 
+struct TurboItem;
+
 class TurboBoosterShop : public engine::Component {
  public:
   bool isCurOnly = false;
@@ -24,7 +28,11 @@ class TurboBoosterShop : public engine::Component {
   engine::Label* effectLbl = nullptr;
   engine::Button* diamondPurchaseBtn = nullptr;
   const engine::Template* effect = nullptr;  // played on the button after a purchase (pool group UI2)
+  engine::Notification<> refreshed;          // the panel has recomputed itself
 
+  // The item the panel offers (the current one with isCurOnly) and its level; none after the last.
+  const TurboItem* Offered() const;
+  int OfferedLevel() const;
   void Refresh();
   void Buy();
 

@@ -6,17 +6,13 @@
 #include "board/ChipManager.h"
 #include "board/ItemCounter.h"
 #include "board/TurboTouchEffect.h"
-#include "core/BInterger.h"
 #include "core/CurrentUser.h"
 #include "core/MySpawnPool.h"
 #include "engine/animation/Animation.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
-#include "engine/render/Label.h"
 #include "engine/ui/Slider.h"
 #include "shell/MyGameAssistant.h"
-#include "ui/LocalizationAssistant.h"
 #include "core/Ledger.h"
 
 namespace chipmerge {
@@ -29,7 +25,6 @@ TurboManager::TouchCount& TurboManager::TouchCount::operator=(int value) {
 
 TurboManager::BoosterRate& TurboManager::BoosterRate::operator=(float value) {
   value_ = value;
-  if (owner_.turboRateLbl) owner_.turboRateLbl->text = engine::Format("+{0:f1}%", value * 100);
   owner_.Refresh();
   OnChangeTurbo.Invoke();
   return *this;
@@ -71,7 +66,6 @@ void TurboManager::Start() {
   StartRoutine(Decay());
   counterRefresh_ = engine::Subscription(ItemCounter::refresh, [this] { Refresh(); });
   totalPowerChange_ = engine::Subscription(ChipManager::OnChangeTotalPower, [this] { Refresh(); });
-  if (turboRateLbl) turboRateLbl->text = engine::Format("+{0:f1}%", boosterRate.get() * 100);
   SetGauge();
   Refresh();
 }
@@ -96,7 +90,6 @@ void TurboManager::Refresh() {
     const float factor = (1.0f + board->totalPowerRate) * 1000.0f * (1.0f + boosterRate.get());
     tPower = board->totalPower * BigInteger(static_cast<long long>(factor)) / 1000;
   }
-  if (curPowerLbl) curPowerLbl->text = Phrase("Text/PerSec", BInterger::FormattedValue(tPower, 3));
 }
 
 void TurboManager::SetGauge() {

@@ -27,7 +27,6 @@
 namespace engine {
 class Animation;
 class Image;
-class Label;
 class Slider;
 struct Sprite;
 }  // namespace engine
@@ -63,8 +62,7 @@ class TurboManager : public ComponentAssistant<TurboManager>, public ITurbo {
     int value_ = 0;
   };
 
-  // The current turbo rate. Reads like a float; assigning stores it, updates the rate label and the
-  // power per second, and raises OnChangeTurbo (of ITurbo), on which the workers animate at 1 + it.
+  // The current turbo rate. Reads like a float; assigning stores it, updates the power per second and raises OnChangeTurbo (of ITurbo), on which the workers animate at 1 + it.
   class BoosterRate {
    public:
     operator float() const { return value_; }  // NOLINT: reads like the rate
@@ -84,8 +82,6 @@ class TurboManager : public ComponentAssistant<TurboManager>, public ITurbo {
   engine::Animation* effectAni = nullptr;   // played on every tap outside made state
   std::string effectClip = "Pulse";
   engine::Slider* turboGage = nullptr;      // 0 … 1
-  engine::Label* turboRateLbl = nullptr;    // "+{0:f1}%"
-  engine::Label* curPowerLbl = nullptr;     // the power per second with the turbo, "12.3 K/sec"
   engine::Image* gageBar = nullptr;         // the gauge's fill
   engine::Color turboGageColor = engine::Color::White();
   const engine::Template* touchEffect = nullptr;  // the flying label (a TurboTouchEffect, pool group UI)

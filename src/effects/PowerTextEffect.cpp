@@ -1,8 +1,11 @@
 #include "effects/PowerTextEffect.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/render/Label.h"
+#include "engine/render/RectTransform.h"
 #include "ui/ContentAnimator.h"
 
 namespace chipmerge {
@@ -35,8 +38,27 @@ void PowerTextEffect::OnDisable() {
 }
 
 void PowerTextEffect::LateUpdate() {
+  KeepUnderCeiling();
   if (powerIconTrans && piFollowTrans && powerIconGo && powerIconGo->activeSelf())
     powerIconTrans->SetPosition(piFollowTrans->position());
+}
+
+// The clip sets the riser's height every frame; under a ceiling it is held at that ceiling.
+void PowerTextEffect::KeepUnderCeiling() {
+  auto* rise = riser ? riser->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  if (!rise) return;
+  const engine::Rect text = rise->WorldRect();
+  float lowest = text.y + text.h;
+  for (engine::Transform* ceiling : ceilings) {
+    auto* roof = ceiling ? ceiling->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!roof || !roof->gameObject().activeInHierarchy()) continue;
+    const engine::Rect over = roof->WorldRect();
+    if (over.x < text.x + text.w && text.x < over.x + over.w) lowest = std::min(lowest, over.y);
+  }
+  if (lowest >= text.y + text.h) return;
+  engine::Vec3 at = riser->position();
+  at.y -= text.y + text.h - lowest;
+  riser->SetPosition(at);
 }
 
 void PowerTextEffect::SetData(engine::Vec3 position, const std::string& text) {

@@ -1,10 +1,13 @@
 #pragma once
 // The floating "+power" text of a payout: a pooled interface label with a power icon beside it that
 // rises and fades ("Awake" clip), then goes back to the pool. The icon lives on the turbo effect
-// layer and follows its anchor on the label every frame, so it draws above the other effects.
+// layer and follows its anchor on the label every frame, so it draws above the other effects. The
+// rising part stops under the ceilings it passes under (the top bar, the income readout), so no
+// payout crosses them.
 //
 //   text.SetData(ConvertPosFieldToUI(character), BInterger::FormattedValue(gain, 3));
 #include <string>
+#include <vector>
 
 #include "core/BigInteger.h"
 #include "core/MySpawnPool.h"
@@ -31,6 +34,9 @@ class PowerTextEffect : public SpawnPoolItem {
   engine::Transform* piFollowTrans = nullptr;   // the icon's anchor on the label
   engine::GameObject* powerIconGo = nullptr;
   engine::Label* lbl = nullptr;
+  engine::Transform* riser = nullptr;    // the part that rises (text and icon anchor)
+  // Interface elements whose lower edge the riser stays under while it is below them.
+  std::vector<engine::Transform*> ceilings;
   BigInteger power;
   ContentAnimator* cAni = nullptr;
 
@@ -45,6 +51,7 @@ class PowerTextEffect : public SpawnPoolItem {
   void OnDestroy() override;
 
  private:
+  void KeepUnderCeiling();
   engine::Routine Run();
   engine::Ref<engine::GameObject> icon_;  // the moved icon, which this effect owns
 };

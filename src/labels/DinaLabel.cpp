@@ -93,6 +93,8 @@ std::string DinaLabel::Build() const {
     std::string value;
     if (mask.item) {
       value = GetItemWord(mask.key);
+    } else if (mask.word) {
+      value = mask.word();
     } else if (auto word = words.find(mask.value); word != words.end()) {
       value = word->second();
     } else {
@@ -105,6 +107,10 @@ std::string DinaLabel::Build() const {
 }
 
 void DinaLabel::UpdateLabel() { Set(Build()); }
+
+void DinaLabel::RebuildOn(engine::Notification<>& changed) {
+  owners_.emplace_back(changed, [this] { UpdateLabel(); });
+}
 
 DinaLabel& AddDinaLabel(engine::Label& target, std::string key, std::vector<DinaLabel::Mask> masks, float period) {
   auto& label = target.gameObject().AddComponent<DinaLabel>();

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/BigInteger.h"
+#include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "ui/LocalizationInfo.h"
@@ -31,18 +33,21 @@ class LanguageAssetAssistant;
 
 class DinaLabel : public engine::Component {
  public:
+  // A word of the table: its current value as text.
+  using Word = std::function<std::string()>;
+
   struct Mask {
     Mask() = default;
     explicit Mask(std::string name) : key(std::move(name)) {}
     Mask(std::string name, std::string word, bool isItem = false)
         : key(std::move(name)), value(std::move(word)), item(isItem) {}
+    // A mask with a word of its own: a value of one row or page (a chip's price), not of the game.
+    Mask(std::string name, Word own) : key(std::move(name)), word(std::move(own)) {}
     std::string key;    // the placeholder's name
     std::string value;  // the word that fills it (unused by an item mask)
     bool item = false;  // the key itself names the item: "item:" followed by an ItemID name
+    Word word;          // when set, fills the placeholder instead of the table's word `value`
   };
-
-  // A word of the table: its current value as text.
-  using Word = std::function<std::string()>;
 
   // The word table, by word name; filled once by Initialize.
   static inline std::map<std::string, Word> words;
@@ -73,8 +78,18 @@ class DinaLabel : public engine::Component {
   std::string GetText() const;
   static std::string GetItemWord(const std::string& maskKey);
   void UpdateLabel();
+  // Rebuilds also whenever `changed` is raised, shown or not: the owner of the label's own words
+  // says when they changed (a list row bound to another entry). The link goes with either end.
+  void RebuildOn(engine::Notification<>& changed);
   // The text with every mask applied, in list order.
   std::string Build() const;
+
+  // How the words read, for values of a row or a page of their own: an amount in its short form
+  // ("1.234 M"), a rate of 0.255 as "25.5%" (one decimal) or "26%" (none), and a run length as a
+  // player says it ("30 minutes", "5분 30초").
+  static std::string ShortWord(const BigInteger& value);
+  static std::string PercentWord(double rate, int decimals = 1);
+  static std::string SpanWord(int seconds);
 
  protected:
   void Awake() override;
@@ -83,6 +98,7 @@ class DinaLabel : public engine::Component {
 
  private:
   void OnChangeLanguage(Language language);
+  std::vector<engine::Subscription> owners_;
 };
 
 // How often a label showing a countdown rebuilds: well within its second.

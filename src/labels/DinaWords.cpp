@@ -1,4 +1,5 @@
 // The words a DinaLabel can show, each read from its owner at the moment the label is rebuilt.
+#include <algorithm>
 #include <string>
 
 #include "board/ChipManager.h"
@@ -6,6 +7,7 @@
 #include "boosters/BuildingBoosterManager.h"
 #include "boosters/PermanentBooster.h"
 #include "boosters/TemporaryMoneyBooster.h"
+#include "boosters/TurboManager.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
 #include "engine/core/Format.h"
@@ -27,6 +29,56 @@ std::string Count(ItemID item) { return CurrentUser::main ? std::to_string(Curre
 std::string Percent(double rate, const char* pattern) { return engine::Format(pattern, rate * 100); }
 
 float PermanentRate(BoostType type) { return PermanentBooster::main ? PermanentBooster::main->CurRate(type) : 0.f; }
+
+std::string PermanentLevel(BoostType type) {
+  return std::to_string(PermanentBooster::main ? PermanentBooster::main->LevelIndex(type) : 0);
+}
+
+// The rate of the level after the current one; "..." at the last.
+std::string NextPermanentRate(BoostType type) {
+  const BoostLevelInfo* next = PermanentBooster::main ? PermanentBooster::main->NextBoostLevelInfo(type) : nullptr;
+  return next ? Percent(next->boostRate, "{0:f1}%") : std::string("...");
+}
+
+int BuildingsBought() {
+  int bought = 0;
+  if (BuildingBoosterManager* manager = BuildingBoosterManager::main)
+    for (const BuildingBoostInfo& info : manager->lBoostInfo) bought += info.isActive() ? 1 : 0;
+  return bought;
+}
+
+const TurboItem* CurrentTurboItem() { return TurboManager::main ? TurboManager::main->curTurboItem : nullptr; }
+
+}  // namespace
+
+std::string DinaLabel::ShortWord(const BigInteger& value) { return Short(value); }
+
+std::string DinaLabel::PercentWord(double rate, int decimals) {
+  return Percent(rate, decimals > 0 ? "{0:f1}%" : "{0:f0}%");
+}
+
+std::string DinaLabel::SpanWord(int seconds) {
+  struct Unit {
+    int seconds;
+    const char* one;
+    const char* many;
+  };
+  static constexpr Unit kUnits[] = {{3600, "Time/Span/Hour", "Time/Span/Hours"},
+                                    {60, "Time/Span/Minute", "Time/Span/Minutes"},
+                                    {1, "Time/Span/Second", "Time/Span/Seconds"}};
+  std::string text;
+  int left = std::max(0, seconds);
+  for (const Unit& unit : kUnits) {
+    const int count = left / unit.seconds;
+    left %= unit.seconds;
+    if (count == 0) continue;
+    if (!text.empty()) text += ' ';
+    text += count == 1 ? Phrase(unit.one) : Phrase(unit.many, count);
+  }
+  return text.empty() ? Phrase("Time/Span/Seconds", 0) : text;
+}
+
+namespace {
 
 }  // namespace
 
@@ -82,6 +134,29 @@ void DinaLabel::Initialize() {
       {"LastChipLevel", [] { return "Lv." + std::to_string(ChipManager::main ? ChipManager::main->lastLevel.get() : 1); }},
       {"Day", [] { return Phrase("Text/day"); }},
       {"Cur Language", [] { return LocalizationAssistant::IsKorean ? std::string("한글") : std::string("English"); }},
+      // The boosters' own levels, rates and run lengths, for their pages and the Boosts place.
+      {"Power Booster Level", [] { return PermanentLevel(BoostType::PermanantPowerBoost); }},
+      {"Power Booster Next Rate", [] { return NextPermanentRate(BoostType::PermanantPowerBoost); }},
+      {"Offline Booster Level", [] { return PermanentLevel(BoostType::PermanantOfflineEarnings); }},
+      {"Offline Booster Rate", [] { return Percent(PermanentRate(BoostType::PermanantOfflineEarnings), "{0:f1}%"); }},
+      {"Offline Booster Next Rate", [] { return NextPermanentRate(BoostType::PermanantOfflineEarnings); }},
+      {"Money Booster Level", [] { return std::to_string(AdsBooster::main ? AdsBooster::main->moneyBusterLevel() : 1); }},
+      {"Speed Booster Level", [] { return std::to_string(AdsBooster::main ? AdsBooster::main->speedBusterLevel() : 1); }},
+      {"Money Booster Span", [] { return SpanWord(AdsBooster::main ? AdsBooster::main->GetMoneyusterSecond() : 0); }},
+      {"Speed Booster Span", [] { return SpanWord(AdsBooster::main ? AdsBooster::main->GetSpeedBusterSecond() : 0); }},
+      {"Buildings Built", [] { return std::to_string(BuildingsBought()); }},
+      {"Buildings Total",
+       [] {
+         return std::to_string(BuildingBoosterManager::main ? BuildingBoosterManager::main->lBoostInfo.size() : 0);
+       }},
+      {"Turbo Level", [] { return std::to_string(TurboManager::main ? TurboManager::main->turboItemIndex + 1 : 1); }},
+      {"Turbo Item Rate",
+       [] {
+         const TurboItem* item = CurrentTurboItem();
+         return item ? Percent(item->boostRate, "{0:f1}%") : std::string();
+       }},
+      {"Turbo Rate", [] { return Percent(TurboManager::main ? TurboManager::main->boosterRate.get() : 0.f, "{0:f1}%"); }},
+      {"Turbo Power Per Sec", [] { return Short(TurboManager::main ? TurboManager::main->tPower : BigInteger(0)); }},
   };
 }
 

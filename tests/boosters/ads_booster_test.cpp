@@ -145,7 +145,7 @@ TEST(MoneyBoosterWindow, ShowsTheLevelAsAGaugeAndItsButtonOnlyWhileTheBoosterIsI
       engine::GameObject& object = e.CreateObject("MoneyBoosterWindow");
       object.SetActive(false);
       window = &object.AddComponent<MoneyBoosterWindow>();
-      for (engine::Label** label : {&window->curLevelLbl, &window->curUpPointLbl, &window->effectLbl})
+      for (engine::Label** label : {&window->curLevelLbl, &window->curUpPointLbl})
         *label = &e.CreateObject("Label", &object.transform()).AddComponent<engine::Label>();
       window->showAdBtn = &e.CreateObject("Watch", &object.transform()).AddComponent<engine::Button>();
       window->slider = &e.CreateObject("Gauge", &object.transform()).AddComponent<engine::Slider>();
@@ -156,7 +156,6 @@ TEST(MoneyBoosterWindow, ShowsTheLevelAsAGaugeAndItsButtonOnlyWhileTheBoosterIsI
     EXPECT_EQ(window->curLevelLbl->text, c.level);
     EXPECT_EQ(window->curUpPointLbl->text, c.points);
     EXPECT_FLOAT_EQ(window->slider->value(), c.gauge);
-    EXPECT_EQ(window->effectLbl->text, Phrase("Free Booster/Power/effect", scene.ads().GetMoneyusterSecond()));
     EXPECT_TRUE(window->showAdBtn->interactable);
     scene.ads().SetMoneyBuster();
     EXPECT_FALSE(window->showAdBtn->interactable);

@@ -11,6 +11,7 @@
 #include "scenes/BoostPages.h"
 #include "scenes/PageKit.h"
 #include "ui/CPanel.h"
+#include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -19,18 +20,21 @@ namespace {
 using testing::BoardScene;
 
 TEST(BoostsPlace, AnEntryIsARowWithItsLiveStateThatOpensItsPage) {
-  int level = 2;
+  bool running = false;
   bool ready = false;
   BoardScene scene;
   scene.StoredBoard(3);
   scene.extend = [&](engine::Engine& e, engine::GameObject& canvas) {
+    e.CreateObject("LocalizationAssistant").AddComponent<LocalizationAssistant>();
     scenes::BoostsPlace place = scenes::BuildBoostsPlace(canvas, *scene.ui);
     engine::GameObject& panel = e.CreateObject("TurboPanel", &canvas.transform());
     panel.SetActive(false);
     scenes::kit::AddPageOverField(*scene.ui, canvas, "TurboShop", CPanel::AddTo(panel));
-    place.Add({"Turbo", "boosts/speed", "Boosts/Speed/title", "TurboShop", [&] { return "Lv." + std::to_string(level); },
+    place.Add({"Turbo", "boosts/speed", "Boosts/Speed/title", "TurboShop",
+               {"Boosts/Ad/idle", {{"level", "Speed Booster Level"}, {"time", "LastChipLevel"}}, "Boosts/Ad/running",
+                [&] { return running; }},
                [&] { return ready; }});
-    place.Add({"Note", "boosts/timed", "Boosts/Timed/title", "", [] { return std::string("shown only"); }, {}});
+    place.Add({"Note", "boosts/timed", "Boosts/Timed/title", "", {"Boosts/Offers/status", {}}, {}});
   };
   scene.Start();
   scene.ui->ShowPage(scenes::kBoostsPage);
@@ -42,16 +46,18 @@ TEST(BoostsPlace, AnEntryIsARowWithItsLiveStateThatOpensItsPage) {
   engine::GameObject* row = find("Turbo");
   ASSERT_NE(row, nullptr);
   ASSERT_NE(find("Note"), nullptr);
-  EXPECT_EQ(status("Turbo"), "Lv.2");
-  EXPECT_EQ(status("Note"), "shown only");
+  EXPECT_EQ(status("Turbo"), "Free with an ad · Lv.1");
+  EXPECT_EQ(status("Note"), "Time warp and power packs");
   EXPECT_EQ(find("Turbo/Badge"), nullptr);  // hidden
   EXPECT_EQ(find("Note/Badge"), nullptr);   // it has none
   EXPECT_EQ(find("Note")->GetComponent<engine::Button>(), nullptr);
 
-  level = 3;
+  running = true;
   ready = true;
   ItemCounter::RefreshAll();  // a counter refresh redraws at once
-  EXPECT_EQ(status("Turbo"), "Lv.3");
+  EXPECT_NE(find("Turbo/Badge"), nullptr);
+  scene.Seconds(0.1);  // the phrase follows the state within a frame
+  EXPECT_EQ(status("Turbo"), "Running · Lv.3 left");
   EXPECT_NE(find("Turbo/Badge"), nullptr);
 
   ASSERT_TRUE(row->GetComponent<engine::Button>()->Click());

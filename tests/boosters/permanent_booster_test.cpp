@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
+#include "scenes/BoostPages.h"
 #include "support/LogCapture.h"
 #include "ui/LocalizationAssistant.h"
 
@@ -40,6 +41,7 @@ struct BoosterBoard : BoardScene {
         *label = &e.CreateObject("Label", &panelObject.transform()).AddComponent<engine::Label>();
       panel->costChipIcon = &e.CreateObject("Icon", &panelObject.transform()).AddComponent<engine::Image>();
       panel->buyBtn = &e.CreateObject("Buy", &panelObject.transform()).AddComponent<engine::Button>();
+      scenes::AddPermanentLabels(*panel);
     };
     StoredBoard(6);
   }

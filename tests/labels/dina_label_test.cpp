@@ -8,7 +8,9 @@
 #include "board/ItemCounter.h"
 #include "boosters/AdsBooster.h"
 #include "boosters/PermanentBooster.h"
+#include "boosters/BoosterPages.h"
 #include "boosters/TemporaryMoneyBooster.h"
+#include "boosters/TurboManager.h"
 #include "core/BInterger.h"
 #include "core/CurrentUser.h"
 #include "core/DataObject.h"
@@ -26,6 +28,7 @@
 #include "support/TempFolder.h"
 #include "ui/LanguageAssetAssistant.h"
 #include "ui/LocalizationAssistant.h"
+#include "ui/UIAssistant.h"
 
 namespace chipmerge {
 namespace {
@@ -99,40 +102,116 @@ TEST_F(Labels, EveryWordShowsItsValueInItsFormat) {
   user().power(BigInteger(1234567));
   user().TotalPower(BigInteger(20000));
 
+  // Each word as it reads in English and in Korean (one text: the same in both).
   const struct {
     const char* word;
-    std::string shows;
+    std::string english;
+    std::string korean;
   } cases[] = {
-      {"ProductName", "Chip Merge"},
-      {"ProductCompany", "Velmora"},
-      {"ProductVersion", engine::Application::version()},
-      {"Total Power", "1.234 M"},
-      {"MoneyBusterTime", AdsBooster::main->GetMoneyBusterTime()},
-      {"SpeedBusterTime", AdsBooster::main->GetSpeedBusterTime()},
-      {"spine count", "3"},
-      {"mini pig count", "4"},
-      {"diamond", "42"},
-      {"refill spine Time", "01:59:58"},
-      {"refill pig Time", MiniGamePigManager::main->task->GetTimer()},
-      {"TempMoneyBoosterTime", "2:0:3"},
-      {"OfflineEarnings Boost", "25.0%"},
-      {"Permant Power Boost", "20.0%"},
-      {"Building Boost", "20%"},
+      {"ProductName", "Chip Merge", ""},
+      {"ProductCompany", "Velmora", ""},
+      {"ProductVersion", engine::Application::version(), ""},
+      {"Total Power", "1.234 M", ""},
+      {"MoneyBusterTime", AdsBooster::main->GetMoneyBusterTime(), ""},
+      {"SpeedBusterTime", AdsBooster::main->GetSpeedBusterTime(), ""},
+      {"spine count", "3", ""},
+      {"mini pig count", "4", ""},
+      {"diamond", "42", ""},
+      {"refill spine Time", "01:59:58", ""},
+      {"refill pig Time", MiniGamePigManager::main->task->GetTimer(), ""},
+      {"TempMoneyBoosterTime", "2:0:3", ""},
+      {"OfflineEarnings Boost", "25.0%", ""},
+      {"Permant Power Boost", "20.0%", ""},
+      {"Building Boost", "20%", ""},
       // money boost 50 % + temporary 50 % + power booster 20 % + buildings 20 %
-      {"TotalPowerBoosterRate", "140.0%"},
-      {"lastchipPower", BInterger::FormattedValue(ChipManager::main->lChipInfos[2].power, 3)},
-      {"Chip Total Power", BInterger::FormattedValue(ChipManager::main->totalPower, 3)},
-      {"Time Warp Power Per Sec", BInterger::FormattedValue(ChipManager::main->timeWarpPowerPerSec, 3)},
-      {"TotalEarnPower", "20.000 K"},
-      {"LastChipLevel", "Lv.3"},
-      {"Day", "Day"},
-      {"Cur Language", "English"},
+      {"TotalPowerBoosterRate", "140.0%", ""},
+      {"lastchipPower", BInterger::FormattedValue(ChipManager::main->lChipInfos[2].power, 3), ""},
+      {"Chip Total Power", BInterger::FormattedValue(ChipManager::main->totalPower, 3), ""},
+      {"Time Warp Power Per Sec", BInterger::FormattedValue(ChipManager::main->timeWarpPowerPerSec, 3), ""},
+      {"TotalEarnPower", "20.000 K", ""},
+      {"LastChipLevel", "Lv.3", ""},
+      {"Day", "Day", "일차"},
+      {"Cur Language", "English", "한글"},
+      {"Power Booster Level", "2", ""},
+      {"Power Booster Next Rate", "30.0%", ""},
+      {"Offline Booster Level", "1", ""},
+      {"Offline Booster Rate", "25.0%", ""},
+      {"Offline Booster Next Rate", "50.0%", ""},
+      {"Money Booster Level", "1", ""},
+      {"Speed Booster Level", "1", ""},
+      {"Money Booster Span", "30 minutes", "30분"},
+      {"Speed Booster Span", "5 minutes", "5분"},
+      {"Buildings Built", "2", ""},
+      {"Buildings Total", "16", ""},
+      {"Turbo Level", "1", ""},
+      {"Turbo Item Rate", "50.0%", ""},
+      {"Turbo Rate", "0.0%", ""},  // no tap yet
+      {"Turbo Power Per Sec", BInterger::FormattedValue(TurboManager::main->tPower, 3), ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Word(c.word), "<" + c.shows + ">") << c.word;
+  for (const Language language : {Language::English, Language::Korean}) {
+    LocalizationAssistant::main->LearnLanguage(language);
+    for (const auto& c : cases) {
+      const std::string& shows = language == Language::Korean && !c.korean.empty() ? c.korean : c.english;
+      EXPECT_EQ(Word(c.word), "<" + shows + ">") << c.word << (language == Language::Korean ? " in Korean" : "");
+    }
+  }
   // The timers run: none of them reads as idle.
   for (const char* timer : {"MoneyBusterTime", "SpeedBusterTime", "refill pig Time"})
     EXPECT_NE(Word(timer).find(':'), std::string::npos) << timer;
   EXPECT_EQ(DinaLabel::words.size(), std::size(cases));
+}
+
+TEST_F(Labels, ARunLengthReadsAsAPlayerSaysIt) {
+  const struct {
+    int seconds;
+    const char* english;
+    const char* korean;
+  } cases[] = {
+      {0, "0 seconds", "0초"},
+      {1, "1 second", "1초"},
+      {330, "5 minutes 30 seconds", "5분 30초"},
+      {1800, "30 minutes", "30분"},
+      {3600, "1 hour", "1시간"},
+      {5400, "1 hour 30 minutes", "1시간 30분"},
+      {7261, "2 hours 1 minute 1 second", "2시간 1분 1초"},
+      {-5, "0 seconds", "0초"},
+  };
+  for (const auto& c : cases) {
+    LocalizationAssistant::main->LearnLanguage(Language::English);
+    EXPECT_EQ(DinaLabel::SpanWord(c.seconds), c.english) << c.seconds;
+    LocalizationAssistant::main->LearnLanguage(Language::Korean);
+    EXPECT_EQ(DinaLabel::SpanWord(c.seconds), c.korean) << c.seconds;
+  }
+}
+
+// The pages' own labels: the Boosts place's status lines and a free booster's effect sentence
+// follow the language and the booster's state.
+TEST_F(Labels, TheBoostPagesShowTheirLiveValuesInEitherLanguage) {
+  auto text = [&](const std::string& path) {
+    engine::GameObject* found = engine_->Find("UI/" + path);
+    return found ? found->GetComponent<engine::Label>()->text : "(" + path + " not shown)";
+  };
+  auto status = [&](const std::string& row) { return text("BoostsPanel/Card/List/Content/" + row + "/Status"); };
+  UIAssistant::main->ShowPage(kBoostsPage);
+  Seconds(1);
+  EXPECT_EQ(status("Power"), "Lv.2 · +20.0%");
+  EXPECT_EQ(status("Offline"), "Lv.1 · +25.0%");
+  EXPECT_EQ(status("Money"), "Free with an ad · Lv.1");
+  EXPECT_EQ(status("Buildings"), "2 of 16 built · +20%");
+  EXPECT_EQ(status("Turbo"), "Lv.1 · +50.0%");
+  AdsBooster::main->SetMoneyBuster();
+  Seconds(0.2);
+  EXPECT_EQ(status("Money"), "Running · " + AdsBooster::main->GetMoneyBusterTime() + " left");
+  LocalizationAssistant::main->LearnLanguage(Language::Korean);
+  EXPECT_EQ(status("Power"), "레벨 2 · +20.0%");
+  EXPECT_EQ(status("Buildings"), "16개 중 2개 건설 · +20%");
+  EXPECT_EQ(status("Money"), "진행 중 · " + AdsBooster::main->GetMoneyBusterTime() + " 남음");
+
+  UIAssistant::main->ShowPage(kSpeedBoosterPage);
+  Seconds(1);
+  EXPECT_EQ(text("SpeedBoosterPanel/Card/Effect"), "5분 동안 칩이 두 배 자주 떨어져요.");
+  LocalizationAssistant::main->LearnLanguage(Language::English);
+  EXPECT_EQ(text("SpeedBoosterPanel/Card/Effect"), "Chips drop twice as often for 5 minutes.");
 }
 
 TEST_F(Labels, ItemMasksReadTheCountOrSayWhatIsWrongWithTheirKey) {
