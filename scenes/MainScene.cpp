@@ -55,9 +55,11 @@
 #include "scenes/BonusPages.h"
 #include "scenes/BoostPages.h"
 #include "scenes/BuildingPage.h"
+#include "scenes/GuideLayout.h"
 #include "scenes/MinigamePages.h"
 #include "scenes/ProgressPages.h"
 #include "scenes/QuitPage.h"
+#include "scenes/ReadyBadges.h"
 #include "scenes/RewardPages.h"
 #include "scenes/SaveNoticeLayout.h"
 #include "scenes/Scenery.h"
@@ -249,8 +251,9 @@ void BuildInterface(engine::Engine& engine, MyGameAssistant& assistant, MySpawnP
   field.name = UIAssistant::kFieldPage;
   field.panels.emplace_back(fieldPanel);
   // The board allows popups, coming back to it keeps the progress, and it brings back the board's
-  // camera a full-screen page (the minigame) switched off.
-  field.tags = {"POPUP", "SAVE", "BGON"};
+  // camera a full-screen page (the minigame) switched off. Coming back to it from the chip store
+  // is where an interstitial may show, every third visit (lifecycle/InterstitialGate holds it).
+  field.tags = {"POPUP", "SAVE", "BGON", "Ads"};
   field.default_page = true;
   field.soundtrack = AudioAssistant::kBoardTrack;  // pages over the board keep it playing
   ui.AddPage(std::move(field));
@@ -418,6 +421,11 @@ void BuildMainScene(engine::Engine& engine, const SceneOptions& options) {
   // The level-up rewards, missions and achievements, with the buttons that lead to them.
   if (UIAssistant* ui = UIAssistant::main) BuildProgressPages(engine, ui->gameObject(), *ui);
   BuildScenery(engine, board.manager ? static_cast<int>(board.manager->lLevelInfo.size()) : 1);
+  // The first session's hints and the buttons' ready badges, once everything they point at exists.
+  if (UIAssistant* ui = UIAssistant::main) {
+    BuildGuide(engine, ui->gameObject());
+    AddReadyBadges(ui->gameObject());
+  }
 }
 
 void RegisterMainScene(engine::Engine& engine, const SceneOptions& options) {

@@ -134,6 +134,20 @@ GameObject& Badge(GameObject& parent, const std::string& name, float x, float y,
   return badge;
 }
 
+Label& HelpBubble(GameObject& parent, float x, float y, float w, float h, const char* key, float size) {
+  GameObject& bubble = engine::layout::Child(parent, "Bubble");
+  engine::layout::At(bubble, x, y, w, h);
+  Picture(bubble, "ui/panel", kBubble);
+  GameObject& text = engine::layout::Child(bubble, "Text");
+  RectTransform::Of(text).Stretch();
+  RectTransform::Of(text).SetOffsetMin({28, 10});
+  RectTransform::Of(text).SetOffsetMax({-28, -10});
+  Label& label = Text(text, size, kCream);
+  label.wrap = true;
+  text.AddComponent<PhraseCaption>(key);
+  return label;
+}
+
 chipmerge::AndroidBackButton& BackKeyOnly(GameObject& parent, const std::string& name) {
   GameObject& object = engine::layout::Child(parent, name);
   RectTransform::Of(object).Place({0, 0}, {0, 0});

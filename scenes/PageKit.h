@@ -78,6 +78,10 @@ engine::GameObject& SideButton(engine::GameObject& parent, const std::string& na
 // owner shows it: the mark that says something waits behind a button.
 engine::GameObject& Badge(engine::GameObject& parent, const std::string& name, float x, float y, float size = 40,
                           engine::Color face = kRose, const char* glyph = "!");
+// A tutorial's speech bubble at (x, y) from the top left of `parent`, w x h, saying the phrase `key`
+// in wrapped lines of `size` points.
+engine::Label& HelpBubble(engine::GameObject& parent, float x, float y, float w, float h, const char* key,
+                          float size = 32);
 // A scrolling list: a clipped well "List" of w x h at (x, y) under `parent`, its rows (rowWidth
 // wide, in its middle) laid out in "List/Content". Only the rows in sight exist; each is a recycled view.
 engine::ListView& ScrollList(engine::GameObject& parent, float x, float y, float w, float h, float rowWidth);

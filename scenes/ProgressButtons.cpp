@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/render/Image.h"
-#include "engine/render/Label.h"
 #include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -29,7 +28,6 @@ using chipmerge::PhraseKey;
 using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
-using engine::layout::At;
 using engine::layout::Child;
 
 constexpr float kButtonSize = 80;  // the side buttons' discs
@@ -61,16 +59,7 @@ engine::Template PointerHelp(std::string name, const char* phrase) {
     RectTransform::Of(focus).Place({0.5f, 0.5f}, {kButtonSize + 36, kButtonSize + 36});
     Picture(focus, "board/slot_outline", Color(1, 0.85f, 0.4f, 0.95f));
     root.AddComponent<chipmerge::HelpItem>().focusTrans = &focus.transform();
-    GameObject& bubble = Child(root, "Bubble");
-    At(bubble, 40, 340, 640, 150);
-    Picture(bubble, "ui/panel", kBubble);
-    GameObject& text = Child(bubble, "Text");
-    RectTransform::Of(text).Stretch();
-    RectTransform::Of(text).SetOffsetMin({28, 12});
-    RectTransform::Of(text).SetOffsetMax({-28, -12});
-    engine::Label& label = Text(text, 32, kCream);
-    label.wrap = true;
-    text.AddComponent<PhraseCaption>(phrase);
+    HelpBubble(root, 40, 340, 640, 150, phrase);
   }};
 }
 

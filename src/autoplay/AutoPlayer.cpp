@@ -74,6 +74,7 @@
 #include "services/SandboxAdProvider.h"
 #include "services/SandboxBillingProvider.h"
 #include "shell/CurHelpClick.h"
+#include "shell/GuideHints.h"
 #include "shell/HelpManager.h"
 #include "shell/MyTermsOfUse.h"
 #include "shell/UpdateQestion.h"
@@ -316,6 +317,21 @@ class AutoPlayStep final : public ScriptStep {
       }
       return;
     }
+    // A first-session hint points at something: use it, as the new player it speaks to would.
+    if (GuideHints* guide = GuideHints::main; guide && guide->Current() && CPanel::uiAnimation <= 0) {
+      if (engine::GameObject* target = guide->CurrentTarget()) {
+        if (Chip* box = target->GetComponent<Chip>(); box && guide->Current()->isField) {
+          Tap(c, BoardScreenPoint(*box, "the hint's box"), "the box the hint points at");
+          return;
+        }
+        // The hint's point sits in the middle of the button it names.
+        if (engine::Transform* parent = target->transform().parent())
+          if (auto* button = parent->gameObject().GetComponent<engine::Button>(); Usable(button)) {
+            TapButton(c, *button, "what the hint points at");
+            return;
+          }
+      }
+    }
     // A help step waits for a tap on it.
     if (HelpManager::IsHelping && CPanel::uiAnimation <= 0) {
       for (CurHelpClick* help : engine.FindObjectsOfType<CurHelpClick>()) {
@@ -468,6 +484,11 @@ class AutoPlayStep final : public ScriptStep {
     ChipManager* manager = ChipManager::main;
     CurrentUser* user = CurrentUser::main.get();
     if (!manager || !manager->isStarted || !user) return;
+    // The turbo's tutorial covers the board and takes every tap until it is done: do it first.
+    if (engine.FindObjectOfType<HelpTurbo>()) {
+      TurboBurst(c);
+      return;
+    }
 
     // A bonus carrier crossing the scenery: worth an advertisement whenever one is ready.
     if (RealTimeBonusManager* carrier = RealTimeBonusManager::main;

@@ -184,11 +184,13 @@ void MyAdvertising::ShowRewardedAds(std::function<void(bool)> reward) {
   RewardedAdUnit* unit = googleAds ? googleAds->rewardedAds() : nullptr;
   if (unit && unit->IsReady()) {
     auto ended = [this, reward = std::move(reward)](AdShowResult result) {
+      Cover(false);
       static constexpr const char* kNames[] = {"Failed", "Skipped", "Finished"};
       engine::Log::Info(std::string("Rewarded advertisement ended: ") + kNames[static_cast<int>(result)]);
       if (reward) reward(result == AdShowResult::Finished);
       LoadRewardAds(nullptr);
     };
+    Cover(true);
     unit->Show(std::move(ended));
     return;
   }
@@ -200,9 +202,11 @@ void MyAdvertising::ShowNonRewardedAds(std::function<void(bool)> reward) {
   InterstitialAdUnit* unit = googleAds ? googleAds->nonRewardedAds() : nullptr;
   if (unit && unit->IsReady()) {
     auto closed = [this, reward = std::move(reward)] {
+      Cover(false);
       if (reward) reward(true);
       LoadNonRewardAds(nullptr);
     };
+    Cover(true);
     unit->Show(std::move(closed));
     return;
   }
@@ -212,8 +216,14 @@ void MyAdvertising::ShowNonRewardedAds(std::function<void(bool)> reward) {
 
 // ---------------------------------------------------------------- the interstitial rule
 
+void MyAdvertising::Cover(bool covered) {
+  showing_ += covered ? 1 : -1;
+  onCoverScreen.Invoke(covered);
+}
+
 void MyAdvertising::OnPageShown(const UIAssistant::Page& page) {
   if (CallNonRewardAds < InterstitialInterval() || !page.HasTag(kAdsPageTag)) return;
+  if (holdInterstitials && holdInterstitials()) return;
   CallNonRewardAds = 0;
   ShowNonRewardedAds(nullptr);
 }

@@ -52,6 +52,13 @@ class MyAdvertising : public ComponentAssistant<MyAdvertising> {
   // time it is created.
   static inline int CallNonRewardAds = 0;
 
+  // While it answers true an "Ads" page shows no interstitial and the count waits for the next
+  // one; set by the scene (a help running, a young profile).
+  static inline std::function<bool()> holdInterstitials;
+  // Raised with true when an advertisement of either kind covers the screen, with false when it is
+  // gone: nothing else opens over it meanwhile.
+  static inline engine::Notification<bool> onCoverScreen;
+
   // Raised whenever an advertisement of that kind has finished loading.
   engine::Notification<AdType> OnLoadedAds;
 
@@ -83,6 +90,8 @@ class MyAdvertising : public ComponentAssistant<MyAdvertising> {
 
   // Start-up has finished: the console action exists and "Ads" pages may show interstitials.
   bool IsReady() const { return ready_; }
+  // An advertisement shown by this gateway is still on the screen.
+  bool IsShowingAds() const { return showing_ > 0; }
 
  protected:
   void Start() override;
@@ -102,7 +111,10 @@ class MyAdvertising : public ComponentAssistant<MyAdvertising> {
   void RequestLoad(AdType type, AdUnit& unit, std::function<void(bool)> onFinish);
   void OnPageShown(const UIAssistant::Page& page);
 
+  void Cover(bool covered);
+
   bool ready_ = false;
+  int showing_ = 0;
   engine::Subscription pageShown_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
+#include "services/MyAdvertising.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -39,6 +40,12 @@ void MyGameAssistant::Awake() {
   onShowPage_ = engine::Subscription(UIAssistant::onShowPage, [this](const UIAssistant::Page& page) {
     OnShowPage(page.name, page.HasTag("POPUP"));
   });
+  // Nothing opens by itself under an advertisement.
+  covered_ = false;
+  onCoverScreen_ = engine::Subscription(MyAdvertising::onCoverScreen, [this](bool covered) {
+    covered_ = covered;
+    CanPopup = pagePopup_ && !covered_;
+  });
 
   // Labels everywhere take their fonts from this table while the scene has one.
   if (!lLanguageAsset.empty()) {
@@ -48,7 +55,8 @@ void MyGameAssistant::Awake() {
 }
 
 void MyGameAssistant::OnShowPage(const std::string& name, bool popup) {
-  CanPopup = popup;
+  pagePopup_ = popup;
+  CanPopup = popup && !covered_;
   curPageName = name;
 }
 
@@ -73,6 +81,7 @@ void MyGameAssistant::Start() {
 
 void MyGameAssistant::OnDestroy() {
   onShowPage_.Reset();
+  onCoverScreen_.Reset();
   if (fontsPublished_) GlobalFonts::table = nullptr;
   fontsPublished_ = false;
 }

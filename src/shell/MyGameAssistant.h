@@ -73,7 +73,7 @@ class MyGameAssistant : public ComponentAssistant<MyGameAssistant> {
   std::map<std::string, const engine::Sprite*, std::less<>> dSprites;
   std::map<ItemID, const engine::Sprite*> dItemSprites;
 
-  // True while the page shown last carries the tag "POPUP".
+  // True while the page shown last carries the tag "POPUP" and no advertisement covers the screen.
   static inline bool CanPopup = false;
   std::string curPageName;  // the page shown last
 
@@ -130,6 +130,9 @@ class MyGameAssistant : public ComponentAssistant<MyGameAssistant> {
   void OnShowPage(const std::string& name, bool popup);
 
   engine::Subscription onShowPage_;
+  engine::Subscription onCoverScreen_;
+  bool pagePopup_ = false;  // the page shown last carries "POPUP"
+  bool covered_ = false;    // an advertisement covers the screen
   bool fontsPublished_ = false;
 };
 

@@ -123,6 +123,7 @@ class AdsTest : public ::testing::Test {
  private:
   static void Reset() {
     MyAdvertising::CallNonRewardAds = 0;
+    MyAdvertising::holdInterstitials = nullptr;
     SandboxAdProvider::SetFill(AdFill::Fill);
   }
 };

@@ -284,6 +284,29 @@ TEST_F(AdsTest, TheCounterIsResetOnlyWhenAnInterstitialIsRequested) {
   EXPECT_FALSE(page->IsShowing());
 }
 
+TEST_F(AdsTest, AHeldInterstitialWaitsForTheNextAdsPageAndCoversTheScreenWhileItShows) {
+  Build({.pages = true});
+  StartUp();
+  bool held = true;
+  MyAdvertising::holdInterstitials = [&held] { return held; };
+  std::vector<bool> covered;
+  engine::Subscription watch(MyAdvertising::onCoverScreen, [&covered](bool c) { covered.push_back(c); });
+  MyAdvertising::CallNonRewardAds = 3;
+  ui->ShowPage("Shop", true);
+  EXPECT_FALSE(page->IsShowing());
+  EXPECT_EQ(MyAdvertising::CallNonRewardAds, 3);  // kept for the next "Ads" page
+  held = false;
+  ui->ShowPage("Plain", true);
+  ui->ShowPage("Shop", true);
+  ASSERT_TRUE(page->IsShowing());
+  EXPECT_EQ(MyAdvertising::CallNonRewardAds, 0);
+  EXPECT_TRUE(ads->IsShowingAds());
+  EXPECT_EQ(covered, std::vector<bool>{true});
+  ASSERT_TRUE(Close()->Click());
+  EXPECT_FALSE(ads->IsShowingAds());
+  EXPECT_EQ(covered, (std::vector<bool>{true, false}));
+}
+
 TEST_F(AdsTest, ShowNonRewardedAdsTellsWhetherOneWasShown) {
   Build({});
   StartUp();
