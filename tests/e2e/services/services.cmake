@@ -30,3 +30,8 @@ e2e_test(e2e.services.reminders FIXTURES_REQUIRED services_fresh_data
 e2e_test(e2e.services.analytics FIXTURES_REQUIRED services_fresh_data
   ARGS ${SERVICES_E2E_RUN} --data-dir ${SERVICES_E2E_DATA}/analytics
        --script ${CMAKE_CURRENT_LIST_DIR}/analytics.script)
+# The studio's other games from the settings: a game's "Get" asks for its store page.
+e2e_test(e2e.services.more_games FIXTURES_REQUIRED services_shots
+  PASS "not opening https://play.google.com/store/apps/details\\?id=com.velmora.pocketfarm"
+  ARGS ${SERVICES_E2E_RUN} --verbose --data-dir ${SERVICES_E2E_DATA}/more_games
+       --script ${CMAKE_CURRENT_LIST_DIR}/more_games.script)
