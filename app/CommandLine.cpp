@@ -51,6 +51,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
   cli.add_flag("--dump-prefs", options.dumpPrefs, "Print every stored preference as one JSON object and exit");
   cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file at exit");
+  cli.add_option("--screenshot-shrink", options.screenshotShrink,
+                 "Write every screenshot (--screenshot and the script's) at 1/N of the screen's size")
+      ->check(CLI::Range(1, 8));
   cli.add_option("--script", options.script,
                  "Play a script of taps, drags, keys, waits, screenshots and checks; the run ends with it")
       ->check(CLI::ExistingFile);

@@ -27,6 +27,7 @@ struct Options {
   std::optional<double> seconds;       // run length in game seconds
   bool dumpPrefs = false;
   std::string screenshot;              // PNG of the last frame, written at exit
+  int screenshotShrink = 1;            // every screenshot at 1/N of the screen's size
   std::string script;                  // a script of input, waits and checks to play
   bool autoplay = false;               // the game plays itself (after the script, if any)
   bool verbose = false;                // debug lines too (every autoplay action)

@@ -77,6 +77,7 @@ int RunGame(const Options& options) {
     engine::RendererOptions look;
     look.headless = options.headless;
     look.drawEveryFrame = !options.headless;  // headless frames are drawn when someone looks (screenshots)
+    look.screenshotShrink = options.screenshotShrink;
     renderer = &engine.AddSystem<engine::Renderer>(look);
   } catch (const std::exception& e) {
     std::cerr << "chipmerge: " << e.what() << (options.headless ? "\n" : "\n(without a display, run with --headless)\n");

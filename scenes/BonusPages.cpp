@@ -230,12 +230,7 @@ BonusOffers BuildBonusOffers(GameObject& canvas, chipmerge::UIAssistant& ui) {
   powerPack.buyBtn = pack.buy;
   built.powerPack = &powerPack;
 
-  GameObject& closeObject = Child(card, "Close");
-  At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 28 - 88, 260, 88);
-  kit::Picture(closeObject, "ui/button", kAmber, true);
-  Label& close = kit::TextAt(closeObject, "Caption", 0, 0, 260, 84, 34, TextAnchor::MiddleCenter, kInk);
-  close.gameObject().AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Common/Close"));
-  closeObject.AddComponent<Button>();
+  GameObject& closeObject = kit::CloseButton(card, kCardWidth / 2, kCardHeight - 28 - 44).gameObject();
   auto& back = closeObject.AddComponent<chipmerge::ShowPageBtn>();
   back.isShowPreviousPage = true;
   closeObject.AddComponent<chipmerge::AndroidBackButton>();

@@ -95,7 +95,7 @@ PrizePages BuildDailyRewardPage(engine::Engine& engine, GameObject& canvas, chip
   window.adsButton = &ads.AddComponent<engine::Button>();
   GameObject& adIcon = Child(ads, "AdIcon");
   Centered(adIcon, 60, 52, 64, 64);
-  Picture(adIcon, "ads/bloom_icon");
+  Picture(adIcon, "store/ad");
   Label& watch = Caption(ads, "Watch", PhraseKey("DailyReward/Double"), 280, 52, 360, 60, 34, kInk);
   watch.outlineWidth = 0;
   window.adsBtn = &ads.AddComponent<chipmerge::RewardedAdBtn>();

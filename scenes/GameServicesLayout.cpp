@@ -99,7 +99,7 @@ void BuildLeaderboard(GameObject& overlay, chipmerge::GameServicesScreens& scree
   Centered(best, 310, 350, 540, 72);
   screens.bestScore = &Text(best, 54, kText);
   screens.leaderboardId = leaderboard;
-  engine::Button& close = CaptionButton(card, "Close", 310, 470, 260, 88, kAmber, PhraseKey("Common/Close"));
+  engine::Button& close = CloseButton(card, 310, 470);
   screens.closeButtons.emplace_back(&close);
   BackKey(*screen, close);
   screens.leaderboardScreen = screen;
@@ -125,7 +125,7 @@ void BuildAchievements(GameObject& overlay, chipmerge::GameServicesScreens& scre
     screens.achievementRows.push_back({ids.AchievementId(shown.type), &stateLabel});
     y += kRowHeight + 12;
   }
-  engine::Button& close = CaptionButton(card, "Close", 310, height - 76, 260, 88, kAmber, PhraseKey("Common/Close"));
+  engine::Button& close = CloseButton(card, 310, height - 76);
   screens.closeButtons.emplace_back(&close);
   BackKey(*screen, close);
   screens.achievementsScreen = screen;

@@ -341,11 +341,6 @@ void Title(GameObject& card, const char* key, float x, float y, float w, float s
   title.AddComponent<PhraseCaption>(key);
 }
 
-engine::Button& Back(GameObject& parent, const std::string& name, float x, float y, float w, float h, const char* key) {
-  engine::Button& button = CaptionButton(parent, name, x, y, w, h, kCloseButton, key);
-  return button;
-}
-
 // The level menu: the energy with its refill time, then one row per level with its reward.
 void BuildLevelMenu(GameObject& canvas, UIAssistant& ui, const std::vector<const MiniGamePigLevelDesign*>& levels) {
   GameObject& panelObject = Panel(canvas, "MinigameLevelsPanel");
@@ -354,7 +349,7 @@ void BuildLevelMenu(GameObject& canvas, UIAssistant& ui, const std::vector<const
   Picture(dim, nullptr, kDim).raycastTarget = true;
 
   const float rowHeight = 118;
-  const float cardHeight = 330 + rowHeight * static_cast<float>(levels.size());
+  const float cardHeight = 346 + rowHeight * static_cast<float>(levels.size());
   GameObject& card = Child(panelObject, "Card");
   Centered(card, 360, 650, 640, cardHeight);
   Picture(card, "ui/panel", kCard).raycastTarget = true;
@@ -423,7 +418,7 @@ void BuildLevelMenu(GameObject& canvas, UIAssistant& ui, const std::vector<const
         .AddComponent<PhraseCaption>("Minigame/Seconds", levels[i]->rewardTimeWarpSecond);
   }
 
-  engine::Button& close = Back(card, "Close", 320, cardHeight - 52, 260, 66, "Common/Close");
+  engine::Button& close = CloseButton(card, 320, cardHeight - 58);
   close.gameObject().AddComponent<ShowPageBtn>().isShowPreviousPage = true;
   close.gameObject().AddComponent<AndroidBackButton>().isShowPreviousPage = true;
 
@@ -488,7 +483,7 @@ PlayPage BuildPlayPage(GameObject& canvas, UIAssistant& ui) {
   auto& counter = energy.gameObject().AddComponent<ItemCounter>();
   counter.label = &energy;
   counter.itemID = ItemID::MinigamePig;
-  Icon(ads, "AdMark", "minigame/admark", 240, 86, 44);
+  Icon(ads, "AdMark", "store/ad", 240, 86, 44);
 
   GameObject& diamonds = Child(start, "Diamonds");
   Centered(diamonds, 528, 82, 260, 120);
@@ -508,9 +503,9 @@ PlayPage BuildPlayPage(GameObject& canvas, UIAssistant& ui) {
       .gameObject()
       .AddComponent<PhraseCaption>(PhraseKey("Minigame/Fire"));
 
-  // Aiming hint, over the field while waiting to start.
+  // Aiming hint, over the field while waiting to start, clear of the spikes along the floor.
   GameObject& hint = Child(start, "Hint");
-  Centered(hint, 348, -40, 600, 44);
+  Centered(hint, 348, -74, 600, 44);
   Label& hintText = Text(hint, 26, kCream);
   hintText.wrap = false;
   hintText.shrinkToFit = true;

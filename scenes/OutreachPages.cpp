@@ -85,8 +85,9 @@ void BuildInhousePage(GameObject& canvas, chipmerge::UIAssistant& ui, chipmerge:
     GameObject& icon = Child(row, "Icon");
     Centered(icon, 80, kRowHeight / 2, 112, 112);
     Picture(icon, game.icon.c_str());
-    Caption(row, "Name", game.nameKey.c_str(), 264, 48, 240, 48, 32, kText).alignment = TextAnchor::MiddleLeft;
-    Label& tagline = Caption(row, "Tagline", game.taglineKey.c_str(), 264, 102, 240, 64, 22, kTagline);
+    // Name and tagline fill the room between the icon and the button.
+    Caption(row, "Name", game.nameKey.c_str(), 274, 48, 260, 48, 32, kText).alignment = TextAnchor::MiddleLeft;
+    Label& tagline = Caption(row, "Tagline", game.taglineKey.c_str(), 274, 102, 260, 64, 22, kTagline);
     tagline.alignment = TextAnchor::MiddleLeft;
     tagline.wrap = true;
     engine::Button& get = CaptionButton(row, "Get", 484, kRowHeight / 2, 136, 72, kTeal, PhraseKey("Inhouse/Get"));
@@ -95,7 +96,7 @@ void BuildInhousePage(GameObject& canvas, chipmerge::UIAssistant& ui, chipmerge:
   }
   engine::Button& all = CaptionButton(card, "AllGames", 310, height - 170, 420, 84, kBlue, PhraseKey("Inhouse/AllGames"));
   all.gameObject().AddComponent<chipmerge::InhouseAppBtn>().isAllGamePage = true;
-  engine::Button& close = CaptionButton(card, "Close", 310, height - 72, 260, 84, kAmber, PhraseKey("Common/Close"));
+  engine::Button& close = CloseButton(card, 310, height - 72);
   close.gameObject().AddComponent<chipmerge::ShowPageBtn>().isShowPreviousPage = true;
   close.gameObject().AddComponent<chipmerge::AndroidBackButton>();
 }

@@ -106,6 +106,24 @@ engine::Button& CaptionButton(GameObject& parent, const std::string& name, float
   return object.AddComponent<engine::Button>();
 }
 
+engine::Button& CloseButton(GameObject& card, float x, float y, float w) {
+  Label* caption = nullptr;
+  engine::Button& button = CaptionButton(card, "Close", x, y, w, 84, kAmber, chipmerge::PhraseKey("Common/Close"), &caption);
+  caption->fontSize = 34;
+  caption->color = kInk;
+  caption->outlineWidth = 0;
+  return button;
+}
+
+engine::Button& CornerClose(GameObject& card, float cardWidth) {
+  GameObject& close = engine::layout::Child(card, "Close");
+  engine::layout::At(close, cardWidth - 22 - 76, 16, 76, 76);
+  Picture(close, "ui/button", kRose, true);
+  Label& cross = TextAt(close, "Glyph", 0, 0, 76, 72, 40, engine::TextAnchor::MiddleCenter, Color::White());
+  cross.text = "\u2715";  // a multiplication x
+  return close.AddComponent<engine::Button>();
+}
+
 GameObject& SideButton(GameObject& parent, const std::string& name, float x, float y, const char* icon,
                        const char* key, const char* page) {
   GameObject& button = engine::layout::Child(parent, name);

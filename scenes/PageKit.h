@@ -70,6 +70,14 @@ chipmerge::AndroidBackButton& BackKeyOnly(engine::GameObject& parent, const std:
 // A rounded button with a centred caption label (returned through `caption` when asked).
 engine::Button& CaptionButton(engine::GameObject& parent, const std::string& name, float x, float y, float w,
                               float h, engine::Color face, const char* key, engine::Label** caption = nullptr);
+// The close button at the foot of a card: amber, "Close" in ink, `w` x 84 centred at (x, y). The
+// caller says where it leads. Every card that closes from its foot has this one look.
+engine::Button& CloseButton(engine::GameObject& card, float x, float y, float w = 260);
+// The close cross in the top-right corner of a card `cardWidth` wide: a rose 76-point square. The
+// caller says where it leads. Every card that closes from its corner has this one look. A title
+// centred on such a card keeps kCornerCloseRoom clear at both ends.
+engine::Button& CornerClose(engine::GameObject& card, float cardWidth);
+inline constexpr float kCornerCloseRoom = 22 + 76 + 8;
 // A round button over the scenery band that opens `page`: an 80-point disc centred at (x, y) with its
 // icon and its caption under it. Every such button of the main screen has this one look.
 engine::GameObject& SideButton(engine::GameObject& parent, const std::string& name, float x, float y,

@@ -38,17 +38,10 @@ PrizeCard BuildPrizeCard(GameObject& canvas, const std::string& name, const char
   Centered(card, 360, y, w, h);
   Picture(card, "ui/panel", kCard, true);
   out.card = &card;
-  engine::Label& title = Caption(card, "Title", titleKey, w / 2, 62, w - 140, 70, 46, kGold);
+  engine::Label& title = Caption(card, "Title", titleKey, w / 2, 62, closable ? w - 2 * kCornerCloseRoom : w - 140, 70, 46, kGold);
   title.outlineWidth = 3;
   if (closable) {
-    GameObject& close = Child(card, "Close");
-    Centered(close, w - 44, 44, 64, 64);
-    Picture(close, "circle", kCloseButton, true);
-    GameObject& cross = Child(close, "Glyph");
-    engine::RectTransform::Of(cross).Stretch();
-    Text(cross, 34, kCream).text = "\u2715";
-    close.AddComponent<engine::Button>();
-    close.AddComponent<chipmerge::AndroidBackButton>().isShowPreviousPage = true;
+    CornerClose(card, w).gameObject().AddComponent<chipmerge::AndroidBackButton>().isShowPreviousPage = true;
   }
   return out;
 }

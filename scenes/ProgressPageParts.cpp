@@ -42,13 +42,7 @@ Card BuildCard(GameObject& canvas, const std::string& name, const char* icon, co
   Text(title, 46, kGold, engine::TextAnchor::MiddleCenter, 0);
   title.AddComponent<PhraseCaption>(key);
 
-  GameObject& close = Child(card, "Close");
-  At(close, kCardW - 22 - 76, 16, 76, 76);
-  Picture(close, "ui/button", kRose, true);
-  GameObject& glyph = Child(close, "Glyph");
-  RectTransform::Of(glyph).Stretch();
-  Text(glyph, 40, Color::White()).text = "\u2715";  // a multiplication x
-  close.AddComponent<engine::Button>();
+  GameObject& close = CornerClose(card, kCardW).gameObject();
   close.AddComponent<chipmerge::ShowPageBtn>().isShowPreviousPage = true;
   close.AddComponent<chipmerge::AndroidBackButton>();
   return out;

@@ -58,7 +58,7 @@ Popup BuildPopup(GameObject& canvas, const std::string& name, const char* titleK
   Centered(card, 360, 640, kCardW, kCardH);
   Picture(card, "ui/panel", kCard, true);
   p.card = &card;
-  Label& title = Caption(card, "Title", titleKey, kMid, 70, 520, 70, 46, kGold);
+  Label& title = Caption(card, "Title", titleKey, kMid, 70, kCardW - 2 * kCornerCloseRoom, 70, 46, kGold);
   title.outlineWidth = 3;
 
   // The reward in a soft halo.
@@ -82,7 +82,7 @@ Popup BuildPopup(GameObject& canvas, const std::string& name, const char* titleK
   p.adsButton = &ads.AddComponent<engine::Button>();
   GameObject& adIcon = Child(ads, "AdIcon");
   Centered(adIcon, 56, 55, 64, 64);
-  Picture(adIcon, "ads/bloom_icon");
+  Picture(adIcon, "store/ad");
   Label& watch = Caption(ads, "Watch", PhraseKey("Common/WatchAd"), 190, 34, 200, 44, 30, kInk);
   watch.outlineWidth = 0;
   GameObject& multiply = Child(ads, "Multiply");
@@ -98,14 +98,8 @@ Popup BuildPopup(GameObject& canvas, const std::string& name, const char* titleK
 
   p.collect = &CaptionButton(card, "Collect", kMid, 716, 320, 86, kTeal, PhraseKey("Common/Collect"));
 
-  GameObject& close = Child(card, "Close");
-  Centered(close, kCardW - 44, 44, 64, 64);
-  Picture(close, "circle", kCloseButton, true);
-  GameObject& cross = Child(close, "Glyph");
-  RectTransform::Of(cross).Stretch();
-  Text(cross, 34, kCream).text = "\u2715";
-  p.close = &close.AddComponent<engine::Button>();
-  close.AddComponent<chipmerge::AndroidBackButton>();
+  p.close = &CornerClose(card, kCardW);
+  p.close->gameObject().AddComponent<chipmerge::AndroidBackButton>();
   return p;
 }
 

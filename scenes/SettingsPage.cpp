@@ -74,7 +74,9 @@ GameObject& Row(GameObject& card, const std::string& name, const char* key, int 
   GameObject& row = Child(card, name);
   At(row, (kCardWidth - kRowWidth) / 2, 120 + index * (kRowHeight + 10), kRowWidth, kRowHeight);
   Picture(row, kRow, "ui/panel").raycastTarget = false;
-  Caption(row, "Caption", key, 28, 0, 280, kRowHeight, 32);
+  // The caption reaches up to the row's controls: two icon buttons at most (the language's arrows
+  // leave less room, and its captions are short).
+  Caption(row, "Caption", key, 28, 0, kRowWidth - 28 - 68 - 84 - 40, kRowHeight, 32);
   return row;
 }
 
@@ -237,13 +239,7 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
       Application::OpenURL(url);
   });
 
-  GameObject& closeObject = Child(card, "Close");
-  At(closeObject, (kCardWidth - 260) / 2, kCardHeight - 54 - 88, 260, 88);
-  Picture(closeObject, kAmber, "ui/button");
-  Caption(closeObject, "Caption", chipmerge::PhraseKey("Common/Close"), 0, 0, 260, 84, 34,
-          TextAnchor::MiddleCenter)
-      .color = kInk;
-  closeObject.AddComponent<Button>();
+  GameObject& closeObject = kit::CloseButton(card, kCardWidth / 2, kCardHeight - 54 - 44).gameObject();
   built.close = &closeObject.AddComponent<chipmerge::ShowPageBtn>();
   built.close->isShowPreviousPage = true;
   // No page of its own: the back key presses the close button, which goes back.

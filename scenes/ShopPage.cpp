@@ -102,7 +102,7 @@ void OfferRow(GameObject& list, const MyPurchaseManager::Offer& offer, int row) 
   using Type = MyPurchaseManager::PurchaseType;
   Picture(buy, "ui/button", offer.pType == Type::IAP ? kTeal : offer.pType == Type::RewardedVideo ? kGold : kBlue, true);
   item.buyBtn = &buy.AddComponent<engine::Button>();
-  const char* costIcon = offer.pType == Type::RewardedVideo ? "ads/bloom_icon"
+  const char* costIcon = offer.pType == Type::RewardedVideo ? "store/ad"
                          : offer.pType == Type::SoftCurrency ? ItemSprite(offer.costType)
                                                              : nullptr;
   GameObject& price = Child(buy, "Price");

@@ -168,7 +168,7 @@ void BuildSpinWheelPage(engine::Engine& engine, GameObject& canvas, chipmerge::U
   chipmerge::AddDinaLabel(Text(timer, 26, kSoftText, engine::TextAnchor::MiddleCenter, 0), PhraseKey("SpinWheel/Refill"),
                {{"0", "refill spine Time"}}, chipmerge::kTimerPeriod);
 
-  wheel.adsSpinBtn = &SpinButton(card, "AdsSpin", 175, kGold, "ads/bloom_icon", PhraseKey("SpinWheel/AdSpin"), nullptr);
+  wheel.adsSpinBtn = &SpinButton(card, "AdsSpin", 175, kGold, "store/ad", PhraseKey("SpinWheel/AdSpin"), nullptr);
   wheel.spinButton = &wheel.adsSpinBtn->gameObject().AddComponent<chipmerge::RewardedAdBtn>();
   wheel.diamondSpinBtn =
       &SpinButton(card, "DiamondSpin", 485, kBlue, "icons/diamond", PhraseKey("SpinWheel/Spin"), &wheel.costLbl);

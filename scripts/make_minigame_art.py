@@ -209,13 +209,6 @@ def clock():
     return svg(64, 64, body, comment="seconds of boosted income per rescued pig")
 
 
-def admark():
-    body = (f'<rect x="4" y="12" width="56" height="42" rx="9" fill="{shade(ROSE, -0.3)}"/>\n'
-            f'<rect x="4" y="10" width="56" height="42" rx="9" fill="{ROSE}"/>\n'
-            f'<path d="M26 20 L44 31 L26 42 Z" fill="{CREAM}"/>\n')
-    return svg(64, 64, body, comment="watching an advertisement")
-
-
 def backdrop():
     """720 x 1280 at dusk: sky, hills, a barn and a windmill far off, the yard's floor at the bottom."""
     rnd = [(37 * i * i + 11 * i) % 997 / 997 for i in range(1, 80)]
@@ -264,7 +257,6 @@ def all_art():
         "minigame/launcher_base.svg": launcher_base(),
         "minigame/energy.svg": energy(),
         "minigame/clock.svg": clock(),
-        "minigame/admark.svg": admark(),
     }
 
 

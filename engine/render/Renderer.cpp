@@ -17,6 +17,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/QuadCache.h"
+#include "engine/render/ShrinkPixels.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
@@ -332,6 +333,25 @@ void Renderer::Pace() {
 
 // ---------------------------------------------------------------- reading the frame
 
+bool Renderer::SavePng(SDL_Surface* frame, const std::string& path) const {
+  SDL_Surface* written = frame;
+  RgbaPixels small;
+  if (options_.screenshotShrink > 1) {
+    small = ShrinkPixels(static_cast<const std::uint8_t*>(frame->pixels), frame->w, frame->h, frame->pitch,
+                         options_.screenshotShrink);
+    written = SDL_CreateRGBSurfaceWithFormatFrom(small.bytes.data(), small.width, small.height, 32, small.width * 4,
+                                                 SDL_PIXELFORMAT_RGBA32);
+    if (!written) {
+      Log::Error(std::string("screenshot: ") + SDL_GetError());
+      return false;
+    }
+  }
+  const bool ok = IMG_SavePNG(written, path.c_str()) == 0;
+  if (!ok) Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+  if (written != frame) SDL_FreeSurface(written);
+  return ok;
+}
+
 bool Renderer::SaveScreenshot(const std::string& path) {
   if (framesDrawn_ == 0 || (!window_ && !options_.drawEveryFrame)) DrawFrame();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
@@ -349,8 +369,7 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+    ok = SavePng(shot, path);
   }
   SDL_FreeSurface(shot);
   return ok;

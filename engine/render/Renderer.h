@@ -37,6 +37,8 @@ struct RendererOptions {
   // Headless only: false draws a frame only when it is looked at (SaveScreenshot), so long
   // simulations do not pay for frames nobody sees.
   bool drawEveryFrame = true;
+  // Screenshots are written at 1/N of the frame's size (each pixel the mean of an N x N block).
+  int screenshotShrink = 1;
 };
 
 class Renderer : public EngineSystem {
@@ -63,7 +65,8 @@ class Renderer : public EngineSystem {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Writes the last frame as a PNG of the frame's size; false (and an error logged) when it cannot.
+  // Writes the last frame as a PNG of the frame's size (shrunk by the options' screenshotShrink);
+  // false (and an error logged) when it cannot.
   bool SaveScreenshot(const std::string& path);
   // The colour of the last frame at a screen point (origin bottom-left).
   Color ReadPixel(Vec2 screenPoint);
@@ -97,6 +100,7 @@ class Renderer : public EngineSystem {
   void Pace();
   void Cleanup();
   void DropUndrawnTextures(long long maxAge);
+  bool SavePng(SDL_Surface* frame, const std::string& path) const;  // shrunk as the options say
 
   RendererOptions options_;
   int width_ = 0, height_ = 0;

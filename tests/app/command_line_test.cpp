@@ -13,7 +13,7 @@ app::ParseResult Parse(std::vector<std::string> args) {
 
 TEST(CommandLine, ReadsEveryRunOption) {
   auto r = Parse({"--data-dir", "/tmp/x", "--seed", "7", "--now", "2026-12-23T08:00:00Z", "--headless",
-                  "--seconds", "2.5", "--screenshot", "out.png", "--autoplay", "--verbose"});
+                  "--seconds", "2.5", "--screenshot", "out.png", "--screenshot-shrink", "2", "--autoplay", "--verbose"});
   ASSERT_TRUE(r.options) << r.output;
   EXPECT_TRUE(r.options->autoplay);
   EXPECT_TRUE(r.options->verbose);
@@ -25,6 +25,8 @@ TEST(CommandLine, ReadsEveryRunOption) {
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(app::RunFrames(*r.options, 1.0 / 60), 150);
   EXPECT_EQ(r.options->screenshot, "out.png");
+  EXPECT_EQ(r.options->screenshotShrink, 2);
+  EXPECT_EQ(Parse({}).options->screenshotShrink, 1);
 }
 
 TEST(CommandLine, NowAcceptsATickCount) {
@@ -46,6 +48,7 @@ TEST(CommandLine, BadInputEndsWithAMessageAndAUsageExitCode) {
                                          {{"--headless", "--sim-step", "0"}, "--sim-step"},
                                          {{"--headless", "--sim-step", "0.5"}, "--sim-step"},
                                          {{"--record", "run.json"}, "--autoplay"},
+                                         {{"--screenshot-shrink", "0"}, "--screenshot-shrink"},
                                          {{"--simulate", "0"}, "--simulate"},
                                          {{"--simulate", "7", "--pattern", "weekend"}, "--pattern"},
                                          {{"--simulate", "7", "--sessions", "20", "--session-minutes", "60"}, "waking hours"}}) {

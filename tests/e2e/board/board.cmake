@@ -50,3 +50,11 @@ e2e_test(e2e.board.buy_slot FIXTURES_REQUIRED board_fresh_data FIXTURES_SETUP bo
   ARGS ${BOARD_E2E_RUN} --dev --data-dir ${BOARD_E2E_DATA}/buy_slot --script ${CMAKE_CURRENT_LIST_DIR}/buy_slot.script)
 e2e_test(e2e.board.buy_slot_restart FIXTURES_REQUIRED board_slot_bought
   ARGS ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/buy_slot --script ${CMAKE_CURRENT_LIST_DIR}/buy_slot_restart.script)
+
+# quick_buy: the chip of the button under the board bought for power and placed unboxed, its price
+#            shown short ("800", "1.040 K", at the top level "745.058 Ad").
+# scenery:   level 2's scenery replacing level 1's once the new-chip window closes.
+foreach(script quick_buy scenery)
+  e2e_test(e2e.board.${script} FIXTURES_REQUIRED board_fresh_data
+    ARGS ${BOARD_E2E_RUN} --dev --data-dir ${BOARD_E2E_DATA}/${script} --script ${CMAKE_CURRENT_LIST_DIR}/${script}.script)
+endforeach()
