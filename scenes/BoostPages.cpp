@@ -210,6 +210,7 @@ Window& AdsPage(GameObject& canvas, UIAssistant& ui, const std::string& panelNam
   points.outlineWidth = 2;
   points.outlineColor = kOutline;
   window.curUpPointLbl = &points;
+  AddAdsBoosterLabels(window);
 
   // The run's time left while it runs, else that it is ready.
   Label& time = kit::TextAt(card, "Time", 40, 512, kCardWidth - 80, 60, 32, TextAnchor::MiddleCenter, kTeal);
@@ -283,6 +284,19 @@ void AddPermanentLabels(PermanentBoosterLevelUp& panel) {
         {{"have", [&panel] { return std::to_string(panel.chipsOnBoard); }},
          {"price", [&panel] { return std::to_string(panel.chipPrice); }}},
         "{have}/{price}");
+}
+
+void AddAdsBoosterLabels(AdsBoosterWindow& window) {
+  const char* max = PermanentBoosterLevelUp::kMaxPhrase;
+  if (window.curLevelLbl)
+    kit::RowLabel(*window.curLevelLbl, nullptr, window.refreshed, {{"0", [&window, max] {
+                    return window.maxLevel ? Phrase(max) : Phrase(PermanentBoosterLevelUp::kLevelPhrase, window.level);
+                  }}});
+  if (window.curUpPointLbl)
+    kit::RowLabel(*window.curUpPointLbl, nullptr, window.refreshed, {{"0", [&window, max] {
+                    return window.maxLevel ? Phrase(max)
+                                           : std::to_string(window.upPoints) + "/" + std::to_string(window.upPointsNeeded);
+                  }}});
 }
 
 // ---------------------------------------------------------------- the place

@@ -87,6 +87,8 @@ struct BoosterPages {
 // Puts the live labels of a permanent booster's panel on its level, its rates now and next and
 // its chip count, for the panel's booster type.
 void AddPermanentLabels(chipmerge::PermanentBoosterLevelUp& panel);
+// The same for a free booster's window: its level and its up points towards the next.
+void AddAdsBoosterLabels(chipmerge::AdsBoosterWindow& window);
 // Builds the page under the canvas object (before the UIAssistant starts) and points the board's
 // Boosts button at it. Entries are added while the scene is built.
 BoostsPlace BuildBoostsPlace(engine::GameObject& canvas, chipmerge::UIAssistant& ui);

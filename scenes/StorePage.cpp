@@ -328,6 +328,8 @@ StoreButtons BuildStoreButtons(GameObject& bottomBar) {
   Caption(quick, "Caption", PhraseKey("Common/Buy"), 104, 6, 136, 34, 26, kInk);
   PictureAt(quick, "PowerIcon", "icons/power", 104, 48, 38, 38);
   buy.costLbl = &Text(quick, "Price", 144, 40, 98, 52, 30, kInk, TextAnchor::MiddleLeft);
+  kit::RowLabel(*buy.costLbl, nullptr, buy.refreshed,
+                {{"0", [&buy] { return buy.ci ? DinaLabel::ShortWord(buy.ci->GetCurLevelCost()) : std::string(); }}});
   buy.buyBtn = &quick.AddComponent<engine::Button>();
   out.quickBuy = &buy;
 

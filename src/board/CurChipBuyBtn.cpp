@@ -5,7 +5,6 @@
 #include "board/CheckItemCount.h"
 #include "board/ChipManager.h"
 #include "board/ItemCounter.h"
-#include "core/BInterger.h"
 #include "core/CurrentUser.h"
 #include "effects/PlayEffectAt.h"
 #include "engine/render/Image.h"
@@ -54,7 +53,7 @@ void CurChipBuyBtn::Refresh() {
     const auto at = static_cast<size_t>(ci->index);
     chipIcon->sprite = at < manager->chipUISprite.size() ? manager->chipUISprite[at] : ci->icon;
   }
-  if (costLbl) costLbl->text = BInterger::FormattedValue(price, 3);
+  refreshed.Invoke();
 }
 
 void CurChipBuyBtn::OnClick() {

@@ -26,7 +26,8 @@ class CurChipBuyBtn : public engine::Component {
   // Keeps a purchase: saves, refreshes every counter, sounds it and bursts on `button`.
   static void Purchased(const engine::Button* button);
 
-  engine::Label* costLbl = nullptr;
+  engine::Label* costLbl = nullptr;  // the price: a live label of the page, rebuilt on `refreshed`
+  engine::Notification<> refreshed;  // the button shows the chip `ci`
   engine::Image* chipIcon = nullptr;
   engine::Button* buyBtn = nullptr;
   ChipInfo* ci = nullptr;  // the chip it sells; resolved by Refresh once the board has started

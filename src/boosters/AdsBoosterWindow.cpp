@@ -1,13 +1,9 @@
 #include "boosters/AdsBoosterWindow.h"
 
 #include "boosters/AdsBooster.h"
-#include "boosters/PermanentBoosterLevelUp.h"
-#include "engine/core/Format.h"
-#include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "services/MyAdvertising.h"
-#include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -37,10 +33,13 @@ void AdsBoosterWindow::UpdateButton() {
 
 void AdsBoosterWindow::SetGasMachine() {
   if (!sBuster) return;
-  const int level = Level();
-  if (level < sBuster->MaxLevel()) {
+  level = Level();
+  maxLevel = level >= sBuster->MaxLevel();
+  if (!maxLevel) {
     const int needed = sBuster->upPointPerLevel[static_cast<size_t>(level - 1)];
     const int have = sBuster->RemainUpPoint(UpPoint());
+    upPoints = have;
+    upPointsNeeded = needed;
     if (slider) {
       const float target = needed > 0 ? static_cast<float>(have) / static_cast<float>(needed) : 1.f;
       gauge_.Kill();
@@ -48,14 +47,11 @@ void AdsBoosterWindow::SetGasMachine() {
       gauge_ = engine::Tweens::Float(0, target, kGaugeSeconds, [gauge](float v) { gauge->SetValueWithoutNotify(v); });
       gauge_.SetTarget(slider->gameObject());
     }
-    if (curLevelLbl) curLevelLbl->text = Phrase(PermanentBoosterLevelUp::kLevelPhrase, level);
-    if (curUpPointLbl) curUpPointLbl->text = engine::Format("{0}/{1}", have, needed);
   } else {
     gauge_.Kill();
     if (slider) slider->SetValueWithoutNotify(1);
-    if (curLevelLbl) curLevelLbl->text = Phrase(PermanentBoosterLevelUp::kMaxPhrase);
-    if (curUpPointLbl) curUpPointLbl->text = Phrase(PermanentBoosterLevelUp::kMaxPhrase);
   }
+  refreshed.Invoke();
 }
 
 void AdsBoosterWindow::ShowAd() {

@@ -1,7 +1,7 @@
 #pragma once
 // The window of one advertisement booster: its level as a gauge of up points and the button that
-// starts it after a watched advertisement (usable while it does not run). What a run gives is the
-// phrase BusterEffectLocalization, which the page shows through a live label.
+// starts it after a watched advertisement (usable while it does not run). The level and the up
+// points, and what a run gives (the phrase BusterEffectLocalization), are the page's live labels.
 // SpeedBoosterWindow and MoneyBoosterWindow differ only in their booster.
 #include <string>
 
@@ -29,6 +29,12 @@ class AdsBoosterWindow : public engine::Component {
   AdsBooster* sBuster = nullptr;
   engine::Slider* slider = nullptr;
   std::string BusterEffectLocalization;
+  // What the gauge shows: the level, and the up points towards the next (none at the last level).
+  int level = 1;
+  int upPoints = 0;
+  int upPointsNeeded = 0;
+  bool maxLevel = false;
+  engine::Notification<> refreshed;  // the gauge's values changed: the page's live labels follow
 
   void SetGasMachine();
   // The button: an advertisement, and the booster when it was watched.

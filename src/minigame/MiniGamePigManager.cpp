@@ -1,7 +1,5 @@
 #include "minigame/MiniGamePigManager.h"
 
-#include <charconv>
-#include <cmath>
 
 #include "board/ItemCounter.h"
 #include "board/LevelRoot.h"
@@ -18,68 +16,21 @@ namespace chipmerge {
 using engine::DateTime;
 using engine::TimeSpan;
 
-namespace {
-
-constexpr const char* kTimeValue = "time";
-
-// A stored tick count as an instant; none for anything that is not one. Whole numbers are read
-// exactly, other numbers (the key/value form writes floating-point values) by rounding.
-std::optional<DateTime> TicksFrom(std::string_view text) {
-  long long ticks = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    double value = 0;
-    const auto [dEnd, dError] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (dError != std::errc() || dEnd != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    if (value < 0 || value > static_cast<double>(DateTime::MaxValue().ticks)) return std::nullopt;
-    ticks = std::llround(value);
-  }
-  if (ticks < 0 || ticks > DateTime::MaxValue().ticks) return std::nullopt;
-  return DateTime(ticks, engine::DateTimeKind::Utc);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- the refill timer
 
 MiniGamePigManager::TimeTask::TimeTask(int seconds, std::function<void()> onMissionTime)
-    : ScheduledTask(kID),
+    : PendingTimeTask(kID, TimeSpan::FromSeconds(seconds),
+                      [this] {
+                        if (OnMissionTime) OnMissionTime();
+                        ItemCounter::RefreshAll();
+                      }),
       delay(TimeSpan::FromSeconds(seconds)),
-      user(CurrentUser::main.get()),
       OnMissionTime(std::move(onMissionTime)),
       second(seconds) {}
 
-void MiniGamePigManager::TimeTask::Load(CurrentUser& profile) {
-  user = &profile;
-  nextMissionTime = LoadDueTime();
-  // A damaged entry (logged by LoadDueTime) goes back to its default: nothing pending.
-  if (!nextMissionTime && !profile.GetText(TimeKey()).empty()) ClearDueTime();
-}
-
-std::optional<ScheduledTask::NextCall> MiniGamePigManager::TimeTask::OnStart(DateTime) {
-  if (!nextMissionTime) return std::nullopt;
-  return NextCall([this] { Check(); }, *nextMissionTime);
-}
-
-void MiniGamePigManager::TimeTask::Check() {
-  if (nextMissionTime && *nextMissionTime <= TrueTime::Now()) {
-    if (OnMissionTime) OnMissionTime();
-    nextMissionTime.reset();
-    if (CurrentUser::main) {
-      ClearDueTime();
-      CurrentUser::main->Save();
-    }
-    ItemCounter::RefreshAll();
-  }
-  TrueTime::Unschedule(this);
-}
-
 void MiniGamePigManager::TimeTask::SetNextTime() {
   if (HasNext() || !TrueTime::IsKnown() || !CurrentUser::main) return;
-  nextMissionTime = TrueTime::Now() + delay;
-  StoreDueTime(*nextMissionTime);
-  CurrentUser::main->Save();
-  TrueTime::Schedule(shared_from_this());
+  Start(TrueTime::Now() + delay);
   ItemCounter::RefreshAll();
   if (second > kNotifyAfterSeconds)
     Notifications::ScheduleNotification(kNotification, TimeSpan::FromSeconds(second),
@@ -87,29 +38,11 @@ void MiniGamePigManager::TimeTask::SetNextTime() {
 }
 
 std::string MiniGamePigManager::TimeTask::GetTimer() const {
-  if (!TrueTime::IsKnown() || !nextMissionTime) return "...";
-  TimeSpan left = *nextMissionTime - TrueTime::Now();
+  if (!TrueTime::IsKnown() || !due) return "...";
+  TimeSpan left = *due - TrueTime::Now();
   if (left < TimeSpan::Zero()) left = TimeSpan::Zero();
   const long long hours = left.ticks / TimeSpan::TicksPerHour;
   return engine::Format("{0:00}:{1:00}:{2:00}", hours, left.Minutes(), left.Seconds());
-}
-
-void MiniGamePigManager::TimeTask::Serialize(pugi::xml_node element) {
-  if (nextMissionTime) element.append_attribute(kTimeValue).set_value(static_cast<long long>(nextMissionTime->ticks));
-}
-
-void MiniGamePigManager::TimeTask::Deserialize(pugi::xml_node element) {
-  const pugi::xml_attribute time = element.attribute(kTimeValue);
-  nextMissionTime = time ? TicksFrom(time.value()) : std::nullopt;
-}
-
-std::map<std::string, std::string> MiniGamePigManager::TimeTask::Serialize() {
-  return {{kTimeValue, nextMissionTime ? std::to_string(nextMissionTime->ticks) : "null"}};
-}
-
-void MiniGamePigManager::TimeTask::Deserialize(const std::map<std::string, std::string>& values) {
-  const auto it = values.find(kTimeValue);
-  nextMissionTime = it == values.end() || it->second == "null" ? std::nullopt : TicksFrom(it->second);
 }
 
 // ---------------------------------------------------------------- the manager
@@ -117,7 +50,7 @@ void MiniGamePigManager::TimeTask::Deserialize(const std::map<std::string, std::
 void MiniGamePigManager::Start() {
   task = std::make_shared<TimeTask>(refillSecond, [this] { OnRefillTime(); });
   task->BindTo(*this);
-  if (CurrentUser::main) task->Load(*CurrentUser::main);
+  task->Load();
   TrueTime::Schedule(task);
 }
 

@@ -11,14 +11,13 @@
 //   ...
 //   MiniGamePigManager::main->ReturnVillage();
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ComponentAssistant.h"
-#include "core/ScheduledTask.h"
+#include "core/PendingTimeTask.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/DateTime.h"
@@ -40,36 +39,26 @@ class MiniGamePigManager : public ComponentAssistant<MiniGamePigManager> {
     const engine::Template* levelGoPrefab = nullptr;
   };
 
-  class TimeTask : public ScheduledTask {
+  // The refill timer: the due time, its storage and its scheduler step are a PendingTimeTask's;
+  // this one adds its timer text and the reminder.
+  class TimeTask : public PendingTimeTask {
    public:
     static constexpr const char* kID = "MiniGamePigTask";
-    // The longest wait a stored refill may legitimately still have: a due time further ahead was
-    // not written by this game's clock.
     static constexpr int kLongestWaitSeconds = 7200;
 
+    // The longest a stored refill may legitimately lie ahead is one refill delay.
     TimeTask(int seconds, std::function<void()> onMissionTime);
 
     engine::TimeSpan delay;
-    CurrentUser* user = nullptr;
-    std::optional<engine::DateTime> nextMissionTime;
+    std::optional<engine::DateTime>& nextMissionTime = due;
     std::function<void()> OnMissionTime;
     int second = 0;
 
     // "..." while the clock is unknown or nothing is pending, else the time left as "02:00:00".
     std::string GetTimer() const;
-    bool HasNext() const { return nextMissionTime.has_value(); }
+    bool HasNext() const { return due.has_value(); }
     // Starts the refill timer unless one is pending (stores it, saves, schedules, may notify).
     void SetNextTime();
-    void Load(CurrentUser& profile);
-
-    std::optional<NextCall> OnStart(engine::DateTime now) override;
-    void Serialize(pugi::xml_node element) override;
-    void Deserialize(pugi::xml_node element) override;
-    std::map<std::string, std::string> Serialize() override;
-    void Deserialize(const std::map<std::string, std::string>& values) override;
-
-   private:
-    void Check();
   };
 
   std::vector<LevelInfo> lLevelInfo;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/platform/DateTime.h"
-#include "rewards/PendingTimeTask.h"
+#include "core/PendingTimeTask.h"
 
 namespace chipmerge {
 

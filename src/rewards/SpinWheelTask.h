@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/platform/DateTime.h"
-#include "rewards/PendingTimeTask.h"
+#include "core/PendingTimeTask.h"
 
 namespace chipmerge {
 

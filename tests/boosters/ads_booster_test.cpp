@@ -13,6 +13,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "scenes/BoostPages.h"
 #include "support/LogCapture.h"
 #include "ui/LocalizationAssistant.h"
 
@@ -149,6 +150,7 @@ TEST(MoneyBoosterWindow, ShowsTheLevelAsAGaugeAndItsButtonOnlyWhileTheBoosterIsI
         *label = &e.CreateObject("Label", &object.transform()).AddComponent<engine::Label>();
       window->showAdBtn = &e.CreateObject("Watch", &object.transform()).AddComponent<engine::Button>();
       window->slider = &e.CreateObject("Gauge", &object.transform()).AddComponent<engine::Slider>();
+      scenes::AddAdsBoosterLabels(*window);
     };
     scene.Begin();
     window->gameObject().SetActive(true);

@@ -100,6 +100,18 @@ TEST(MinigameEnergy, ADamagedStoredDueTimeMeansNoRefillAndIsReset) {
   EXPECT_TRUE(StoredDue());
 }
 
+// A profile written by an earlier version holds the tick count as text: it is read to the tick.
+TEST(MinigameEnergy, AStoredDueTimeOfAnEarlierVersionIsReadToTheTick) {
+  MinigameScene scene;
+  scene.Seed([](CurrentUser& user) { user.SetText("MiniGamePigTasktime", "639336132000000000"); });
+  scene.Start();
+  ASSERT_TRUE(scene.manager().task->HasNext());
+  EXPECT_EQ(*scene.manager().task->nextMissionTime, kMinigameStart.AddHours(1));
+  EXPECT_EQ(scene.user().GetText("MiniGamePigTasktime"), "639336132000000000");
+  scene.manager().StartGame();  // pending: the start keeps it
+  EXPECT_EQ(*StoredDue(), kMinigameStart.AddHours(1));
+}
+
 TEST(MinigameEnergy, TheTaskWritesItsTimeAndReadsWhatItCanOfAStoredOne) {
   MiniGamePigManager::TimeTask task(7200, {});
   const DateTime due = kMinigameStart.AddHours(2);
@@ -134,7 +146,7 @@ TEST(MinigameEnergy, TheTaskWritesItsTimeAndReadsWhatItCanOfAStoredOne) {
     EXPECT_EQ(t.nextMissionTime, c.read) << (c.values.empty() ? "(none)" : c.values.begin()->second);
   }
   MiniGamePigManager::TimeTask idle(7200, {});
-  EXPECT_EQ(idle.Serialize(), (std::map<std::string, std::string>{{"time", "null"}}));
+  EXPECT_EQ(idle.Serialize(), (std::map<std::string, std::string>{}));  // nothing pending, nothing written
 }
 
 TEST(MinigameEnergy, AShortRefillAsksForNoReminder) {

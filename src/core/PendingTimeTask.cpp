@@ -1,4 +1,4 @@
-#include "rewards/PendingTimeTask.h"
+#include "core/PendingTimeTask.h"
 
 #include <cmath>
 #include <cstdlib>
