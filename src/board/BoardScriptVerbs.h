@@ -11,6 +11,8 @@
 //   until 20 packed >= 1         any of the checks below, repeated until it holds
 //
 //   expect page Field
+//   close-until 20 Review        closes with the back key every other page over the board until the
+//                                page Review shows (fails after 20 s)
 //   expect power >= 20000        OP is one of = != < <= > >=
 //   mark power                   remembers the balance; "marked" stands for it in power checks
 //   expect power > marked        (e.g. until 5 power > marked: the next payout arrived)

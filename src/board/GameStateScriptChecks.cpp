@@ -1,5 +1,5 @@
 // Script checks of the game's state around the board: the page shown, the power balance and its
-// label, item counts and profile entries.
+// label, item counts and profile entries; and closing pages until a given one shows.
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +10,7 @@
 #include "core/BigInteger.h"
 #include "core/CurrentUser.h"
 #include "engine/script/ScriptCompare.h"
+#include "engine/script/ScriptPlayer.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -107,6 +108,47 @@ std::unique_ptr<ScriptStep> AmountCheck(const ScriptArgs& a, std::shared_ptr<con
       [](const BigInteger& n) { return n.ToString(); });
 }
 
+std::string ShownPageName() {
+  UIAssistant* ui = UIAssistant::main;
+  UIAssistant::Page* page = ui ? ui->GetCurrentPage() : nullptr;
+  return page ? page->name : std::string();
+}
+
+// "close-until SECONDS PAGE": whatever page other than the board and PAGE shows is closed with the
+// back key, as a player closes a popup they did not wait for, until PAGE is shown.
+class CloseUntil : public ScriptStep {
+ public:
+  CloseUntil(double seconds, std::string secondsText, std::string page)
+      : seconds_(seconds), secondsText_(std::move(secondsText)), page_(std::move(page)) {}
+  Status Run(engine::ScriptContext& c) override {
+    const std::string shown = ShownPageName();
+    if (shown == page_) {
+      if (keyDown_) c.KeyUp(engine::Key::Escape);
+      return Status::Done;
+    }
+    if (c.call() > c.FramesFor(seconds_))
+      throw ScriptError("still after " + secondsText_ + " s: the page shown is " + Quoted(shown) +
+                        ", expected " + Quoted(page_));
+    // Down for a frame and up the next, at most every half second, so each page gets one press.
+    if (keyDown_) {
+      c.KeyUp(engine::Key::Escape);
+      keyDown_ = false;
+    } else if (!shown.empty() && shown != UIAssistant::kFieldPage && c.call() >= nextPress_) {
+      c.KeyDown(engine::Key::Escape);
+      keyDown_ = true;
+      nextPress_ = c.call() + c.FramesFor(0.5);
+    }
+    return Status::Continue;
+  }
+
+ private:
+  double seconds_;
+  std::string secondsText_;
+  std::string page_;
+  bool keyDown_ = false;
+  long long nextPress_ = 0;
+};
+
 }  // namespace
 
 void RegisterGameStateChecks(engine::ScriptVerbs& verbs, std::shared_ptr<const BoardFacts> facts) {
@@ -122,6 +164,11 @@ void RegisterGameStateChecks(engine::ScriptVerbs& verbs, std::shared_ptr<const B
       if (page->name == want) return std::string();
       return "the page shown is " + Quoted(page->name) + ", expected " + Quoted(want);
     });
+  });
+
+  verbs.Register("close-until", [](const ScriptArgs& a) -> std::unique_ptr<ScriptStep> {
+    a.ExpectCount(2, 2, "SECONDS PAGE");
+    return std::make_unique<CloseUntil>(a.NonNegative(0, "seconds"), a[0], a[1]);
   });
 
   // "mark power" remembers the balance; "marked" then stands for it in the power checks.

@@ -58,3 +58,7 @@ foreach(script quick_buy scenery)
   e2e_test(e2e.board.${script} FIXTURES_REQUIRED board_fresh_data
     ARGS ${BOARD_E2E_RUN} --dev --data-dir ${BOARD_E2E_DATA}/${script} --script ${CMAKE_CURRENT_LIST_DIR}/${script}.script)
 endforeach()
+# close_until: the back key pressed on what shows over the board until the board shows, never on the board.
+e2e_test(e2e.board.close_until EXIT failure FIXTURES_REQUIRED board_fresh_data
+  PASS "script line 10: still after 1 s: the page shown is \"Field\", expected \"Quit\""
+  ARGS ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/close_until --script ${CMAKE_CURRENT_LIST_DIR}/close_until.script)
