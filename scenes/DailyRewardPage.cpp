@@ -1,5 +1,8 @@
 #include <string>
 
+#include "effects/AnimationEffect.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/Layout.h"
@@ -12,6 +15,7 @@
 #include "services/RewardedAdBtn.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CPanel.h"
+#include "ui/ContentAnimator.h"
 #include "ui/LocalizationAssistant.h"
 
 namespace scenes {
@@ -28,6 +32,16 @@ using chipmerge::PhraseKey;
 
 constexpr float kCardW = 640;
 constexpr float kCardH = 900;
+
+// The glow on the day taken: it swells and fades over the day's tile (a pooled one-shot clip).
+const engine::Template kDayTaken{"DayTaken", [](GameObject& root) {
+  RectTransform::Of(root).Place({0.5f, 0.5f}, {240, 240});
+  Picture(root, "bonus2/glow", palette::kGold);
+  root.AddComponent<engine::CanvasGroup>();
+  root.AddComponent<engine::Animation>();
+  root.AddComponent<chipmerge::ContentAnimator>().AddClip("Effect", "DayTaken");
+  root.AddComponent<chipmerge::AnimationEffectPool>();
+}};
 constexpr float kMid = kCardW / 2;
 constexpr float kTileW = 132;
 constexpr float kTileH = 176;
@@ -78,6 +92,7 @@ PrizePages BuildDailyRewardPage(engine::Engine& engine, GameObject& canvas, chip
   GameObject& panelObject = panel.gameObject();
   GameObject& card = *built.card;
   auto& window = panelObject.AddComponent<chipmerge::DailyRewardWindow>();
+  window.takenEffect = &kDayTaken;
   Label& message = Caption(card, "Message", PhraseKey("DailyReward/Msg"), kMid, 128, 580, 44, 26, kSoftText);
   message.outlineWidth = 0;
 

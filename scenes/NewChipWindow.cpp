@@ -5,6 +5,11 @@
 #include <utility>
 
 #include "board/LastChipChange.h"
+#include "effects/AnimationEffect.h"
+#include "effects/MyAutoDestroy.h"
+#include "effects/TargetTransSync.h"
+#include "engine/animation/Animation.h"
+#include "ui/ContentAnimator.h"
 #include "engine/core/Spin.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -20,6 +25,22 @@
 
 namespace scenes::boardkit {
 
+namespace {
+
+// The "new" stamp slammed beside the new chip as it lands; it stays on the card until the window
+// closes (or, left open, for half a minute).
+const engine::Template kNewStamp{"NewChipStamp", [](GameObject& root) {
+  RectTransform::Of(root).Place({0.5f, 0.5f}, {116, 116});
+  Picture(root, "board/new_badge");
+  root.AddComponent<engine::CanvasGroup>();
+  root.AddComponent<engine::Animation>();
+  root.AddComponent<ContentAnimator>().AddClip("Effect", "NewChipStamp");
+  root.AddComponent<AnimationEffect>().aniAfterDelay = 30;
+  root.AddComponent<MyAutoDestroy>().delay = 30;
+}};
+
+}  // namespace
+
 LastChipChange& BuildNewChipWindow(GameObject& canvas, UIAssistant& ui) {
   GameObject& panelObject = Child(canvas, "LastChipChangePanel");
   RectTransform::Of(panelObject).Stretch();
@@ -31,6 +52,15 @@ LastChipChange& BuildNewChipWindow(GameObject& canvas, UIAssistant& ui) {
   RectTransform::Of(dim).Stretch();
   Picture(dim, nullptr, kDim).raycastTarget = true;  // the board under the window takes no touches
   window.fadeOnClose.push_back(&dim.AddComponent<engine::CanvasGroup>());
+
+  // A glow under the new chip once the card fades: it copies the chip's place and size, so it
+  // flies and shrinks with it to the balance (under the card until then).
+  GameObject& flightGlow = Child(panelObject, "FlightGlow");
+  RectTransform::Of(flightGlow).Place({0.5f, 0.5f}, {340, 340});
+  Picture(flightGlow, "bonus2/glow", Color(1.f, 0.8f, 0.32f, 0.9f));
+  auto& follow = flightGlow.AddComponent<TargetTransSync>();
+  follow.isPosition = true;
+  follow.isScale = true;
 
   GameObject& card = Child(panelObject, "Card");
   Centered(card, 360, 640, 620, 780);
@@ -81,6 +111,11 @@ LastChipChange& BuildNewChipWindow(GameObject& canvas, UIAssistant& ui) {
   Centered(next, 310, 420, 250, 250);
   window.nextChip = &Picture(next, "chips/chip_02");
   window.nextChiptrans = &next.transform();
+  GameObject& stampPoint = Child(card, "StampPoint");
+  Centered(stampPoint, 310 + 96, 420 - 92, 0, 0);
+  window.newStamp = &kNewStamp;
+  window.newStampPoint = &stampPoint.transform();
+  follow.target = &next.transform();
 
   GameObject& level = Child(card, "Level");
   Centered(level, 310, 588, 520, 56);

@@ -10,6 +10,7 @@
 #include "board/TurboTouchEffect.h"
 #include "scenes/EffectTemplates.h"
 #include "core/MySpawnPool.h"
+#include "effects/MyFollowTarget.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider2D.h"
@@ -70,6 +71,33 @@ const engine::Template kBonusPop{"BonusPop", [](GameObject& root) {
                    .glowScaling = {0.4f, 2.6f, engine::Ease::OutCubic},
                    .glowShare = 0.7f,
                    .fadeGlow = true});
+}};
+
+// The mark over an awake cell: a bubble with the power icon pointing down at the cell, bobbing.
+// It follows the cell on the screen and keeps clear of the screen's edges.
+const engine::Template kBonusHint{"BonusHint", [](GameObject& root) {
+  RectTransform::Of(root).Place({0.5f, 0.5f}, {0, 0});
+  auto& follow = root.AddComponent<MyFollowTarget>();
+  follow.isInnerScreen = true;
+  follow.innerOffset = {52, 0};
+  GameObject& bubble = Child(root, "Bubble");
+  RectTransform::Of(bubble).Place({0.5f, 0.5f}, {0, 0});
+  GameObject& ring = Child(bubble, "Ring");
+  RectTransform::Of(ring).Place({0.5f, 0.5f}, {84, 84}, {0, 100});
+  Picture(ring, "circle", kTeal);
+  GameObject& well = Child(bubble, "Well");
+  RectTransform::Of(well).Place({0.5f, 0.5f}, {70, 70}, {0, 100});
+  Picture(well, "circle", kInk);
+  GameObject& icon = Child(bubble, "Icon");
+  RectTransform::Of(icon).Place({0.5f, 0.5f}, {50, 50}, {0, 100});
+  Picture(icon, "icons/power", Color::White());
+  GameObject& arrow = Child(bubble, "Arrow");
+  RectTransform::Of(arrow).Place({0.5f, 0.5f}, {60, 40}, {0, 50});
+  kit::Text(arrow, 30, kTeal).text = "\u25BC";  // a small down-pointing triangle
+  auto& bob = root.AddComponent<engine::Animation>();
+  bob.AddClip("BonusHintBob");
+  bob.defaultClip = "BonusHintBob";
+  bob.playAutomatically = true;
 }};
 
 // The flying power label: the power icon at the flying point, the amount to its right.
@@ -163,6 +191,7 @@ AddPowerClickSlot& AddBonusObject(GameObject& parent, Vec3 localPosition) {
   auto& bonus = root.AddComponent<AddPowerClickSlot>();
   bonus.effect = &kBonusPop;
   bonus.touchEffect = &kTurboTouchEffect;
+  bonus.hint = &kBonusHint;
   bonus.effectPos = &popAt.transform();
   bonus.collider = &hit;
   bonus.cAni = &clips;

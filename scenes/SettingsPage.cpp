@@ -115,31 +115,35 @@ chipmerge::SetSoundBtn& SoundSwitch(GameObject& row, bool isMusic) {
 // Moving it sets the volume (and stores it); the row's switch, pressed, moves it too.
 engine::Slider& VolumeSlider(GameObject& row, chipmerge::SetSoundBtn& sound, const char* key) {
   GameObject& caption = row.transform().Find("Caption")->gameObject();
-  At(caption, 28, 4, 340, 48);
-  GameObject& track = Child(row, "Volume");
-  At(track, 28, 56, 340, 20);
-  Picture(track, kWell, "ui/button");
+  At(caption, 28, 2, 340, 48);
+  // The whole strip takes the finger; the track drawn in it is thinner.
+  GameObject& volume = Child(row, "Volume");
+  At(volume, 28, 46, 340, 40);
+  Picture(volume, Color::Clear(), nullptr);
+  GameObject& track = Child(volume, "Track");
+  RectTransform::Of(track).Place({0.5f, 0.5f}, {340, 18});
+  Picture(track, kWell, "ui/button").raycastTarget = false;
   GameObject& fill = Child(track, "Fill");
   RectTransform::Of(fill).Stretch();
   Picture(fill, kSwitchOn, "ui/button").raycastTarget = false;
-  GameObject& area = Child(track, "HandleArea");
+  GameObject& area = Child(volume, "HandleArea");
   RectTransform::Of(area).Stretch();
   GameObject& handle = Child(area, "Handle");
-  RectTransform::Of(handle).SetSizeDelta({30, 10});
+  RectTransform::Of(handle).SetSizeDelta({30, -10});
   Picture(handle, kText, "circle").raycastTarget = false;
-  auto& slider = track.AddComponent<Slider>();
+  auto& slider = volume.AddComponent<Slider>();
   slider.fillRect = &RectTransform::Of(fill);
   slider.handleRect = &RectTransform::Of(handle);
   const bool isMusic = sound.isMusic;
-  slider.onValueChanged.Subscribe([isMusic](float volume) {
+  slider.onValueChanged.Subscribe([isMusic](float value) {
     chipmerge::AudioAssistant* audio = chipmerge::AudioAssistant::main;
     if (!audio) return;
     if (isMusic)
-      audio->ChangeMusicVolume(volume);
+      audio->ChangeMusicVolume(value);
     else
-      audio->ChangeSFXVolume(volume);
+      audio->ChangeSFXVolume(value);
   });
-  auto& memory = track.AddComponent<chipmerge::SliderValueFromMemory>();
+  auto& memory = volume.AddComponent<chipmerge::SliderValueFromMemory>();
   memory.key = key;
   memory.alsoChangedBy = sound.GetComponent<Button>();
   return slider;

@@ -3,6 +3,7 @@
 #include "board/ITurbo.h"
 #include "board/TurboTouchEffect.h"
 #include "core/MySpawnPool.h"
+#include "effects/MyFollowTarget.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
@@ -19,10 +20,35 @@ void AddPowerClickSlot::Awake() {
   if (!cAni) cAni = GetComponent<ContentAnimator>();
 }
 
-void AddPowerClickSlot::Start() { SetTappable(false); }
+void AddPowerClickSlot::Start() {
+  MakeHint();
+  SetTappable(false);
+}
+
+void AddPowerClickSlot::OnDisable() {
+  if (engine::GameObject* made = hint_.get()) made->SetActive(false);
+}
+
+void AddPowerClickSlot::OnDestroy() {
+  if (engine::GameObject* made = hint_.get()) made->engine().Destroy(*made);
+}
+
+void AddPowerClickSlot::MakeHint() {
+  MyGameAssistant* assistant = MyGameAssistant::main;
+  if (!hint || !assistant || !assistant->effectPoolTrans) return;
+  engine::GameObject& made = gameObject().engine().Instantiate(*hint, assistant->effectPoolTrans);
+  if (auto* follow = made.GetComponent<MyFollowTarget>()) {
+    follow->target = effectPos ? effectPos : &transform();
+    follow->uiCam = assistant->uiCamera;
+    follow->fieldCam = assistant->mainCamera;  // the scenery's camera sees what it sees
+  }
+  made.SetActive(false);
+  hint_ = &made;
+}
 
 void AddPowerClickSlot::SetTappable(bool on) {
   if (collider) collider->SetEnabled(on);
+  if (engine::GameObject* made = hint_.get()) made->SetActive(on);
 }
 
 engine::Routine AddPowerClickSlot::IStartPlay() {

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "ui/IAnimated.h"
 
@@ -29,6 +30,9 @@ class AddPowerClickSlot : public engine::Component, public IClickSlot, public IA
  public:
   const engine::Template* effect = nullptr;       // the pop, a pooled interface effect (UI)
   const engine::Template* touchEffect = nullptr;  // the flying label, a pooled TurboTouchEffect (UI)
+  // A mark over the cell while it is awake: an interface object with a MyFollowTarget, made under
+  // the board's effect layer (so the pages over the board hide it) and gone with the cell.
+  const engine::Template* hint = nullptr;
   int multiplyAddPower = 3;
   engine::Transform* effectPos = nullptr;          // where the pop shows; this object when not set
   engine::Collider2D* collider = nullptr;          // the tap target; looked up at creation when not set
@@ -46,9 +50,13 @@ class AddPowerClickSlot : public engine::Component, public IClickSlot, public IA
  protected:
   void Awake() override;
   void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void SetTappable(bool on);
+  void MakeHint();
+  engine::Ref<engine::GameObject> hint_;
 };
 
 }  // namespace chipmerge

@@ -6,6 +6,7 @@
 #include "board/ChipManager.h"
 #include "board/ObjectTag.h"
 #include "core/BInterger.h"
+#include "effects/AnimationEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -100,6 +101,13 @@ void LastChipChange::AnimationFinish() {
 
 void LastChipChange::Sound(int step) {
   if (sound) sound->Play(std::to_string(step));
+  if (step == kLandedStep) Stamp();
+}
+
+void LastChipChange::Stamp() {
+  if (!newStamp || !newStampPoint) return;
+  engine::GameObject& made = gameObject().engine().Instantiate(*newStamp, newStampPoint);
+  if (auto* effect = made.GetComponent<AnimationEffect>()) effect->Play();
 }
 
 void LastChipChange::CloseBtn() {

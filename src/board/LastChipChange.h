@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
@@ -45,6 +46,11 @@ class LastChipChange : public engine::Component {
   engine::Label* powerLbl = nullptr;  // optional: its power per second
   // The rest of the window, faded out while the new chip flies off over the board.
   std::vector<engine::CanvasGroup*> fadeOnClose;
+  // A stamp slammed next to the new chip as it lands (the opening clip's sound step 4): a template
+  // with an AnimationEffect, made under `newStampPoint` and gone when the window closes.
+  const engine::Template* newStamp = nullptr;
+  engine::Transform* newStampPoint = nullptr;
+  static constexpr int kLandedStep = 4;
 
   // Shows the window; onClose runs once it is closed. Without the page (or a page manager) the
   // window cannot open, and onClose runs at once so the caller is never stuck.
@@ -61,6 +67,7 @@ class LastChipChange : public engine::Component {
   void Update() override;
 
  private:
+  void Stamp();
   engine::Transform* restParent_ = nullptr;
   engine::Vec3 restPosition_;
   bool restKnown_ = false;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/MySpawnPool.h"
+#include "effects/PlayEffectAt.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
@@ -34,9 +36,15 @@ engine::Transform* DailyRewardWindow::Marker() {
   return &transform();
 }
 
+void DailyRewardWindow::Collect(int multiply) {
+  engine::Transform* marker = Marker();
+  const engine::Vec3 at = marker->position();
+  if (DailyRewardManager::main->GetReward(marker, multiply)) PlayEffectAt(MySpawnPool::ItemType::UI2, takenEffect, at);
+}
+
 void DailyRewardWindow::TakePlain() {
   if (CPanel::uiAnimation > 0 || !DailyRewardManager::main) return;
-  DailyRewardManager::main->GetReward(Marker(), 1);
+  Collect(1);
 }
 
 void DailyRewardWindow::TakeDoubled() {
@@ -44,7 +52,7 @@ void DailyRewardWindow::TakeDoubled() {
   if (MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) <= 0) return;
   MyAdvertising::main->ShowRewardedAds([ref = engine::Ref<DailyRewardWindow>(this)](bool watched) {
     if (!watched || !ref || !DailyRewardManager::main) return;
-    DailyRewardManager::main->GetReward(ref->Marker(), kAdsMultiply);
+    ref->Collect(kAdsMultiply);
   });
 }
 

@@ -4,6 +4,7 @@
 // A failed or skipped advertisement pays nothing and leaves the page as it was.
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ class DailyRewardWindow : public engine::Component {
   std::vector<engine::GameObject*> highlight;    // one marker per day, in day order
   std::vector<engine::GameObject*> collected;    // per day: the tick of a day already taken in this cycle
   std::vector<engine::Label*> amounts;           // per day: the count on offer
+  const engine::Template* takenEffect = nullptr;  // pooled (UI2), played on the day taken
 
   void TakePlain();
   void TakeDoubled();
@@ -34,6 +36,7 @@ class DailyRewardWindow : public engine::Component {
 
  private:
   engine::Transform* Marker();
+  void Collect(int multiply);
 };
 
 }  // namespace chipmerge

@@ -2,6 +2,8 @@
 // pay them, the scenery per level, the balance label and the count masks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,11 @@
 #include "boosters/BuildingBoosterManager.h"
 #include "boosters/TurboManager.h"
 #include "core/BInterger.h"
+#include "effects/EffectRandom.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
+#include "scenes/Scenery.h"
 
 namespace chipmerge {
 namespace {
@@ -205,6 +209,63 @@ TEST(Scenery, PagesTaggedBgoffAndBgonSwitchTheSceneryCamera) {
   }
   object.SetActive(false);
   EXPECT_EQ(LevelManager::main, nullptr);
+}
+
+// A character's animator watched: the end of each cycle (its pay), and each time it left its
+// breath for another idle move, with how far into its pass the breath was on the frame before.
+class IdleWatch : public engine::Component {
+ public:
+  int paid = 0;
+  std::vector<float> leftAt;  // the breath's share of its pass played, one frame before it left
+  std::set<std::string> states;
+
+ protected:
+  void Awake() override {
+    DefineMessage("AnimationFinish", [this](const engine::MessageArg&) { ++paid; });
+  }
+  void LateUpdate() override {
+    const engine::AnimatorStateInfo state = GetComponent<engine::Animator>()->GetCurrentState();
+    states.insert(state.name);
+    if (last_.name == "Idle" && state.name != "Idle") leftAt.push_back(last_.normalizedTime - std::floor(last_.normalizedTime));
+    last_ = state;
+  }
+
+ private:
+  engine::AnimatorStateInfo last_;
+};
+
+TEST(Scenery, TheCharactersIdleByRandomMovesThatEachWaitForTheBreathsEndAndPayAsOne) {
+  BoardScene scene;
+  scene.StoredBoard(3);
+  scene.Start();
+  EffectRandom().Seed(2);
+  engine::Engine& e = scene.engine();
+  e.BeginBuild();
+  LevelRoot& root = scenes::BuildScenery(e, 1);
+  e.EndBuild();
+  root.SetLevel(1);
+  scene.Seconds(0.1);
+  const std::vector<LevelPlayer*> players = e.FindObjectsOfType<LevelPlayer>();
+  ASSERT_GE(players.size(), 2u);
+  std::vector<IdleWatch*> watched;
+  for (LevelPlayer* player : players) {
+    player->aniValue = {{0, 2.0f}};  // idle only, for the whole run
+    player->curAni = {0, 2.0f};
+    player->animator->SetInteger("Ani", 0);
+    watched.push_back(&player->gameObject().AddComponent<IdleWatch>());
+  }
+
+  scene.Seconds(80);
+  std::set<std::string> seen;
+  size_t switches = 0;
+  for (IdleWatch* watch : watched) {
+    EXPECT_NEAR(watch->paid, 40, 1);  // a breath's pay every 2 s, whichever move
+    seen.insert(watch->states.begin(), watch->states.end());
+    switches += watch->leftAt.size();
+    for (float share : watch->leftAt) EXPECT_GT(share, 1 - 1.5f / 120) << "a breath cut short";
+  }
+  EXPECT_GT(switches, 10u);
+  EXPECT_EQ(seen, (std::set<std::string>{"Idle", "IdleLook", "IdleHop"}));
 }
 
 TEST(ItemMaskTest, LocksButtonsExactlyWhileTheComparisonHolds) {

@@ -18,7 +18,9 @@
 #include "board/board_scene.h"
 #include "boosters/TurboManager.h"
 #include "core/CurrentUser.h"
+#include "effects/MyFollowTarget.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "scenes/SceneryBonus.h"
@@ -196,6 +198,12 @@ class BonusCell : public ::testing::Test {
     scene.Start();
     engine::Engine& e = scene.engine();
     e.BeginBuild();
+    // The interface's effect layer and camera, where the cell's mark goes.
+    scene.assistant->effectPoolTrans = &e.CreateObject("Effects").transform();
+    GameObject& ui = e.CreateObject("UICamera");
+    ui.transform().SetPosition({360, 640, 0});
+    scene.assistant->uiCamera = &ui.AddComponent<engine::Camera>();
+    scene.assistant->uiCamera->orthographicSize = 640;
     GameObject& scenery = e.CreateObject("Scenery");
     manager = &scenery.AddComponent<LevelManager>();
     manager->delayTimeMin = manager->delayTimeMax = 1;
@@ -257,6 +265,26 @@ TEST_F(BonusCell, UntappedItSleepsAfterItsClipAndTheNextWakeUpWaitsForThat) {
   EXPECT_FALSE(cell->isPlaying);
   scene.Seconds(0.4);  // a second after it fell asleep
   EXPECT_TRUE(cell->isPlaying);
+}
+
+TEST_F(BonusCell, ItsMarkStandsOverItOnTheScreenOnlyWhileAwakeAndGoesWithIt) {
+  const auto marks = [&] { return scene.engine().FindObjectsOfType<MyFollowTarget>(true); };
+  ASSERT_EQ(marks().size(), 1u);
+  MyFollowTarget& mark = *marks().front();
+  EXPECT_EQ(mark.transform().parent(), scene.assistant->effectPoolTrans);
+  EXPECT_FALSE(mark.gameObject().activeSelf());  // asleep
+  scene.Seconds(1.0);
+  ASSERT_TRUE(cell->isPlaying);
+  ASSERT_TRUE(mark.gameObject().activeSelf());
+  const Vec3 screen = scene.assistant->mainCamera->WorldToScreenPoint(cell->effectPos->position());
+  EXPECT_NEAR(mark.transform().position().x, screen.x, 1e-3f);
+  EXPECT_NEAR(mark.transform().position().y, screen.y, 1e-3f);
+  Tap();
+  EXPECT_FALSE(mark.gameObject().activeSelf());
+
+  scene.engine().Destroy(cell->transform().parent()->gameObject());  // a new level's scenery replaces it
+  scene.Seconds(0.1);
+  EXPECT_TRUE(marks().empty());
 }
 
 TEST(HitDummy, ContactsWhileTheBodyMovesPayOnce) {

@@ -9,6 +9,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/ui/Button.h"
 #include "rewards/DailyRewardManager.h"
+#include "effects/AnimationEffect.h"
 #include "rewards/DailyRewardWindow.h"
 #include "scenes/AdsLayout.h"
 #include "scenes/PrizePages.h"
@@ -158,6 +159,9 @@ TEST_F(DailyReward, AWatchedAdvertisementPaysTwiceAndASkippedOnePaysNothing) {
   EXPECT_FALSE(ads.page->IsShowing());
   EXPECT_EQ(Diamonds(), before);
   EXPECT_EQ(Page(), DailyRewardManager::kPage);
+  // The day's glow plays only for a reward paid.
+  const auto glows = [&] { return scene.engine().FindObjectsOfType<AnimationEffectPool>(true).size(); };
+  EXPECT_EQ(glows(), 0u);
 
   SandboxAdProvider::SetFill(AdFill::Fill);
   scene.Seconds(3);  // the next advertisement loads
@@ -168,6 +172,7 @@ TEST_F(DailyReward, AWatchedAdvertisementPaysTwiceAndASkippedOnePaysNothing) {
   scene.Seconds(1.5);
   EXPECT_EQ(Diamonds(), before + 2 * kDays[0]);
   EXPECT_EQ(Page(), UIAssistant::kFieldPage);
+  EXPECT_EQ(glows(), 1u);
 }
 
 TEST_F(DailyReward, AKillRightAfterAClaimKeepsTheClaimAndTheCycle) {

@@ -16,7 +16,8 @@ set_tests_properties(e2e.board.fresh_data PROPERTIES FIXTURES_SETUP board_fresh_
 # back_key:    the back key closes the store and the settings, asks to quit on the board, and quits.
 # store_purchase: the chip store opened from the button row, a chip bought for power: the balance
 #              drops, the price rises and the chip arrives boxed (screenshots in store-shots/).
-foreach(script first_merge moves income store_purchase back_key)
+# volume:      the settings' volume sliders store what a finger sets, and follow the music switch.
+foreach(script first_merge moves income store_purchase back_key volume)
   e2e_test(e2e.board.${script} FIXTURES_REQUIRED board_fresh_data
     ARGS ${BOARD_E2E_RUN} --data-dir ${BOARD_E2E_DATA}/${script} --script ${CMAKE_CURRENT_LIST_DIR}/${script}.script)
 endforeach()
