@@ -1,5 +1,6 @@
 // When the board may show an interstitial: not in a new profile's first ten minutes of play (the
-// play time counted by the saves and this session's), never while a help runs.
+// play time counted by the saves and this session's), never while a help runs; and while one
+// covers the screen no popup opens on the board.
 #include <gtest/gtest.h>
 
 #include "board/board_scene.h"
@@ -8,6 +9,7 @@
 #include "lifecycle/ProfileAssistant.h"
 #include "services/MyAdvertising.h"
 #include "shell/HelpManager.h"
+#include "shell/MyGameAssistant.h"
 
 namespace chipmerge::testing {
 namespace {
@@ -39,6 +41,19 @@ TEST(InterstitialGate, HoldsInAYoungProfileAndWhileAHelpRuns) {
   EXPECT_FALSE(MyAdvertising::holdInterstitials());
   scene.Quit();
   MyAdvertising::holdInterstitials = nullptr;
+}
+
+TEST(InterstitialGate, NoPopupOpensOnTheBoardWhileAnAdvertisementCoversIt) {
+  BoardScene scene;
+  scene.StoredBoard(2);
+  scene.Start();
+  scene.ui->ShowPage(UIAssistant::kFieldPage);
+  ASSERT_TRUE(MyGameAssistant::CanPopup);
+  MyAdvertising::onCoverScreen.Invoke(true);
+  EXPECT_FALSE(MyGameAssistant::CanPopup);
+  MyAdvertising::onCoverScreen.Invoke(false);
+  EXPECT_TRUE(MyGameAssistant::CanPopup);
+  scene.Quit();
 }
 
 }  // namespace
