@@ -84,6 +84,7 @@ bool GuideHints::Show(const GuideHint& hint) {
   target_ = step.uiPos ? &step.uiPos->gameObject() : nullptr;
   // Remembered as soon as it shows: a hint seen once never comes back, even after a crash.
   CurrentUser::main->SetText(SaveKey(hint.key), "1");
+  engine::Log::Info("GuideHints: the hint \"" + hint.key + "\" shows");
   HelpManager::main->MakeHelpFirst(hint.key);
   return Running(hint.key);
 }

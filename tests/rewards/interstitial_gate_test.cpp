@@ -3,13 +3,27 @@
 // covers the screen no popup opens on the board.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "board/ChipManager.h"
+#include "board/ChipStore.h"
+#include "board/ItemCounter.h"
 #include "board/board_scene.h"
+#include "core/CurrentUser.h"
+#include "core/DataObject.h"
+#include "engine/ui/Button.h"
 #include "core/TrueTime.h"
 #include "lifecycle/InterstitialGate.h"
 #include "lifecycle/ProfileAssistant.h"
+#include "rewards/LevelUpRewardManager.h"
+#include "rewards/LevelUpRewardWindow.h"
+#include "scenes/Scenes.h"
 #include "services/MyAdvertising.h"
+#include "services/SandboxAdProvider.h"
 #include "shell/HelpManager.h"
 #include "shell/MyGameAssistant.h"
+#include "support/TempFolder.h"
 
 namespace chipmerge::testing {
 namespace {
@@ -54,6 +68,90 @@ TEST(InterstitialGate, NoPopupOpensOnTheBoardWhileAnAdvertisementCoversIt) {
   MyAdvertising::onCoverScreen.Invoke(false);
   EXPECT_TRUE(MyGameAssistant::CanPopup);
   scene.Quit();
+}
+
+
+// The main scene as a player meets it: a level-6 profile with no reward due, on our sandbox network.
+class BoardInterstitials : public ::testing::Test {
+ protected:
+  BoardInterstitials() {
+    TrueTime::Reset();
+    engine::DeviceClock::SetFixedStart(kStart);
+    MyAdvertising::SetConnectionCheckUrl(MyAdvertising::kNoCheck);
+    MyAdvertising::CallNonRewardAds = 0;
+    CurrentUser seed;
+    ChipManager::SaveData record;
+    record.lastChipLevel = 6;
+    record.spawnTime = engine::DateTime(kStart.AddDays(30).ticks, engine::DateTimeKind::Utc).ToBinary();
+    seed.SetText(ChipManager::kSaveKey, ToDataJson(record));
+    seed.SetText("DailyRewardtime", kStart.AddDays(1).ToTicksText());
+    seed.SetText(LevelUpRewardManager::kSaveKey, "5");  // level 6's reward is had; level 7's would be next
+    for (const char* hint : {"QuickBuy", "OpenBox", "Boosts"}) seed.SetText(std::string("GuideHint") + hint, "1");
+    seed.Save();
+    engine_ = std::make_unique<engine::Engine>();
+    scenes::RegisterScenes(*engine_);
+    engine_->LoadScene(scenes::kMainScene);
+    Seconds(8);  // the board shows, the network starts and loads an interstitial
+  }
+  ~BoardInterstitials() override {
+    engine_.reset();
+    CurrentUser::main = nullptr;
+    TrueTime::Reset();
+    engine::DeviceClock::ResetToSystem();
+    MyAdvertising::SetConnectionCheckUrl("");
+    MyAdvertising::CallNonRewardAds = 0;
+    MyAdvertising::holdInterstitials = nullptr;
+  }
+  void Seconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine_->RunFrame();
+  }
+  std::string Page() { return UIAssistant::main->GetCurrentPage()->name; }
+  bool AdShowing() {
+    SandboxAdPage* page = engine_->FindObjectOfType<SandboxAdPage>();
+    return page && page->IsShowing();
+  }
+  void VisitStore() {
+    UIAssistant::main->ShowPage(ChipStore::kPage);
+    Seconds(1);
+    ASSERT_EQ(Page(), ChipStore::kPage);
+    UIAssistant::main->ShowPage(UIAssistant::kFieldPage);
+    Seconds(1);
+  }
+  void CloseAd() {
+    SandboxAdPage* page = engine_->FindObjectOfType<SandboxAdPage>();
+    ASSERT_TRUE(page && page->close && page->close->Click());
+    Seconds(1);
+  }
+  const engine::DateTime kStart = *engine::DateTime::ParseIso8601("2026-12-23T08:00:00Z");
+  test_support::TempDataFolder folder;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(BoardInterstitials, EveryThirdStoreVisitOnceTheProfileIsTenMinutesOldAndNeverUnderARewardPopup) {
+  ASSERT_EQ(Page(), UIAssistant::kFieldPage);
+  for (int visit = 0; visit < 4; ++visit) VisitStore();
+  EXPECT_FALSE(AdShowing()) << "a young profile";
+
+  ProfileAssistant::main->startTime = TrueTime::UtcNow() - engine::TimeSpan::FromSeconds(InterstitialGate::kQuietPlaySeconds);
+  VisitStore();  // the opportunities counted meanwhile are kept
+  ASSERT_TRUE(AdShowing());
+  // A new level while the advertisement covers the board: its reward waits until it is gone.
+  ChipManager::main->lastLevel = 7;
+  ItemCounter::RefreshAll();
+  Seconds(3);
+  EXPECT_EQ(Page(), UIAssistant::kFieldPage);
+  CloseAd();
+  Seconds(2);
+  EXPECT_EQ(Page(), LevelUpRewardWindow::kPage);
+  UIAssistant::main->ShowPage(UIAssistant::kFieldPage);  // as its close does, once it has paid
+  Seconds(3);
+
+  for (int visit = 1; visit <= 3; ++visit) {
+    SCOPED_TRACE("visit " + std::to_string(visit));
+    ASSERT_EQ(Page(), UIAssistant::kFieldPage);
+    VisitStore();
+    EXPECT_EQ(AdShowing(), visit == 3);
+  }
 }
 
 }  // namespace
