@@ -9,6 +9,7 @@
 #include "board/ChipManager.h"
 #include "board/Slot.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tween.h"
 #include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,8 @@ engine::Template HintStep(std::string name, const char* phrase, Vec2 ring, float
     GameObject& focus = Child(root, "Focus");
     RectTransform::Of(focus).Place({0.5f, 0.5f}, ring);
     Picture(focus, "ui/focus_ring", Color(1, 0.85f, 0.4f, 1));
+    // The ring breathes, to catch the eye without hiding what it rings.
+    engine::Tweens::Scale(focus.transform(), 1.08f, 0.6f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
     root.AddComponent<chipmerge::HelpItem>().focusTrans = &focus.transform();
     HelpBubble(root, 40, bubbleTop, 640, 120, phrase, 30);
   }};
