@@ -14,6 +14,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "lifecycle/InterstitialGate.h"
+#include "lifecycle/PlayTime.h"
 #include "scenes/MainScene.h"
 #include "scenes/PageKit.h"
 #include "shell/GuideHints.h"
@@ -62,8 +63,13 @@ void AddStep(chipmerge::HelpManager& help, const char* key, const engine::Templa
   help.lHelps.push_back(std::move(hint));
 }
 
-// The guided first merge and the turbo's tutorial come first.
-bool FirstMergeDone() { return chipmerge::ChipManager::main && chipmerge::ChipManager::main->lastLevel >= 2; }
+// Hints are for a new player: after the guided first merge and the turbo's tutorial, within the
+// profile's first half hour of play (a player who has played longer has found these things).
+constexpr double kGuideSeconds = 30 * 60;
+bool ForANewPlayer() {
+  return chipmerge::ChipManager::main && chipmerge::ChipManager::main->lastLevel >= 2 &&
+         chipmerge::PlayedSeconds() < kGuideSeconds;
+}
 
 // A box on the board that is not opening yet.
 chipmerge::Chip* ClosedBox() {
@@ -101,13 +107,13 @@ void BuildGuide(engine::Engine& engine, GameObject& canvas) {
   auto* buy = quickBuy->gameObject().GetComponent<engine::Button>();
   engine::Transform* buyPoint = Middle(quickBuy->gameObject());
   hints.hints.push_back({"QuickBuy",
-                         [buy, quickBuy] { return FirstMergeDone() && Active(quickBuy) && buy && buy->IsInteractable(); },
+                         [buy, quickBuy] { return ForANewPlayer() && Active(quickBuy) && buy && buy->IsInteractable(); },
                          [buyPoint] { return buyPoint; }, false, {}});
 
   // The box the hint points at: once it opens (tapped or by itself) the hint goes.
   static engine::Ref<chipmerge::Chip> box;
   box = nullptr;
-  hints.hints.push_back({"OpenBox", [] { return FirstMergeDone() && ClosedBox(); },
+  hints.hints.push_back({"OpenBox", [] { return ForANewPlayer() && ClosedBox(); },
                          [] {
                            box = ClosedBox();
                            return box ? &box->transform() : nullptr;
@@ -121,7 +127,7 @@ void BuildGuide(engine::Engine& engine, GameObject& canvas) {
   engine::Transform* boostsPoint = Middle(boosts->gameObject());
   hints.hints.push_back({"Boosts",
                          [boosts, badges] {
-                           return FirstMergeDone() && Active(boosts) && std::any_of(badges.begin(), badges.end(), Active);
+                           return ForANewPlayer() && Active(boosts) && std::any_of(badges.begin(), badges.end(), Active);
                          },
                          [boostsPoint] { return boostsPoint; }, false, {}});
 }

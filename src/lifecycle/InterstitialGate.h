@@ -11,8 +11,6 @@ class InterstitialGate {
  public:
   static constexpr double kQuietPlaySeconds = 10 * 60;
 
-  // Seconds played on this profile: the play time the saves have counted, and this session's since.
-  static double PlayedSeconds();
   static bool Hold();
   // MyAdvertising asks Hold before each interstitial of its rule.
   static void Install();

@@ -10,11 +10,13 @@
 #include "board/ChipStore.h"
 #include "board/ItemCounter.h"
 #include "board/board_scene.h"
+#include "rewards/level_six_board.h"
 #include "core/CurrentUser.h"
 #include "core/DataObject.h"
 #include "engine/ui/Button.h"
 #include "core/TrueTime.h"
 #include "lifecycle/InterstitialGate.h"
+#include "lifecycle/PlayTime.h"
 #include "lifecycle/ProfileAssistant.h"
 #include "rewards/LevelUpRewardManager.h"
 #include "rewards/LevelUpRewardWindow.h"
@@ -36,12 +38,12 @@ TEST(InterstitialGate, HoldsInAYoungProfileAndWhileAHelpRuns) {
   scene.Start();
   InterstitialGate::Install();
   ASSERT_TRUE(MyAdvertising::holdInterstitials);
-  EXPECT_LT(InterstitialGate::PlayedSeconds(), 5);
+  EXPECT_LT(PlayedSeconds(), 5);
   EXPECT_TRUE(MyAdvertising::holdInterstitials()) << "a new profile";
 
   // This session has been played for ten minutes.
   ProfileAssistant::main->startTime = TrueTime::UtcNow() - engine::TimeSpan::FromSeconds(InterstitialGate::kQuietPlaySeconds);
-  EXPECT_GE(InterstitialGate::PlayedSeconds(), InterstitialGate::kQuietPlaySeconds);
+  EXPECT_GE(PlayedSeconds(), InterstitialGate::kQuietPlaySeconds);
   EXPECT_FALSE(MyAdvertising::holdInterstitials());
 
   HelpManager::Help help;
@@ -71,63 +73,8 @@ TEST(InterstitialGate, NoPopupOpensOnTheBoardWhileAnAdvertisementCoversIt) {
 }
 
 
-// The main scene as a player meets it: a level-6 profile with no reward due, on our sandbox network.
-class BoardInterstitials : public ::testing::Test {
- protected:
-  BoardInterstitials() {
-    TrueTime::Reset();
-    engine::DeviceClock::SetFixedStart(kStart);
-    MyAdvertising::SetConnectionCheckUrl(MyAdvertising::kNoCheck);
-    MyAdvertising::CallNonRewardAds = 0;
-    CurrentUser seed;
-    ChipManager::SaveData record;
-    record.lastChipLevel = 6;
-    record.spawnTime = engine::DateTime(kStart.AddDays(30).ticks, engine::DateTimeKind::Utc).ToBinary();
-    seed.SetText(ChipManager::kSaveKey, ToDataJson(record));
-    seed.SetText("DailyRewardtime", kStart.AddDays(1).ToTicksText());
-    seed.SetText(LevelUpRewardManager::kSaveKey, "5");  // level 6's reward is had; level 7's would be next
-    for (const char* hint : {"QuickBuy", "OpenBox", "Boosts"}) seed.SetText(std::string("GuideHint") + hint, "1");
-    seed.Save();
-    engine_ = std::make_unique<engine::Engine>();
-    scenes::RegisterScenes(*engine_);
-    engine_->LoadScene(scenes::kMainScene);
-    Seconds(8);  // the board shows, the network starts and loads an interstitial
-  }
-  ~BoardInterstitials() override {
-    engine_.reset();
-    CurrentUser::main = nullptr;
-    TrueTime::Reset();
-    engine::DeviceClock::ResetToSystem();
-    MyAdvertising::SetConnectionCheckUrl("");
-    MyAdvertising::CallNonRewardAds = 0;
-    MyAdvertising::holdInterstitials = nullptr;
-  }
-  void Seconds(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine_->RunFrame();
-  }
-  std::string Page() { return UIAssistant::main->GetCurrentPage()->name; }
-  bool AdShowing() {
-    SandboxAdPage* page = engine_->FindObjectOfType<SandboxAdPage>();
-    return page && page->IsShowing();
-  }
-  void VisitStore() {
-    UIAssistant::main->ShowPage(ChipStore::kPage);
-    Seconds(1);
-    ASSERT_EQ(Page(), ChipStore::kPage);
-    UIAssistant::main->ShowPage(UIAssistant::kFieldPage);
-    Seconds(1);
-  }
-  void CloseAd() {
-    SandboxAdPage* page = engine_->FindObjectOfType<SandboxAdPage>();
-    ASSERT_TRUE(page && page->close && page->close->Click());
-    Seconds(1);
-  }
-  const engine::DateTime kStart = *engine::DateTime::ParseIso8601("2026-12-23T08:00:00Z");
-  test_support::TempDataFolder folder;
-  std::unique_ptr<engine::Engine> engine_;
-};
-
-TEST_F(BoardInterstitials, EveryThirdStoreVisitOnceTheProfileIsTenMinutesOldAndNeverUnderARewardPopup) {
+TEST_F(LevelSixBoard, EveryThirdStoreVisitOnceTheProfileIsTenMinutesOldAndNeverUnderARewardPopup) {
+  Start(true);
   ASSERT_EQ(Page(), UIAssistant::kFieldPage);
   for (int visit = 0; visit < 4; ++visit) VisitStore();
   EXPECT_FALSE(AdShowing()) << "a young profile";
