@@ -82,7 +82,7 @@ bool GuideHints::Show(const GuideHint& hint) {
   step.uiPos = hint.target ? hint.target() : nullptr;
   step.isField = hint.isField;
   target_ = step.uiPos ? &step.uiPos->gameObject() : nullptr;
-  // Remembered as soon as it shows: a hint seen once never comes back, even after a crash.
+  // Remembered as soon as it shows (and kept by the next save): a hint seen once never comes back.
   CurrentUser::main->SetText(SaveKey(hint.key), "1");
   engine::Log::Info("GuideHints: the hint \"" + hint.key + "\" shows");
   HelpManager::main->MakeHelpFirst(hint.key);
