@@ -32,9 +32,13 @@ bool Running(const std::string& key) {
 bool GuideHints::ScreenIsFree() {
   UIAssistant* ui = UIAssistant::main;
   if (!ui || !ui->IsFieldPage() || !MyGameAssistant::CanPopup) return false;
-  if (CPanel::uiAnimation > 0 || HelpManager::IsHelping || UIAssistant::ProtectPreviousPage) return false;
-  // A reward on its way to its counter: the player watches it land first.
-  return !ui->gameObject().engine().FindObjectOfType<MyCollectionEffect>();
+  return CPanel::uiAnimation <= 0 && !HelpManager::IsHelping && !RewardLanding();
+}
+
+bool GuideHints::RewardLanding() {
+  if (UIAssistant::ProtectPreviousPage) return true;
+  UIAssistant* ui = UIAssistant::main;
+  return ui && ui->gameObject().engine().FindObjectOfType<MyCollectionEffect>();
 }
 
 bool GuideHints::WasShown(const std::string& key) {

@@ -1,6 +1,6 @@
 // When the board may show an interstitial: not in a new profile's first ten minutes of play (the
-// play time counted by the saves and this session's), never while a help runs; and while one
-// covers the screen no popup opens on the board.
+// play time counted by the saves and this session's), never while a help runs or a reward lands;
+// and while one covers the screen no popup opens on the board.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,7 +32,7 @@ namespace {
 
 const engine::Template kStep{"HelpGateStep", [](engine::GameObject&) {}};
 
-TEST(InterstitialGate, HoldsInAYoungProfileAndWhileAHelpRuns) {
+TEST(InterstitialGate, HoldsInAYoungProfileWhileAHelpRunsAndWhileARewardLands) {
   BoardScene scene;
   scene.StoredBoard(2);
   scene.Start();
@@ -54,6 +54,11 @@ TEST(InterstitialGate, HoldsInAYoungProfileAndWhileAHelpRuns) {
   EXPECT_TRUE(MyAdvertising::holdInterstitials()) << "a help runs";
   HelpManager::main->CurHelpClick();
   scene.Seconds(0.5);
+  EXPECT_FALSE(MyAdvertising::holdInterstitials());
+
+  UIAssistant::ProtectPreviousPage = true;  // a reward sequence runs
+  EXPECT_TRUE(MyAdvertising::holdInterstitials()) << "a reward landing";
+  UIAssistant::ProtectPreviousPage = false;
   EXPECT_FALSE(MyAdvertising::holdInterstitials());
   scene.Quit();
   MyAdvertising::holdInterstitials = nullptr;
