@@ -9,10 +9,12 @@
 #include "board/ChipManager.h"
 #include "board/Slot.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tween.h"
 #include "engine/render/Layout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "lifecycle/InterstitialGate.h"
+#include "lifecycle/PlayTime.h"
 #include "scenes/MainScene.h"
 #include "scenes/PageKit.h"
 #include "shell/GuideHints.h"
@@ -40,6 +42,8 @@ engine::Template HintStep(std::string name, const char* phrase, Vec2 ring, float
     GameObject& focus = Child(root, "Focus");
     RectTransform::Of(focus).Place({0.5f, 0.5f}, ring);
     Picture(focus, "ui/focus_ring", Color(1, 0.85f, 0.4f, 1));
+    // The ring breathes, to catch the eye without hiding what it rings.
+    engine::Tweens::Scale(focus.transform(), 1.08f, 0.6f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
     root.AddComponent<chipmerge::HelpItem>().focusTrans = &focus.transform();
     HelpBubble(root, 40, bubbleTop, 640, 120, phrase, 30);
   }};
@@ -59,8 +63,13 @@ void AddStep(chipmerge::HelpManager& help, const char* key, const engine::Templa
   help.lHelps.push_back(std::move(hint));
 }
 
-// The guided first merge and the turbo's tutorial come first.
-bool FirstMergeDone() { return chipmerge::ChipManager::main && chipmerge::ChipManager::main->lastLevel >= 2; }
+// Hints are for a new player: after the guided first merge and the turbo's tutorial, within the
+// profile's first half hour of play (a player who has played longer has found these things).
+constexpr double kGuideSeconds = 30 * 60;
+bool ForANewPlayer() {
+  return chipmerge::ChipManager::main && chipmerge::ChipManager::main->lastLevel >= 2 &&
+         chipmerge::PlayedSeconds() < kGuideSeconds;
+}
 
 // A box on the board that is not opening yet.
 chipmerge::Chip* ClosedBox() {
@@ -98,13 +107,13 @@ void BuildGuide(engine::Engine& engine, GameObject& canvas) {
   auto* buy = quickBuy->gameObject().GetComponent<engine::Button>();
   engine::Transform* buyPoint = Middle(quickBuy->gameObject());
   hints.hints.push_back({"QuickBuy",
-                         [buy, quickBuy] { return FirstMergeDone() && Active(quickBuy) && buy && buy->IsInteractable(); },
+                         [buy, quickBuy] { return ForANewPlayer() && Active(quickBuy) && buy && buy->IsInteractable(); },
                          [buyPoint] { return buyPoint; }, false, {}});
 
   // The box the hint points at: once it opens (tapped or by itself) the hint goes.
   static engine::Ref<chipmerge::Chip> box;
   box = nullptr;
-  hints.hints.push_back({"OpenBox", [] { return FirstMergeDone() && ClosedBox(); },
+  hints.hints.push_back({"OpenBox", [] { return ForANewPlayer() && ClosedBox(); },
                          [] {
                            box = ClosedBox();
                            return box ? &box->transform() : nullptr;
@@ -118,7 +127,7 @@ void BuildGuide(engine::Engine& engine, GameObject& canvas) {
   engine::Transform* boostsPoint = Middle(boosts->gameObject());
   hints.hints.push_back({"Boosts",
                          [boosts, badges] {
-                           return FirstMergeDone() && Active(boosts) && std::any_of(badges.begin(), badges.end(), Active);
+                           return ForANewPlayer() && Active(boosts) && std::any_of(badges.begin(), badges.end(), Active);
                          },
                          [boostsPoint] { return boostsPoint; }, false, {}});
 }

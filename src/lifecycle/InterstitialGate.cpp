@@ -1,26 +1,15 @@
 #include "lifecycle/InterstitialGate.h"
 
-#include <algorithm>
-
-#include "core/TrueTime.h"
-#include "lifecycle/ProfileAssistant.h"
-#include "rewards/AchievementManager.h"
+#include "lifecycle/PlayTime.h"
 #include "services/MyAdvertising.h"
+#include "shell/GuideHints.h"
 #include "shell/HelpManager.h"
 
 namespace chipmerge {
 
-double InterstitialGate::PlayedSeconds() {
-  double played = 0;
-  // Every tier of the play-time group holds the same count; the last one is there to the end.
-  if (AchievementManager* achievements = AchievementManager::main; achievements && !achievements->totalPlayTime.empty())
-    played += achievements->totalPlayTime.back().GetCurAchieveNumber();
-  if (ProfileAssistant* profile = ProfileAssistant::main)
-    played += std::max(0.0, (TrueTime::UtcNow() - profile->startTime).TotalSeconds());
-  return played;
+bool InterstitialGate::Hold() {
+  return HelpManager::IsHelping || GuideHints::RewardLanding() || PlayedSeconds() < kQuietPlaySeconds;
 }
-
-bool InterstitialGate::Hold() { return HelpManager::IsHelping || PlayedSeconds() < kQuietPlaySeconds; }
 
 void InterstitialGate::Install() { MyAdvertising::holdInterstitials = [] { return Hold(); }; }
 

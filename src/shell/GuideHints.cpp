@@ -32,9 +32,13 @@ bool Running(const std::string& key) {
 bool GuideHints::ScreenIsFree() {
   UIAssistant* ui = UIAssistant::main;
   if (!ui || !ui->IsFieldPage() || !MyGameAssistant::CanPopup) return false;
-  if (CPanel::uiAnimation > 0 || HelpManager::IsHelping || UIAssistant::ProtectPreviousPage) return false;
-  // A reward on its way to its counter: the player watches it land first.
-  return !ui->gameObject().engine().FindObjectOfType<MyCollectionEffect>();
+  return CPanel::uiAnimation <= 0 && !HelpManager::IsHelping && !RewardLanding();
+}
+
+bool GuideHints::RewardLanding() {
+  if (UIAssistant::ProtectPreviousPage) return true;
+  UIAssistant* ui = UIAssistant::main;
+  return ui && ui->gameObject().engine().FindObjectOfType<MyCollectionEffect>();
 }
 
 bool GuideHints::WasShown(const std::string& key) {
@@ -82,8 +86,9 @@ bool GuideHints::Show(const GuideHint& hint) {
   step.uiPos = hint.target ? hint.target() : nullptr;
   step.isField = hint.isField;
   target_ = step.uiPos ? &step.uiPos->gameObject() : nullptr;
-  // Remembered as soon as it shows: a hint seen once never comes back, even after a crash.
+  // Remembered as soon as it shows (and kept by the next save): a hint seen once never comes back.
   CurrentUser::main->SetText(SaveKey(hint.key), "1");
+  engine::Log::Info("GuideHints: the hint \"" + hint.key + "\" shows");
   HelpManager::main->MakeHelpFirst(hint.key);
   return Running(hint.key);
 }

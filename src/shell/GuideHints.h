@@ -42,6 +42,9 @@ class GuideHints : public ComponentAssistant<GuideHints> {
 
   // Nothing covers the board: a hint (or anything else that opens by itself) may show now.
   static bool ScreenIsFree();
+  // A reward is on its way to its counter (or a reward sequence holds the navigation lock): the
+  // player watches it land first.
+  static bool RewardLanding();
 
   std::vector<GuideHint> hints;
 

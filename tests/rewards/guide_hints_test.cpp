@@ -1,15 +1,20 @@
 // The first session's hints: a hint shows only on a board left free for a while (never under a
 // page, a panel clip, another help, the navigation lock, a flying reward or an advertisement),
 // holds popups back while it shows, goes on a tap, when its thing is done, when a page opens or
-// after its time, comes once per profile even across a restart, and in the order of the list.
+// after its time, comes once per profile even across a restart, and in the order of the list; in
+// the game, only to a player in the first half hour of play.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "board/ItemCounter.h"
 #include "board/board_scene.h"
 #include "core/CurrentUser.h"
+#include "core/TrueTime.h"
 #include "effects/MyCollectionEffect.h"
+#include "lifecycle/ProfileAssistant.h"
+#include "rewards/level_six_board.h"
 #include "engine/render/RectTransform.h"
 #include "services/MyAdvertising.h"
 #include "shell/GuideHints.h"
@@ -171,6 +176,18 @@ TEST(GuideHints, ADamagedEntryIsLoggedSetAsideAndReadAsNotShown) {
   game.Quiet();
   EXPECT_TRUE(game.Shown("HelpStepA"));
   EXPECT_EQ(CurrentUser::main->GetText("GuideHintA"), "1");
+}
+
+TEST_F(LevelSixBoard, OnlyANewPlayerIsShownTheHints) {
+  Start(false);
+  CurrentUser::main->power(BigInteger(1000000));  // the quick buy can be used
+  ItemCounter::RefreshAll();
+  ProfileAssistant::main->startTime = TrueTime::UtcNow() - engine::TimeSpan::FromMinutes(31);
+  Seconds(2 * GuideHints::kQuietSeconds);
+  EXPECT_EQ(engine_->Find("HelpQuickBuy"), nullptr) << "half an hour of play and more";
+  ProfileAssistant::main->startTime = TrueTime::UtcNow();
+  Seconds(1);
+  EXPECT_NE(engine_->Find("HelpQuickBuy"), nullptr) << "a new player";
 }
 
 }  // namespace
