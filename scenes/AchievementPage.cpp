@@ -1,6 +1,7 @@
 // The page "AchievementManagerWindow": one row per achievement group, made while the page shows.
 #include <string>
 
+#include "engine/core/Format.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/Layout.h"
@@ -8,8 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "labels/DinaLabel.h"
 #include "rewards/AchieveUIItem.h"
 #include "rewards/AchievementManagerWindow.h"
+#include "scenes/PageKit.h"
 #include "scenes/ProgressPageParts.h"
 #include "scenes/ProgressPages.h"
 #include "services/RewardedAdBtn.h"
@@ -62,6 +65,20 @@ const engine::Template kAchievementRow{"AchieveUIItem", [](GameObject& root) {
   item.processPerLbl->outlineColor = kOutline;
 
   item.rewardCountLbl = &DiamondPill(plate, 462, 12, 150);
+  // The tier's title, progress (play time in hours: stored in seconds) and reward.
+  auto tier = [&item] { return item.aInfo; };
+  kit::RowLabel(*item.titleLbl, nullptr, item.refreshed,
+                {{"0", [tier] { return tier() ? chipmerge::Phrase(tier()->GetTitle()) : std::string(); }}});
+  kit::RowLabel(*item.processPerLbl, nullptr, item.refreshed, {{"0", [tier] {
+                  auto* shown = tier();
+                  if (!shown) return std::string();
+                  const int value = shown->GetCurAchieveNumber(), target = shown->GetAchieveTargetNumber();
+                  if (shown->GetTitle() == chipmerge::AchieveUIItem::kPlayTimeTitle)
+                    return engine::Format("{0:n0}/{1}", value / 3600.0, target / 3600.0);
+                  return std::to_string(value) + "/" + std::to_string(target);
+                }}});
+  kit::RowLabel(*item.rewardCountLbl, nullptr, item.refreshed,
+                {{"0", [tier] { return tier() ? std::to_string(tier()->rewardNum) : std::string(); }}});
 
   GameObject& collect = Child(plate, "Collect");
   At(collect, 462, 74, 150, 64);

@@ -10,7 +10,10 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "rewards/MissionWindow.h"
+#include "labels/DinaLabel.h"
+#include "rewards/MissionManager.h"
 #include "rewards/MissionWindowItem.h"
+#include "scenes/PageKit.h"
 #include "scenes/ProgressPageParts.h"
 #include "scenes/ProgressPages.h"
 #include "shell/HelpIndicator.h"
@@ -54,6 +57,15 @@ const engine::Template kMissionRow{"MissionWindowItem", [](GameObject& root) {
   item.missionCountLbl->outlineColor = kOutline;
 
   item.rewardCountLbl = &DiamondPill(plate, 466, 12, 144);
+  // The stage's title, progress and reward, as the row has them after each refresh.
+  kit::RowLabel(*item.missionLbl, PhraseKey("Mission/CombineChip/title"), item.refreshed,
+                {{"0", [&item] { return item.data ? std::to_string(item.data->chipIndex + 1) : std::string(); }},
+                 {"1", [&item] { return std::to_string(item.require); }}});
+  kit::RowLabel(*item.missionCountLbl, nullptr, item.refreshed, {{"0", [&item] {
+                  if (item.complete || !item.data) return chipmerge::Phrase("Text/Complete");
+                  return std::to_string(item.data->count) + "/" + std::to_string(item.require);
+                }}});
+  kit::RowLabel(*item.rewardCountLbl, nullptr, item.refreshed, {{"0", [&item] { return std::to_string(item.reward); }}});
 
   engine::Button& collect = CaptionButton(plate, "Collect", 538, 100, 144, 56, kTeal, PhraseKey("Common/Collect"));
   item.rewardBtn = &collect;

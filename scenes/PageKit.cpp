@@ -261,9 +261,10 @@ engine::Button& ShopPriceButton(ShopRow& row, const std::string& name, Color fac
                                 Label*& amount) {
   engine::Button& button = ShopRowButton(row, name, face);
   GameObject& icon = engine::layout::Child(button.gameObject(), "Icon");
-  engine::layout::At(icon, 10, (kRowButtonHeight - 50) / 2 - 3, 50, 50);
+  engine::layout::At(icon, 10, (kRowButtonHeight - 46) / 2 - 3, 46, 46);
   Picture(icon, currency);
-  amount = &TextAt(button.gameObject(), "Price", 62, 2, row.look.buttonWidth - 62 - 10, kRowButtonHeight - 10, 30,
+  // 28 points hold the longest amounts ("999.999 Az") unshrunk.
+  amount = &TextAt(button.gameObject(), "Price", 58, 2, row.look.buttonWidth - 58 - 8, kRowButtonHeight - 10, 28,
                    engine::TextAnchor::MiddleCenter, kInk);
   return button;
 }

@@ -7,6 +7,7 @@
 
 #include "core/CurrentUser.h"
 #include "core/TrueTime.h"
+#include "engine/core/Format.h"
 
 namespace chipmerge {
 
@@ -30,6 +31,14 @@ void PendingTimeTask::Start(DateTime time) {
   StoreDueTime(time);
   if (CurrentUser::main) CurrentUser::main->Save();
   TrueTime::Schedule(shared_from_this());
+}
+
+std::string PendingTimeTask::GetTimer() const {
+  if (!due || !TrueTime::IsKnown()) return "...";
+  engine::TimeSpan left = *due - TrueTime::Now();
+  if (left < engine::TimeSpan::Zero()) left = engine::TimeSpan::Zero();
+  const long long hours = left.ticks / engine::TimeSpan::TicksPerHour;
+  return engine::Format("{0:00}:{1:00}:{2:00}", hours, left.Minutes(), left.Seconds());
 }
 
 std::optional<ScheduledTask::NextCall> PendingTimeTask::OnStart(DateTime) {

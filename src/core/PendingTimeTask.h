@@ -29,6 +29,8 @@ class PendingTimeTask : public ScheduledTask {
   void Load();
   // Sets `due`, stores it, saves the profile and hands the task to the scheduler.
   void Start(engine::DateTime time);
+  // "hh:mm:ss" left until the due time (hours may pass 24), or "..." with nothing pending or no clock.
+  std::string GetTimer() const;
 
   std::optional<NextCall> OnStart(engine::DateTime now) override;
   void Serialize(pugi::xml_node element) override;

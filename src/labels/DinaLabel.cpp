@@ -87,7 +87,7 @@ std::string DinaLabel::GetItemWord(const std::string& maskKey) {
 }
 
 std::string DinaLabel::Build() const {
-  Initialize();  // a label built on a page not shown yet has had no Awake
+  Initialize();  // a label may be built before any label has woken
   std::string result = GetText();
   for (const Mask& mask : masks) {
     if (result.find("{" + mask.key + "}") == std::string::npos) continue;

@@ -5,7 +5,6 @@
 #include "board/LevelRoot.h"
 #include "core/CurrentUser.h"
 #include "core/TrueTime.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "minigame/MiniGamePigLevel.h"
 #include "services/Notifications.h"
@@ -35,14 +34,6 @@ void MiniGamePigManager::TimeTask::SetNextTime() {
   if (second > kNotifyAfterSeconds)
     Notifications::ScheduleNotification(kNotification, TimeSpan::FromSeconds(second),
                                         Phrase("notifications/Minigame/title"), Phrase("notifications/Minigame/msg"));
-}
-
-std::string MiniGamePigManager::TimeTask::GetTimer() const {
-  if (!TrueTime::IsKnown() || !due) return "...";
-  TimeSpan left = *due - TrueTime::Now();
-  if (left < TimeSpan::Zero()) left = TimeSpan::Zero();
-  const long long hours = left.ticks / TimeSpan::TicksPerHour;
-  return engine::Format("{0:00}:{1:00}:{2:00}", hours, left.Minutes(), left.Seconds());
 }
 
 // ---------------------------------------------------------------- the manager

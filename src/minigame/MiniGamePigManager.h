@@ -39,8 +39,8 @@ class MiniGamePigManager : public ComponentAssistant<MiniGamePigManager> {
     const engine::Template* levelGoPrefab = nullptr;
   };
 
-  // The refill timer: the due time, its storage and its scheduler step are a PendingTimeTask's;
-  // this one adds its timer text and the reminder.
+  // The refill timer: the due time, its storage, its scheduler step and its timer text are a
+  // PendingTimeTask's; this one adds the reminder.
   class TimeTask : public PendingTimeTask {
    public:
     static constexpr const char* kID = "MiniGamePigTask";
@@ -54,8 +54,6 @@ class MiniGamePigManager : public ComponentAssistant<MiniGamePigManager> {
     std::function<void()> OnMissionTime;
     int second = 0;
 
-    // "..." while the clock is unknown or nothing is pending, else the time left as "02:00:00".
-    std::string GetTimer() const;
     bool HasNext() const { return due.has_value(); }
     // Starts the refill timer unless one is pending (stores it, saves, schedules, may notify).
     void SetNextTime();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/ItemCounter.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/RectTransform.h"
@@ -13,7 +12,6 @@
 #include "services/MyAdvertising.h"
 #include "services/RewardedAdBtn.h"
 #include "ui/AudioAssistant.h"
-#include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
 
 namespace chipmerge {
@@ -21,7 +19,6 @@ namespace chipmerge {
 void AchieveUIItem::OnEnable() {
   if (rewardButton) Listen(rewardButton->onClick, [this] { Collect(); });
   Listen(ItemCounter::refresh, [this] { Refresh(); });
-  Listen(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
   Refresh();
 }
 
@@ -38,15 +35,7 @@ void AchieveUIItem::Refresh() {
   if (!aInfo) return;
   const int value = aInfo->GetCurAchieveNumber();
   const int target = aInfo->GetAchieveTargetNumber();
-  if (titleLbl) titleLbl->text = Phrase(aInfo->GetTitle());
   if (bar) bar->SetValueWithoutNotify(target > 0 ? static_cast<float>(value) / static_cast<float>(target) : 1.f);
-  if (processPerLbl) {
-    if (aInfo->GetTitle() == kPlayTimeTitle)  // stored in seconds, shown in hours
-      processPerLbl->text = engine::Format("{0:n0}/{1}", value / 3600.0, target / 3600.0);
-    else
-      processPerLbl->text = std::to_string(value) + "/" + std::to_string(target);
-  }
-  if (rewardCountLbl) rewardCountLbl->text = std::to_string(aInfo->rewardNum);
   if (rewardButton) rewardButton->interactable = aInfo->GetAchieveComplete() && !aInfo->GetRewardComplete();
   for (size_t i = 0; i < starGo.size(); ++i) {
     if (!starGo[i]) continue;
@@ -54,6 +43,7 @@ void AchieveUIItem::Refresh() {
     starGo[i]->SetActive(lastStar ? aInfo->IsLast() && aInfo->GetRewardComplete()
                                   : static_cast<int>(i) < aInfo->GetGroupIndex());
   }
+  refreshed.Invoke();
 }
 
 void AchieveUIItem::Collect() {

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "rewards/MissionManager.h"
-#include "ui/LocalizationAssistant.h"
 
 namespace chipmerge {
 
@@ -18,7 +17,6 @@ void MissionWindowItem::OnEnable() {
       if (MissionManager* manager = MissionManager::main) manager->Reward(*this);
       Refresh();
     });
-  Listen(LocalizationAssistant::OnChangeLanaguge, [this](Language) { Refresh(); });
   Refresh();
 }
 
@@ -34,24 +32,20 @@ void MissionWindowItem::Refresh() {
     const size_t index = static_cast<size_t>(data->chipIndex);
     chipIcon->sprite = data->chipIndex >= 0 && index < pictures.size() ? pictures[index] : nullptr;
   }
-  const int last = MissionManager::RequireCount.back();
-  const bool complete = data->IsLocked || data->levelIndex < 0 ||
-                        data->levelIndex >= static_cast<int>(MissionManager::RequireCount.size());
+  complete = data->IsLocked || data->levelIndex < 0 ||
+             data->levelIndex >= static_cast<int>(MissionManager::RequireCount.size());
   if (complete) {
+    require = MissionManager::RequireCount.back();
+    reward = 0;
     if (bar) bar->SetValueWithoutNotify(1);
-    if (missionCountLbl) missionCountLbl->text = Phrase("Text/Complete");
-    if (missionLbl) missionLbl->text = Phrase("Mission/CombineChip/title", data->chipIndex + 1, last);
-    if (rewardCountLbl) rewardCountLbl->text = "0";
     if (rewardBtn) rewardBtn->gameObject().SetActive(false);
-    return;
+  } else {
+    require = MissionManager::RequireCount[static_cast<size_t>(data->levelIndex)];
+    reward = MissionManager::RewardCount[static_cast<size_t>(data->levelIndex)];
+    if (bar) bar->SetValueWithoutNotify(static_cast<float>(data->count) / static_cast<float>(require));
+    if (rewardBtn) rewardBtn->gameObject().SetActive(data->canReward);
   }
-  const int require = MissionManager::RequireCount[static_cast<size_t>(data->levelIndex)];
-  if (bar) bar->SetValueWithoutNotify(static_cast<float>(data->count) / static_cast<float>(require));
-  if (missionCountLbl) missionCountLbl->text = std::to_string(data->count) + "/" + std::to_string(require);
-  if (missionLbl) missionLbl->text = Phrase("Mission/CombineChip/title", data->chipIndex + 1, require);
-  if (rewardBtn) rewardBtn->gameObject().SetActive(data->canReward);
-  if (rewardCountLbl)
-    rewardCountLbl->text = std::to_string(MissionManager::RewardCount[static_cast<size_t>(data->levelIndex)]);
+  refreshed.Invoke();
 }
 
 }  // namespace chipmerge

@@ -31,8 +31,6 @@ class SpinWheelTask : public PendingTimeTask {
   // Starts the refill timer unless one is pending. Throws TimeUnknownError while the clock is not
   // known and no refill is pending.
   void SetNextTime();
-  // "hh:mm:ss" left until the refill (hours may pass 24), or "..." with nothing pending or no clock.
-  std::string GetTimer() const;
 };
 
 }  // namespace chipmerge

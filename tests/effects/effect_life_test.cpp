@@ -10,11 +10,15 @@
 #include "effects/MyParticlePoolItem.h"
 #include "effects/MyStrikeEffect.h"
 #include "effects/ParticleAutoDestroy.h"
+#include "effects/PowerTextEffect.h"
 #include "effects/RandomEase.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Layout.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/render/RectTransform.h"
 #include "support/Clips.h"
 #include "ui/ContentAnimator.h"
 
@@ -239,6 +243,52 @@ TEST_F(Effects, AnInstancedBurstComesEachTimeItsPageShowsAndGoesWithIt) {
   second->GetComponent<AnimationEffectPool>()->Play();
   Seconds(1.3);
   EXPECT_FALSE(second);
+}
+
+// A payout's amount rises 64 points, as the game's clip has it; under a ceiling (the top bar, the
+// income readout) it is held at the ceiling's lower edge, elsewhere it rises in full.
+TEST_F(Effects, APayoutRisesUntilTheCeilingAboveItAndNoFurther) {
+  engine.BeginBuild();
+  GameObject& canvas = engine.CreateObject("UI");
+  canvas.AddComponent<engine::Canvas>();
+  engine::RectTransform::Of(canvas);
+  GameObject& bar = engine.CreateObject("Readout", &canvas.transform());
+  engine::layout::At(bar, 12, 12, 250, 148);  // its lower edge 160 points from the top
+  pool->uiItemParent = &canvas.transform();
+  engine.EndBuild();
+  const auto rise = test_support::Clip(
+      R"({"name": "Rise", "length": 0.9, "wrap": "once",
+          "curves": [{"path": "Root", "property": "position.y", "keys": [[0, 0], [0.9, 64]]}]})");
+  const engine::Template payout{"PowerText", [&](GameObject& root) {
+    engine::RectTransform::Of(root).Place({0.5f, 0.5f}, {146, 44});
+    root.AddComponent<engine::Animation>();
+    root.AddComponent<ContentAnimator>().AddClip(PowerTextEffect::kAwakeClip, rise);
+    GameObject& riser = engine.CreateObject("Root", &root.transform());
+    engine::RectTransform::Of(riser).Stretch();
+    auto& effect = root.AddComponent<PowerTextEffect>();
+    effect.riser = &riser.transform();
+    effect.ceilings = {&bar.transform()};
+  }};
+  const float ceiling = 1280 - 160, start = 1280 - 200;  // the text's middle 40 points under the edge
+  auto top = [](PowerTextEffect& text) {
+    const engine::Rect rect = text.riser->gameObject().GetComponent<engine::RectTransform>()->WorldRect();
+    return rect.y + rect.h;
+  };
+  auto& under = Take<PowerTextEffect>(payout, MySpawnPool::ItemType::UI);
+  under.SetData({140, start, 0}, "+18");
+  auto& beside = Take<PowerTextEffect>(payout, MySpawnPool::ItemType::UI);
+  beside.SetData({500, start, 0}, "+18");
+  float highest = 0, highestBeside = 0;
+  for (int frame = 0; frame < 54; ++frame) {  // to the clip's end
+    engine.RunFrame();
+    highest = std::max(highest, top(under));
+    highestBeside = std::max(highestBeside, top(beside));
+    if (frame == 45) {
+      EXPECT_NEAR(top(under), ceiling, 0.01f);  // it got there and stopped
+    }
+  }
+  EXPECT_LE(highest, ceiling + 0.01f);
+  EXPECT_NEAR(highestBeside, start + 22 + 64, 1.f);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "rewards/SpinWheelAssistant.h"
 #include "scenes/Scenes.h"
 #include "services/MyAdvertising.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "ui/LanguageAssetAssistant.h"
 #include "ui/LocalizationAssistant.h"
@@ -86,6 +87,7 @@ class Labels : public ::testing::Test {
   std::string Word(const std::string& word) { return Make("<{w}>", {{"w", word}}).uiText->text; }
 
   test_support::TempDataFolder folder;
+  test_support::LogCapture log;  // from before the scene is built
   std::unique_ptr<engine::Engine> engine_;
 };
 
@@ -210,8 +212,18 @@ TEST_F(Labels, TheBoostPagesShowTheirLiveValuesInEitherLanguage) {
   UIAssistant::main->ShowPage(kSpeedBoosterPage);
   Seconds(1);
   EXPECT_EQ(text("SpeedBoosterPanel/Card/Effect"), "5분 동안 칩이 두 배 자주 떨어져요.");
+  EXPECT_EQ(text("SpeedBoosterPanel/Card/Level"), "레벨1");
   LocalizationAssistant::main->LearnLanguage(Language::English);
   EXPECT_EQ(text("SpeedBoosterPanel/Card/Effect"), "Chips drop twice as often for 5 minutes.");
+  EXPECT_EQ(text("SpeedBoosterPanel/Card/Level"), "Lv.1");
+
+  UIAssistant::main->ShowPage(kPowerBoosterPage);
+  Seconds(1);
+  EXPECT_EQ(text("PowerBoosterPanel/Card/Level"), "Lv.2");
+  EXPECT_EQ(text("PowerBoosterPanel/Card/Now/Rate"), "20.0%");
+  EXPECT_EQ(text("PowerBoosterPanel/Card/Next/Rate"), "30.0%");
+  // Every label found its words, also those built before any label woke.
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{});
 }
 
 TEST_F(Labels, ItemMasksReadTheCountOrSayWhatIsWrongWithTheirKey) {
