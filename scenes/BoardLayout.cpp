@@ -39,6 +39,7 @@
 #include "ui/ContentSound.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/ShowPageBtn.h"
+#include "ui/ShownWithPanel.h"
 #include "ui/UIAssistant.h"
 
 namespace scenes {
@@ -266,8 +267,13 @@ BoardLayout BuildBoard(engine::Engine& engine) {
 
     GameObject& helpRoot = Child(*canvas, "HelpRoot");
     RectTransform::Of(helpRoot).Stretch();
-    if (engine::Transform* field = canvas->transform().Find("FieldPanel"))
+    // Just above the board, under the pages over it, and gone with the board under a full-screen
+    // page (the minigame), so no step shows over it.
+    if (engine::Transform* field = canvas->transform().Find("FieldPanel")) {
       helpRoot.transform().SetSiblingIndex(field->GetSiblingIndex() + 1);
+      field->gameObject().AddComponent<chipmerge::ShownWithPanel>().companion = &helpRoot;
+      helpRoot.SetActive(field->gameObject().activeSelf());
+    }
     HelpManager* help = HelpManager::main;
     if (!help) help = &engine.CreateObject("HelpManager").AddComponent<HelpManager>();
     if (!help->helpRoot) help->helpRoot = &helpRoot.transform();
