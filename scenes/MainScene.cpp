@@ -160,9 +160,10 @@ const engine::Template kPowerTextEffect{"PowerText", [](GameObject& root) {
   effect.iconLayer = MyGameAssistant::main ? MyGameAssistant::main->turboEffectImageRoot : nullptr;
   effect.piFollowTrans = &anchor.transform();
   effect.riser = &rise.transform();
-  // Under the balances and the income readout over the band.
+  // Under the balances, the income readout and the turbo's gauge, and the minigame's button.
   if (MyGameAssistant::main && MyGameAssistant::main->UIRoot)
-    for (const char* ceiling : {"FieldPanel/TopBar", "FieldPanel/BandHud/TurboReadout"})
+    for (const char* ceiling : {"FieldPanel/TopBar", "FieldPanel/BandHud/TurboReadout", "FieldPanel/BandHud/TurboGauge",
+                                "FieldPanel/MinigameButton"})
       if (engine::Transform* found = MyGameAssistant::main->UIRoot->Find(ceiling)) effect.ceilings.push_back(found);
 }};
 

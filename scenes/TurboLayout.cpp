@@ -55,7 +55,9 @@ constexpr float kBandBottom = 338;
 constexpr float kSlotDepth = 1;  // behind the scenery's bonus cell (z 0), which takes its own taps
 
 // The gauge at the band's right edge.
-constexpr float kGaugeX = 664, kGaugeY = 116, kGaugeW = 44, kGaugeH = 214;
+// The readout at the band's top left, the gauge right under it (clear of the side buttons).
+constexpr float kReadoutX = 12, kReadoutY = 116, kReadoutW = 250, kReadoutH = 44;
+constexpr float kGaugeY = kReadoutY + kReadoutH + 8, kGaugeH = 28, kGaugeIcon = 40;
 
 // Each item's colour, for its tap burst (the art's ring colours, item 1 first).
 constexpr Color kItemColors[] = {kBlue, kTeal, kAmber, kRose, Color::Hex(0xC38FFF), kGold};
@@ -91,32 +93,32 @@ void LoadItems(TurboManager& turbo) {
   for (size_t i = 0; i < turbo.lTurboItems.size(); ++i) turbo.lTurboItems[i].effect = &TapBurst(i);
 }
 
-// The gauge: a capsule filling upwards, with the turbo's bolt on top; and the readout of the power
-// per second with the turbo and the rate, at the band's top left.
+// The gauge: a capsule filling from left to right, with the turbo's bolt at its start, right under
+// the readout of the power per second with the turbo and the rate, at the band's top left.
 void BuildGauge(GameObject& field, TurboManager& turbo) {
   GameObject& gauge = Child(field, "TurboGauge");
-  At(gauge, kGaugeX, kGaugeY, kGaugeW, kGaugeH);
+  At(gauge, kReadoutX, kGaugeY, kReadoutW, kGaugeH);
   kit::Picture(gauge, "ui/button", kWell);
   GameObject& area = Child(gauge, "FillArea");
-  At(area, 8, 46, kGaugeW - 16, kGaugeH - 54);
+  At(area, kGaugeIcon + 4, 7, kReadoutW - kGaugeIcon - 12, kGaugeH - 14);
   GameObject& fill = Child(area, "Fill");
   RectTransform::Of(fill).Stretch();
   turbo.gageBar = &kit::Picture(fill, "ui/button", kTeal);
   turbo.turboGageColor = kGold;
   auto& slider = gauge.AddComponent<engine::Slider>();
   slider.interactable = false;  // it shows the turbo; taps go to the band behind it
-  slider.direction = engine::Slider::Direction::BottomToTop;
+  slider.direction = engine::Slider::Direction::LeftToRight;
   slider.fillRect = &RectTransform::Of(fill);
   turbo.turboGage = &slider;
   GameObject& icon = Child(gauge, "Icon");
-  At(icon, 2, 2, kGaugeW - 4, kGaugeW - 4);
+  At(icon, 2, (kGaugeH - kGaugeIcon) / 2, kGaugeIcon, kGaugeIcon);
   kit::Picture(icon, "turbo/gauge_icon");
   auto& pulse = icon.AddComponent<engine::Animation>();
   pulse.AddClip("Pulse");
   turbo.effectAni = &pulse;
 
   GameObject& readout = Child(field, "TurboReadout");
-  At(readout, 12, kGaugeY, 250, 44);
+  At(readout, kReadoutX, kReadoutY, kReadoutW, kReadoutH);
   kit::Picture(readout, "ui/button", kDeepShade);
   PictureAt(readout, "Icon", "icons/power", 6, 6, 32, 32);
   // Both follow the taps: the rate rises with each and falls back after.

@@ -3,9 +3,9 @@
 //
 //   the tap area      FieldPanel's scenery band is the turbo's tap target (a TurboSlot collider
 //                     behind the scenery's bonus cell, which wins where both lie)
-//   the gauge         TurboGauge at the band's right edge, filling upwards; TurboReadout at its
-//                     top left: the power per second with the turbo (TurboReadout/Power) and the
-//                     turbo rate (TurboReadout/Rate)
+//   the gauge         TurboReadout at the band's top left: the power per second with the turbo
+//                     (TurboReadout/Power) and the turbo rate (TurboReadout/Rate); TurboGauge right
+//                     under it, filling from left to right
 //   "TurboBoosterShop" a card over the board: the current item, the next one with its price in
 //                     diamonds (TurboShopPanel/Card/Next/Buy), the close button (…/Card/Close);
 //                     reached from the entry "Turbo" of the Boosts place
