@@ -171,6 +171,7 @@ class Component {
   bool destroyed_ = false;
   unsigned phases_ = 0;   // the frame passes it takes part in (PhasesOf its class)
   uint64_t creationSerial_ = 0;   // creation order, the order of the frame passes
+  size_t registryIndex_ = 0;      // its place in the engine's list of live components
   std::unordered_map<std::string, std::function<void(const MessageArg&)>> messages_;
 };
 
@@ -287,6 +288,7 @@ class GameObject {
   bool destroyed_ = false;  // marked; freed at the end of the frame
   uint64_t treeStamp_ = 0, activationStamp_ = 0;
   int sceneHandle_ = 0;
+  size_t storageIndex_ = 0;  // its place in the engine's storage of objects
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };
