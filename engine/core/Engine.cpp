@@ -83,7 +83,7 @@ GameObject& Engine::Instantiate(const Template& tmpl, Transform* parent) {
 void Engine::Destroy(GameObject& object) {
   if (object.destroyed_) return;
   object.destroyed_ = true;
-  NoteHierarchyChange(&object);
+  NoteOwnChange(object);
   pendingDestroy_.push_back(&object);
 }
 
@@ -139,6 +139,11 @@ void Engine::NoteHierarchyChange(GameObject* at) {
   for (Transform* t = at ? &at->transform() : nullptr; t; t = t->parent_) t->owner_.treeStamp_ = hierarchyVersion_;
 }
 
+void Engine::NoteOwnChange(GameObject& at) {
+  NoteHierarchyChange(&at);
+  at.ownStamp_ = hierarchyVersion_;
+}
+
 void Engine::NoteActivationChange(GameObject& at) {
   ++activationVersion_;
   for (Transform* t = &at.transform(); t; t = t->parent_) t->owner_.activationStamp_ = activationVersion_;
@@ -146,7 +151,7 @@ void Engine::NoteActivationChange(GameObject& at) {
 
 void Engine::Register(Component& component) {
   component.creationSerial_ = ++lastComponentSerial_;
-  NoteHierarchyChange(&component.gameObject());
+  NoteOwnChange(component.gameObject());
   for (TypeCacheBase* cache : CachesTaking(component)) cache->Added(component);
   component.registryIndex_ = components_.size();
   components_.push_back(&component);
@@ -310,7 +315,7 @@ void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn, boo
 
 void Engine::DestroyNow(GameObject& object) {
   object.destroyed_ = true;
-  NoteHierarchyChange(&object);
+  NoteOwnChange(object);
   // Disable the whole tree first, then destroy it, so no OnDestroy sees a half-enabled tree.
   if (object.activeInHierarchy()) Deactivate(object);
   std::vector<GameObject*> tree;
@@ -384,7 +389,7 @@ void Engine::FlushDestruction() {
       CallDisable(*c);
       EndOwnedWork(*c);
       c->destroyed_ = true;
-      NoteHierarchyChange(&owner);
+      NoteOwnChange(owner);
       if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
       c->lifetime_.End();
       Unregister(*c);
@@ -395,7 +400,7 @@ void Engine::FlushDestruction() {
       auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
       if (it != list.end()) list.erase(it);
       componentsHaveHoles_ = true;
-      NoteHierarchyChange(&owner);
+      NoteOwnChange(owner);
     }
     if (!pendingDestroy_.empty()) {
       GameObject* next = pendingDestroy_.front();

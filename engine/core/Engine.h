@@ -98,9 +98,10 @@ class Engine {
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
   // Rises with every change of the tree's shape: an object created, re-parented, moved among its
-  // siblings or destroyed (or marked for it), a component added or destroyed. What is derived from
-  // the tree (a collider's body, the canvas groups above a button) is looked up again when it moved
-  // on; GameObject::treeStamp tells the same of one subtree.
+  // siblings or destroyed (or marked for it), a component added or destroyed. GameObject::treeStamp
+  // tells the same of one subtree, GameObject::lineageStamp of an object and those above it (what
+  // is looked up the tree, a collider's body or the canvas groups above a button, is kept while
+  // that stays).
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   // Rises whenever an object is switched on or off or a component enabled or disabled
   // (GameObject::activationStamp: in one subtree).
@@ -211,6 +212,9 @@ class Engine {
   // A change at the object (null: a new root): the counter rises and the object and everything
   // above it take its value as their subtree's stamp.
   void NoteHierarchyChange(GameObject* at = nullptr);
+  // The same for a change of the object itself (its parent, components or destruction), which also
+  // becomes its ownStamp.
+  void NoteOwnChange(GameObject& at);
   void NoteActivationChange(GameObject& at);
   void Register(Component& component);
   void Unregister(Component& component);

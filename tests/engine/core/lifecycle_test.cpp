@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -257,6 +258,38 @@ TEST(Lifecycle, FreeingInAnyOrderLeavesTheRestFindableInCreationOrder) {
   std::vector<std::string> expected;
   for (const std::string& name : alive) expected.insert(expected.end(), {name, "child"});
   EXPECT_EQ(owners, expected);
+}
+
+// What is looked up the tree (a body, canvas groups) is kept while the object's lineage stamp
+// stays: every change on the way up must move it on, and changes elsewhere must not.
+TEST(Lifecycle, TheLineageStampMovesWithChangesOnTheWayUpOnly) {
+  Engine engine;
+  GameObject& top = engine.CreateObject("top");
+  GameObject& middle = engine.CreateObject("middle", &top.transform());
+  GameObject& leaf = engine.CreateObject("leaf", &middle.transform());
+  GameObject& sibling = engine.CreateObject("sibling", &top.transform());
+  GameObject& other = engine.CreateObject("other");
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"a component added above", [&] { top.AddComponent<Reader>(); }, true},
+      {"a component added on itself", [&] { leaf.AddComponent<Reader>(); }, true},
+      {"a component freed above", [&] { engine.Destroy(*top.GetComponent<Reader>()); engine.RunFrame(); }, true},
+      {"the middle moved under another root", [&] { middle.transform().SetParent(&other.transform()); }, true},
+      {"a child added below it", [&] { engine.CreateObject("below", &leaf.transform()); }, false},
+      {"a sibling's subtree changed", [&] { sibling.AddComponent<Reader>(); engine.CreateObject("x", &sibling.transform()); }, false},
+      {"an object above switched off and on", [&] { middle.SetActive(false); middle.SetActive(true); }, false},
+      {"a child of the middle reordered", [&] { engine.CreateObject("first", &middle.transform()).transform().SetAsFirstSibling(); }, false},
+      {"an object above marked for destruction", [&] { engine.Destroy(other); }, true},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = leaf.lineageStamp();
+    c.make();
+    EXPECT_EQ(leaf.lineageStamp() != before, c.moves) << c.change;
+  }
 }
 
 TEST(Transforms, WorldPositionsComposeAndReparentingKeepsWorldPlacement) {
