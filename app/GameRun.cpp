@@ -10,6 +10,7 @@
 #include "engine/core/Tween.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlContext.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/web/WebRequest.h"
@@ -73,7 +74,11 @@ int RunGame(const Options& options) {
   if (options.headless) engine.time().fixedDeltaTime = static_cast<float>(frameStep);
   engine::Renderer* renderer = nullptr;
   try {
-    // The renderer first: its event pump starts every frame.
+    // SDL's video first, then the audio device, which opens on a thread of its own while the
+    // window and its renderer are made (the renderer's event pump still starts every frame: the
+    // audio system takes no part in frames).
+    engine::SdlContext video(options.headless);
+    engine.AddSystem<engine::AudioSystem>();
     engine::RendererOptions look;
     look.headless = options.headless;
     look.drawEveryFrame = !options.headless;  // headless frames are drawn when someone looks (screenshots)
@@ -84,7 +89,6 @@ int RunGame(const Options& options) {
     return 1;
   }
   engine::EventSystem::Install(engine);
-  engine.AddSystem<engine::AudioSystem>();
   engine.AddSystem<engine::WebSystem>();
   engine::Tweens::Install(engine);
   // Saves come in bursts (a purchase, a page, the autosave); one write a spacing covers them, and a

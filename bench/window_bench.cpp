@@ -18,6 +18,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlContext.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/web/WebRequest.h"
 #include "scenes/Scenes.h"
@@ -30,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 
 // Where the start's time goes, in ms since the making of the engine: each step's end.
 struct StartSteps {
-  double preferences = 0, window = 0, audio = 0, web = 0, scenes = 0, firstFrame = 0;
+  double preferences = 0, audio = 0, window = 0, web = 0, scenes = 0, firstFrame = 0;
 };
 
 // The game's start as app/GameRun makes it, with a window, up to the first frame showing `scene`.
@@ -42,11 +43,14 @@ struct WindowedGame {
     };
     engine::Preferences::Open(engine::DataFolder::Path());
     mark(&StartSteps::preferences);
-    renderer = &engine.AddSystem<engine::Renderer>(engine::RendererOptions{.headless = false});
+    {
+      engine::SdlContext video(false);
+      engine.AddSystem<engine::AudioSystem>();  // opens the device on its own thread
+      mark(&StartSteps::audio);
+      renderer = &engine.AddSystem<engine::Renderer>(engine::RendererOptions{.headless = false});
+    }
     engine::EventSystem::Install(engine);
     mark(&StartSteps::window);
-    engine.AddSystem<engine::AudioSystem>();
-    mark(&StartSteps::audio);
     engine.AddSystem<engine::WebSystem>();
     mark(&StartSteps::web);
     engine::Tweens::Install(engine);
@@ -86,8 +90,9 @@ struct DataFolder {
 // nothing is warm then but the system's file cache. It counts from the making of the engine, as
 // main() does it; what the loader spends before main() is left out. "of_target" is the time
 // against 150 ms; the "*_ms" counters break it down (mean time of each step: the preferences read,
-// the window with its renderer, the audio device, the web client, the scenes made and loaded, the
-// first frame drawn and shown).
+// the start of SDL's video with the audio device's thread started, the window with its renderer,
+// the web client, the scenes made and loaded, the first frame drawn and shown: it waits for the
+// audio device when the title's music starts).
 void BM_StartToFirstTitleFrame(benchmark::State& state) {
   if (!HasDisplay(state)) return;
   DataFolder data;
@@ -115,13 +120,13 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
       state.SkipWithError("the game did not start");
       return;
     }
-    const double ends[6] = {steps.preferences, steps.window, steps.audio, steps.web, steps.scenes, steps.firstFrame};
+    const double ends[6] = {steps.preferences, steps.audio, steps.window, steps.web, steps.scenes, steps.firstFrame};
     for (int i = 0; i < 6; ++i) spent[i] += ends[i] - (i ? ends[i - 1] : 0);
     state.SetIterationTime(steps.firstFrame / 1000);
     total += steps.firstFrame;
   }
   const double n = static_cast<double>(state.iterations());
-  const char* names[6] = {"prefs_ms", "window_ms", "audio_ms", "web_ms", "scenes_ms", "frame_ms"};
+  const char* names[6] = {"prefs_ms", "audio_ms", "window_ms", "web_ms", "scenes_ms", "frame_ms"};
   for (int i = 0; i < 6; ++i) state.counters[names[i]] = spent[i] / n;
   state.counters["of_target"] = total / n / 150;
 }

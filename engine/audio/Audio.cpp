@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
@@ -36,21 +39,33 @@ float ClampVolume(float v) {
 
 int MixerVolume(float v) { return static_cast<int>(std::lround(ClampVolume(v) * MIX_MAX_VOLUME)); }
 
-bool OpenMixer(AudioOutput output) {
+bool UsesDummyDriver(AudioOutput output) {
+  return output == AudioOutput::Dummy || (output == AudioOutput::Auto && Application::isHeadless());
+}
+
+// What opening the mixer has to say; said by the main thread (the log is not for other threads).
+using OpenNotes = std::vector<std::pair<LogLevel, std::string>>;
+
+void Say(const OpenNotes& notes) {
+  for (const auto& [level, text] : notes) Log::Write(level, text);
+}
+
+bool OpenMixer(AudioOutput output, OpenNotes& notes) {
   if (output == AudioOutput::Silent) {
-    Log::Info("audio: silent (no device asked for)");
+    notes.emplace_back(LogLevel::Info, "audio: silent (no device asked for)");
     return false;
   }
-  const bool dummy = output == AudioOutput::Dummy || (output == AudioOutput::Auto && Application::isHeadless());
+  const bool dummy = UsesDummyDriver(output);
   if (dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const int initResult = SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (dummy) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (initResult != 0) {
-    Log::Warning(std::string("audio: no audio driver, playing silently (") + SDL_GetError() + ")");
+    notes.emplace_back(LogLevel::Warning, std::string("audio: no audio driver, playing silently (") + SDL_GetError() + ")");
     return false;
   }
   if (Mix_OpenAudio(AudioSystem::kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Warning(std::string("audio: cannot open the audio device, playing silently (") + Mix_GetError() + ")");
+    notes.emplace_back(LogLevel::Warning,
+                       std::string("audio: cannot open the audio device, playing silently (") + Mix_GetError() + ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -60,9 +75,50 @@ bool OpenMixer(AudioOutput output) {
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
   const char* driver = SDL_GetCurrentAudioDriver();
-  Log::Info("audio: " + std::string(driver ? driver : "?") + " driver, " + std::to_string(frequency) + " Hz, " +
-            std::to_string(channels) + " channels");
+  notes.emplace_back(LogLevel::Info, "audio: " + std::string(driver ? driver : "?") + " driver, " +
+                                         std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels");
   return true;
+}
+
+// A real device can take a tenth of a second to open (drivers tried in turn, their libraries
+// loaded), so it opens on a thread of its own while the window is made; the first call that needs
+// the mixer waits for it.
+struct Opening {
+  AudioOutput output = AudioOutput::Auto;
+  SDL_Thread* thread = nullptr;  // SDL's own, so SDL frees what it keeps for the thread
+  bool open = false;
+  OpenNotes notes;
+};
+Opening* g_opening = nullptr;
+
+int OpenOnThread(void* data) {
+  auto* opening = static_cast<Opening*>(data);
+  opening->open = OpenMixer(opening->output, opening->notes);
+  return 0;
+}
+
+void FinishOpening() {
+  if (!g_opening) return;
+  SDL_WaitThread(g_opening->thread, nullptr);
+  g_mixer.open = g_opening->open;
+  Say(g_opening->notes);
+  delete std::exchange(g_opening, nullptr);
+}
+
+void StartOpening(AudioOutput output) {
+  if (UsesDummyDriver(output) || output == AudioOutput::Silent) {
+    OpenNotes notes;
+    g_mixer.open = OpenMixer(output, notes);
+    Say(notes);
+    return;
+  }
+  g_opening = new Opening;
+  g_opening->output = output;
+  g_opening->thread = SDL_CreateThread(OpenOnThread, "audio open", g_opening);
+  if (!g_opening->thread) {  // no thread to be had: open it here
+    OpenOnThread(g_opening);
+    FinishOpening();
+  }
 }
 
 void CloseMixer() {
@@ -73,6 +129,8 @@ void CloseMixer() {
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_mixer.channels = {};
+  // The last user of SDL frees what SDL keeps globally (the window may have gone first).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 // A channel for a new effect: a silent one, else the oldest effect gives way.
@@ -89,25 +147,29 @@ int ChannelForEffect() {
 
 }  // namespace
 
-bool MixerOpen() { return g_mixer.open; }
+bool MixerOpen() {
+  FinishOpening();
+  return g_mixer.open;
+}
 
 // ------------------------------------------------------------------ AudioSystem
 
 AudioSystem::AudioSystem(AudioOutput output) {
-  if (g_mixer.users++ == 0) g_mixer.open = OpenMixer(output);
+  if (g_mixer.users++ == 0) StartOpening(output);
 }
 
 AudioSystem::~AudioSystem() {
+  FinishOpening();
   if (--g_mixer.users == 0 && g_mixer.open) {
     CloseMixer();
     g_mixer.open = false;
   }
 }
 
-bool AudioSystem::DeviceOpen() { return g_mixer.open; }
+bool AudioSystem::DeviceOpen() { return MixerOpen(); }
 
 std::string AudioSystem::DriverName() {
-  if (!g_mixer.open) return {};
+  if (!MixerOpen()) return {};
   const char* driver = SDL_GetCurrentAudioDriver();
   return driver ? driver : "";
 }

@@ -59,6 +59,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
   NoteHierarchyChange();
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
+  object.storageIndex_ = objects_.size() - 1;
   if (parent) {
     object.transform().SetParent(parent, false);
     object.sceneHandle_ = parent->root().gameObject().sceneHandle_;
@@ -82,7 +83,7 @@ GameObject& Engine::Instantiate(const Template& tmpl, Transform* parent) {
 void Engine::Destroy(GameObject& object) {
   if (object.destroyed_) return;
   object.destroyed_ = true;
-  NoteHierarchyChange(&object);
+  NoteOwnChange(object);
   pendingDestroy_.push_back(&object);
 }
 
@@ -138,6 +139,11 @@ void Engine::NoteHierarchyChange(GameObject* at) {
   for (Transform* t = at ? &at->transform() : nullptr; t; t = t->parent_) t->owner_.treeStamp_ = hierarchyVersion_;
 }
 
+void Engine::NoteOwnChange(GameObject& at) {
+  NoteHierarchyChange(&at);
+  at.ownStamp_ = hierarchyVersion_;
+}
+
 void Engine::NoteActivationChange(GameObject& at) {
   ++activationVersion_;
   for (Transform* t = &at.transform(); t; t = t->parent_) t->owner_.activationStamp_ = activationVersion_;
@@ -145,13 +151,28 @@ void Engine::NoteActivationChange(GameObject& at) {
 
 void Engine::Register(Component& component) {
   component.creationSerial_ = ++lastComponentSerial_;
-  NoteHierarchyChange(&component.gameObject());
-  for (auto& [type, cache] : typeCaches_) cache->Added(component);
+  NoteOwnChange(component.gameObject());
+  for (TypeCacheBase* cache : CachesTaking(component)) cache->Added(component);
+  component.registryIndex_ = components_.size();
   components_.push_back(&component);
   if (buildDepth_ > 0)
     pendingWake_.push_back(&component);
   else
     Wake(component);
+}
+
+const std::vector<Engine::TypeCacheBase*>& Engine::CachesTaking(Component& component) {
+  auto [entry, added] = cachesOfClass_.try_emplace(std::type_index(typeid(component)));
+  if (added)
+    for (auto& [type, cache] : typeCaches_)
+      if (cache->Takes(component)) entry->second.push_back(cache.get());
+  return entry->second;
+}
+
+// Leaves a hole in the list of live components, closed by the next Compact.
+void Engine::Unregister(Component& component) {
+  if (component.registryIndex_ < components_.size() && components_[component.registryIndex_] == &component)
+    components_[component.registryIndex_] = nullptr;
 }
 
 void Engine::BeginBuild() { ++buildDepth_; }
@@ -294,7 +315,7 @@ void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn, boo
 
 void Engine::DestroyNow(GameObject& object) {
   object.destroyed_ = true;
-  NoteHierarchyChange(&object);
+  NoteOwnChange(object);
   // Disable the whole tree first, then destroy it, so no OnDestroy sees a half-enabled tree.
   if (object.activeInHierarchy()) Deactivate(object);
   std::vector<GameObject*> tree;
@@ -327,23 +348,33 @@ void Engine::DestroyNow(GameObject& object) {
     o->lifetime_.End();
     for (auto& c : o->components_) {
       c->lifetime_.End();
-      for (auto& [type, cache] : typeCaches_) cache->Freed(*c);
-      std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+      for (TypeCacheBase* cache : CachesTaking(*c)) cache->Freed(*c);
+      Unregister(*c);
       std::erase(pendingStart_, c.get());
       std::erase(pendingWake_, c.get());
       std::erase(pendingComponentDestroy_, c.get());
     }
   }
-  // Free the tree; the objects no longer refer to each other from outside.
+  // Take the tree out of storage, closing the gaps in one pass, then free it in tree order; the
+  // objects no longer refer to each other from outside.
+  std::vector<std::unique_ptr<GameObject>> doomed;
+  doomed.reserve(tree.size());
+  size_t firstGap = objects_.size();
   for (GameObject* o : tree) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
-    if (it != objects_.end()) {
-      std::unique_ptr<GameObject> doomed = std::move(*it);
-      objects_.erase(it);
-      std::erase(pendingDestroy_, doomed.get());
-      doomed.reset();
-    }
+    std::erase(pendingDestroy_, o);
+    if (o->storageIndex_ >= objects_.size() || objects_[o->storageIndex_].get() != o) continue;
+    firstGap = std::min(firstGap, o->storageIndex_);
+    doomed.push_back(std::move(objects_[o->storageIndex_]));
   }
+  size_t kept = firstGap;
+  for (size_t i = firstGap; i < objects_.size(); ++i)
+    if (objects_[i]) {
+      objects_[i]->storageIndex_ = kept;
+      if (i != kept) objects_[kept] = std::move(objects_[i]);
+      ++kept;
+    }
+  objects_.resize(kept);
+  for (auto& o : doomed) o.reset();
   componentsHaveHoles_ = true;
   NoteHierarchyChange(parentObject);  // again: lists made by the OnDestroy calls may hold what is freed now
 }
@@ -358,18 +389,18 @@ void Engine::FlushDestruction() {
       CallDisable(*c);
       EndOwnedWork(*c);
       c->destroyed_ = true;
-      NoteHierarchyChange(&owner);
+      NoteOwnChange(owner);
       if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
       c->lifetime_.End();
-      std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+      Unregister(*c);
       std::erase(pendingStart_, c);
       std::erase(pendingWake_, c);
-      for (auto& [type, cache] : typeCaches_) cache->Freed(*c);
+      for (TypeCacheBase* cache : CachesTaking(*c)) cache->Freed(*c);
       auto& list = owner.components_;
       auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
       if (it != list.end()) list.erase(it);
       componentsHaveHoles_ = true;
-      NoteHierarchyChange(&owner);
+      NoteOwnChange(owner);
     }
     if (!pendingDestroy_.empty()) {
       GameObject* next = pendingDestroy_.front();
@@ -382,6 +413,7 @@ void Engine::Compact() {
   if (!componentsHaveHoles_) return;  // nothing was destroyed since the last time
   componentsHaveHoles_ = false;
   std::erase(components_, nullptr);
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
 }
 

@@ -98,9 +98,10 @@ class Engine {
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
   // Rises with every change of the tree's shape: an object created, re-parented, moved among its
-  // siblings or destroyed (or marked for it), a component added or destroyed. What is derived from
-  // the tree (a collider's body, the canvas groups above a button) is looked up again when it moved
-  // on; GameObject::treeStamp tells the same of one subtree.
+  // siblings or destroyed (or marked for it), a component added or destroyed. GameObject::treeStamp
+  // tells the same of one subtree, GameObject::lineageStamp of an object and those above it (what
+  // is looked up the tree, a collider's body or the canvas groups above a button, is kept while
+  // that stays).
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   // Rises whenever an object is switched on or off or a component enabled or disabled
   // (GameObject::activationStamp: in one subtree).
@@ -189,11 +190,13 @@ class Engine {
   // Made on the first lookup of the type, then kept up to date as components come and go.
   struct TypeCacheBase {
     virtual ~TypeCacheBase() = default;
+    virtual bool Takes(Component& component) const = 0;
     virtual void Added(Component& component) = 0;
     virtual void Freed(const Component& component) = 0;
   };
   template <class T> struct TypeCache : TypeCacheBase {
     std::vector<std::pair<Component*, T*>> found;
+    bool Takes(Component& c) const override { return dynamic_cast<T*>(&c) != nullptr; }
     void Added(Component& c) override {
       if (auto* t = dynamic_cast<T*>(&c)) found.emplace_back(&c, t);
     }
@@ -202,12 +205,19 @@ class Engine {
     }
   };
   template <class T> const std::vector<std::pair<Component*, T*>>& ComponentsOfType() const;
+  // The caches a component's class falls into, worked out on the first component of the class (a
+  // component is made and freed far more often than a new type is looked up).
+  const std::vector<TypeCacheBase*>& CachesTaking(Component& component);
 
   // A change at the object (null: a new root): the counter rises and the object and everything
   // above it take its value as their subtree's stamp.
   void NoteHierarchyChange(GameObject* at = nullptr);
+  // The same for a change of the object itself (its parent, components or destruction), which also
+  // becomes its ownStamp.
+  void NoteOwnChange(GameObject& at);
   void NoteActivationChange(GameObject& at);
   void Register(Component& component);
+  void Unregister(Component& component);
   void Wake(Component& component);
   void ActivationChanged(GameObject& object, bool wasActive);
   void Activate(GameObject& object);
@@ -252,6 +262,7 @@ class Engine {
   uint64_t hierarchyVersion_ = 0;
   uint64_t activationVersion_ = 0;
   mutable std::unordered_map<std::type_index, std::unique_ptr<TypeCacheBase>> typeCaches_;
+  mutable std::unordered_map<std::type_index, std::vector<TypeCacheBase*>> cachesOfClass_;  // CachesTaking
   bool componentsHaveHoles_ = false;  // components_ holds entries of freed components
   std::vector<Component*> pendingWake_;
   std::vector<Component*> pendingStart_;
@@ -281,6 +292,7 @@ template <class T> const std::vector<std::pair<Component*, T*>>& Engine::Compone
     for (auto* c : components_)
       if (c && !c->destroyed_) cache->Added(*c);
     slot = std::move(cache);
+    cachesOfClass_.clear();  // a class may fall into the new one
   }
   return static_cast<const TypeCache<T>&>(*slot).found;
 }

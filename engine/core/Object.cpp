@@ -62,7 +62,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
   }
   owner_.RefreshActiveInHierarchy();
-  owner_.engine().NoteHierarchyChange(&owner_);
+  owner_.engine().NoteOwnChange(owner_);
   owner_.engine().ActivationChanged(owner_, wasActive);
 }
 

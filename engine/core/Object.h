@@ -1,5 +1,6 @@
 #pragma once
 // Objects, their transform hierarchy and their components.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -171,6 +172,7 @@ class Component {
   bool destroyed_ = false;
   unsigned phases_ = 0;   // the frame passes it takes part in (PhasesOf its class)
   uint64_t creationSerial_ = 0;   // creation order, the order of the frame passes
+  size_t registryIndex_ = 0;      // its place in the engine's list of live components
   std::unordered_map<std::string, std::function<void(const MessageArg&)>> messages_;
 };
 
@@ -204,6 +206,15 @@ class GameObject {
   // (itself included), so a cache of a subtree (a canvas's graphics) knows when to look again.
   uint64_t treeStamp() const { return treeStamp_; }
   uint64_t activationStamp() const { return activationStamp_; }
+  // The hierarchyVersion at the last change of the object itself (its parent, its components, its
+  // destruction), and the latest of these on the way up from it: what a look up the tree finds
+  // (GetComponentInParent, whether it is being destroyed) is the same while its lineage stamp stays.
+  uint64_t ownStamp() const { return ownStamp_; }
+  uint64_t lineageStamp() const {
+    uint64_t latest = 0;
+    for (const Transform* t = &transform_; t; t = t->parent_) latest = std::max(latest, t->owner_.ownStamp_);
+    return latest;
+  }
 
   template <class T, class... A>
   T& AddComponent(A&&... args) {
@@ -285,8 +296,9 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;  // marked; freed at the end of the frame
-  uint64_t treeStamp_ = 0, activationStamp_ = 0;
+  uint64_t treeStamp_ = 0, activationStamp_ = 0, ownStamp_ = 0;
   int sceneHandle_ = 0;
+  size_t storageIndex_ = 0;  // its place in the engine's storage of objects
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

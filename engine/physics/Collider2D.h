@@ -112,11 +112,11 @@ class Collider2D : public Component {
   std::vector<physics_detail::Shape> shapes_;  // as built
   physics_detail::ShapeInput shapeInput_;      // as built
   uint64_t builtAt_ = 0;                       // the transform stamp when the shapes were last looked at
-  // The body found above it, looked up again only when the tree changed.
+  // The body found above it, looked up again only when its lineage changed.
   Rigidbody2D* foundBody_ = nullptr;
   bool beingDestroyed_ = false;
   bool bodyKnown_ = false;
-  uint64_t bodyHierarchy_ = 0;
+  uint64_t bodyHierarchy_ = 0;  // the lineage stamp it was found at
   Material material_;
   std::string problem_;  // the last reported problem, so it is logged once
 };

@@ -164,12 +164,12 @@ void World::SyncBody(Rigidbody2D& rb) {
 }
 
 void World::SyncCollider(Collider2D& c) {
-  // Its body and whether it is on its way out change only with the tree.
-  const Engine& engine = c.gameObject().engine();
-  if (!c.bodyKnown_ || c.bodyHierarchy_ != engine.hierarchyVersion()) {
+  // Its body and whether it is on its way out change only with its lineage.
+  const uint64_t lineage = c.gameObject().lineageStamp();
+  if (!c.bodyKnown_ || c.bodyHierarchy_ != lineage) {
     c.foundBody_ = c.gameObject().GetComponentInParent<Rigidbody2D>();
     c.beingDestroyed_ = BeingDestroyed(c.gameObject());
-    c.bodyHierarchy_ = engine.hierarchyVersion();
+    c.bodyHierarchy_ = lineage;
     c.bodyKnown_ = true;
   }
   Rigidbody2D* rb = c.foundBody_;

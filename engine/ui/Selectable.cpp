@@ -24,12 +24,12 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 }
 
 const std::vector<const CanvasGroup*>& Selectable::GroupsAbove() const {
-  const Engine& engine = gameObject().engine();
-  if (groupsKnown_ && groupsHierarchy_ == engine.hierarchyVersion()) return groups_;
+  const uint64_t lineage = gameObject().lineageStamp();
+  if (groupsKnown_ && groupsHierarchy_ == lineage) return groups_;
   groups_.clear();
   for (const Transform* t = &transform(); t; t = t->parent())
     for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) groups_.push_back(g);
-  groupsHierarchy_ = engine.hierarchyVersion();
+  groupsHierarchy_ = lineage;
   groupsKnown_ = true;
   return groups_;
 }

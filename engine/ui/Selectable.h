@@ -72,11 +72,11 @@ class Selectable : public Component,
   void Show(State state, bool instant);
   void Write(Color tint);
 
-  // The canvas groups on the way up, found again only when the tree changed (their flags are read
+  // The canvas groups on the way up, found again only when its lineage changed (their flags are read
   // every time): every selectable asks each frame.
   const std::vector<const CanvasGroup*>& GroupsAbove() const;
   mutable std::vector<const CanvasGroup*> groups_;
-  mutable uint64_t groupsHierarchy_ = 0;
+  mutable uint64_t groupsHierarchy_ = 0;  // the lineage stamp they were found at
   mutable bool groupsKnown_ = false;
 
   Ref<Graphic> target_;

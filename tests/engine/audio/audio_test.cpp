@@ -14,11 +14,12 @@ namespace engine {
 namespace {
 
 
-// The same game code must run with the dummy driver (the mixer really mixes, nobody hears it) and
-// with no device at all.
+// The same game code must run with the dummy driver (the mixer really mixes, nobody hears it), with
+// the device (opened on a thread of its own; the tests' SDL_AUDIODRIVER is the dummy one) and with
+// no device at all.
 class AudioOutputs : public ::testing::TestWithParam<AudioOutput> {
  protected:
-  bool Sounds() const { return GetParam() == AudioOutput::Dummy; }
+  bool Sounds() const { return GetParam() != AudioOutput::Silent; }
 };
 
 TEST_P(AudioOutputs, MusicFadeAndOverlappingEffectsRunThroughFrames) {
@@ -77,9 +78,10 @@ TEST_P(AudioOutputs, EngineEndsWhilePlayersStillSound) {
 }
 
 std::string OutputName(const ::testing::TestParamInfo<AudioOutput>& param) {
-  return param.param == AudioOutput::Dummy ? "Dummy" : "Silent";
+  return param.param == AudioOutput::Dummy ? "Dummy" : param.param == AudioOutput::Device ? "Device" : "Silent";
 }
-INSTANTIATE_TEST_SUITE_P(Audio, AudioOutputs, ::testing::Values(AudioOutput::Dummy, AudioOutput::Silent), OutputName);
+INSTANTIATE_TEST_SUITE_P(Audio, AudioOutputs,
+                         ::testing::Values(AudioOutput::Dummy, AudioOutput::Device, AudioOutput::Silent), OutputName);
 
 TEST(Audio, UnknownOrUnsafeNamesGiveNullWithOneWarningEach) {
   AudioSystem audio(AudioOutput::Dummy);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,96 @@ TEST(Lifecycle, FindingComponentsOfATypeSeesAdditionsDestructionAndActivation) {
   engine.Destroy(a);
   engine.RunFrame();
   EXPECT_TRUE(names(true).empty());
+}
+
+// A class made before its base is first looked up must still be found when more of it come.
+TEST(Lifecycle, ALookedUpBaseSeesSubclassesMadeBeforeAndAfterTheFirstLookup) {
+  struct Derived : Reader {};
+  Engine engine;
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (Reader* r : engine.FindObjectsOfType<Reader>(true)) out.push_back(r->gameObject().name());
+    return out;
+  };
+  engine.CreateObject("early").AddComponent<Derived>();
+  EXPECT_EQ(engine.FindObjectOfType<Derived>(), engine.Find("early")->GetComponent<Derived>());
+  EXPECT_EQ(names(), std::vector<std::string>{"early"});
+  engine.CreateObject("late").AddComponent<Derived>();
+  engine.CreateObject("plain").AddComponent<Reader>();
+  EXPECT_EQ(names(), (std::vector<std::string>{"early", "late", "plain"}));
+  engine.Destroy(*engine.Find("early"));
+  engine.RunFrame();
+  EXPECT_EQ(names(), (std::vector<std::string>{"late", "plain"}));
+  EXPECT_EQ(engine.FindObjectsOfType<Derived>().size(), 1u);
+}
+
+// Objects and components freed in any order, a few each frame: what is left stays findable, in
+// creation order, and a type first looked up afterwards finds exactly the survivors.
+TEST(Lifecycle, FreeingInAnyOrderLeavesTheRestFindableInCreationOrder) {
+  struct Late : Component {};
+  Engine engine;
+  std::vector<GameObject*> roots;
+  std::vector<std::string> alive;
+  for (int i = 0; i < 60; ++i) {
+    GameObject& o = engine.CreateObject("o" + std::to_string(i));
+    o.AddComponent<Late>();
+    engine.CreateObject("child", &o.transform()).AddComponent<Late>();
+    roots.push_back(&o);
+    alive.push_back(o.name());
+  }
+  std::mt19937 random(3);
+  while (roots.size() > 5) {
+    for (int n = 0; n < 4; ++n) {
+      const size_t i = random() % roots.size();
+      engine.Destroy(*roots[i]);
+      std::erase(alive, roots[i]->name());
+      roots.erase(roots.begin() + static_cast<long>(i));
+    }
+    engine.CreateObject("fresh" + std::to_string(roots.size())).AddComponent<Late>();  // freed at once
+    engine.Destroy(*engine.Find("fresh" + std::to_string(roots.size())));
+    engine.RunFrame();
+    std::vector<std::string> found;
+    for (GameObject* o : engine.RootObjects()) found.push_back(o->name());
+    ASSERT_EQ(found, alive);
+    for (const std::string& name : alive) ASSERT_NE(engine.Find(name + "/child"), nullptr) << name;
+  }
+  std::vector<std::string> owners;
+  for (Late* l : engine.FindObjectsOfType<Late>()) owners.push_back(l->gameObject().name());
+  std::vector<std::string> expected;
+  for (const std::string& name : alive) expected.insert(expected.end(), {name, "child"});
+  EXPECT_EQ(owners, expected);
+}
+
+// What is looked up the tree (a body, canvas groups) is kept while the object's lineage stamp
+// stays: every change on the way up must move it on, and changes elsewhere must not.
+TEST(Lifecycle, TheLineageStampMovesWithChangesOnTheWayUpOnly) {
+  Engine engine;
+  GameObject& top = engine.CreateObject("top");
+  GameObject& middle = engine.CreateObject("middle", &top.transform());
+  GameObject& leaf = engine.CreateObject("leaf", &middle.transform());
+  GameObject& sibling = engine.CreateObject("sibling", &top.transform());
+  GameObject& other = engine.CreateObject("other");
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"a component added above", [&] { top.AddComponent<Reader>(); }, true},
+      {"a component added on itself", [&] { leaf.AddComponent<Reader>(); }, true},
+      {"a component freed above", [&] { engine.Destroy(*top.GetComponent<Reader>()); engine.RunFrame(); }, true},
+      {"the middle moved under another root", [&] { middle.transform().SetParent(&other.transform()); }, true},
+      {"a child added below it", [&] { engine.CreateObject("below", &leaf.transform()); }, false},
+      {"a sibling's subtree changed", [&] { sibling.AddComponent<Reader>(); engine.CreateObject("x", &sibling.transform()); }, false},
+      {"an object above switched off and on", [&] { middle.SetActive(false); middle.SetActive(true); }, false},
+      {"a child of the middle reordered", [&] { engine.CreateObject("first", &middle.transform()).transform().SetAsFirstSibling(); }, false},
+      {"an object above marked for destruction", [&] { engine.Destroy(other); }, true},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = leaf.lineageStamp();
+    c.make();
+    EXPECT_EQ(leaf.lineageStamp() != before, c.moves) << c.change;
+  }
 }
 
 TEST(Transforms, WorldPositionsComposeAndReparentingKeepsWorldPlacement) {
