@@ -84,6 +84,9 @@ int RunGame(const Options& options) {
     look.drawEveryFrame = !options.headless;  // headless frames are drawn when someone looks (screenshots)
     look.screenshotShrink = options.screenshotShrink;
     renderer = &engine.AddSystem<engine::Renderer>(look);
+    // The opening ends here: only the window and its renderer are made beside it, so no other
+    // state of SDL's (its subsystem counts, its hints) is ever touched by two threads at once.
+    engine::AudioSystem::DeviceOpen();
   } catch (const std::exception& e) {
     std::cerr << "chipmerge: " << e.what() << (options.headless ? "\n" : "\n(without a display, run with --headless)\n");
     return 1;
