@@ -156,6 +156,10 @@ TEST(Simulation, ShortRunWritesAConsistentReport) {
   EXPECT_GT(earned["offline earnings"], 0);
   EXPECT_EQ(earned.count("other"), 0u) << "every change of the balance belongs to an account";
   for (const char* file : {"diamonds.csv", "boosters.csv"}) ReadCsv(settings.report / file);
+  std::map<std::string, double> used;
+  for (const auto& row : ReadCsv(settings.report / "features.csv")) used[row.at("feature")] = Number(row.at("times_used"));
+  EXPECT_GT(used["merge"], 0);
+  EXPECT_EQ(used.count("shop purchase"), 1u) << "a feature never used has its line too";
 
   std::ifstream summary(settings.report / "summary.txt");
   std::stringstream text;
