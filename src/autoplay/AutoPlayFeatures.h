@@ -9,6 +9,8 @@ namespace chipmerge::feature {
 
 inline constexpr const char* kMerge = "merge";
 inline constexpr const char* kQuickBuy = "quick buy";
+inline constexpr const char* kChipStoreBuy = "chip store purchase";
+inline constexpr const char* kChipStoreFree = "chip store free chip";
 inline constexpr const char* kOpenBox = "box opened";
 inline constexpr const char* kTrash = "trash";
 inline constexpr const char* kLock = "lock bought";
@@ -39,12 +41,11 @@ inline constexpr const char* kOtherGames = "other games popup";
 inline constexpr const char* kRewardedAd = "rewarded advertisement";
 inline constexpr const char* kInterstitial = "interstitial closed";
 
-inline constexpr std::array kAll = {kMerge,        kQuickBuy,        kOpenBox,         kTrash,          kLock,
-                                    kTurbo,        kBonusCell,       kBonusCarrier,    kPermanentBooster, kAdsBooster,
-                                    kTimedMoneyBooster, kBuilding,   kTimeWarp,        kDiamondPower,   kOfflineEarnings,
-                                    kOfflineDoubled, kRewardMultiplied, kTwoForOne,    kDailyReward,    kWheel,
-                                    kLevelUpReward, kMission,        kAchievement,     kMinigame,       kMinigameThrow,
-                                    kShopPurchase, kHint,            kRating,          kOtherGames,     kRewardedAd,
-                                    kInterstitial};
+inline constexpr std::array kAll = {
+    kMerge, kQuickBuy, kChipStoreBuy, kChipStoreFree, kOpenBox, kTrash, kLock, kTurbo, kBonusCell,
+    kBonusCarrier, kPermanentBooster, kAdsBooster, kTimedMoneyBooster, kBuilding, kTimeWarp, kDiamondPower,
+    kOfflineEarnings, kOfflineDoubled, kRewardMultiplied, kTwoForOne, kDailyReward, kWheel, kLevelUpReward,
+    kMission, kAchievement, kMinigame, kMinigameThrow, kShopPurchase, kHint, kRating, kOtherGames,
+    kRewardedAd, kInterstitial};
 
 }  // namespace chipmerge::feature

@@ -12,7 +12,10 @@
 #include "board/BoardScriptVerbs.h"
 #include "board/CheckItemCount.h"
 #include "board/Chip.h"
+#include "board/ChipInfo.h"
 #include "board/ChipManager.h"
+#include "board/ChipStore.h"
+#include "board/ChipStoreItem.h"
 #include "board/ControlAssistant.h"
 #include "board/CurChipBuyBtn.h"
 #include "board/LastChipChange.h"
@@ -135,6 +138,9 @@ int AffordableBuilding(const CurrentUser& user) {
   return -1;
 }
 constexpr double kMinigameEverySeconds = 900;  // game time between visits to the minigame
+constexpr double kFirstMinigameSeconds = 180;  // a session's first visit, well inside a short session
+constexpr double kChipStoreEverySeconds = 120;  // game time between visits to the chip store
+constexpr int kStoreJumps = 2;  // looks for the wanted row before the store is left without it
 constexpr const char* kMinigameLevelsPage = "MinigamePigLevels";
 constexpr const char* kMinigameButton = "MinigameButton";
 constexpr int kBuyTries = 3;  // visits to the shop for the offer to buy before the bot gives up
@@ -416,6 +422,8 @@ class AutoPlayStep final : public ScriptStep {
     } else if (name == CheckItemCount::kPage) {
       if (auto* check = engine.FindObjectOfType<CheckItemCount>()) button = FirstUsable({check->okBtn});
       what = "the not-enough page's OK button";
+    } else if (name == ChipStore::kPage) {
+      if (ChipStoreVisit(c)) return;
     } else if (name == BuildingBoosterWindow::kPage) {
       if (BuyBuilding(c)) return;
     } else if (name == LevelUpRewardWindow::kPage) {
@@ -564,6 +572,15 @@ class AutoPlayStep final : public ScriptStep {
         }
     }
 
+    if (Now(c) - lastChipStoreAt_ >= kChipStoreEverySeconds && ChipStoreWanted(*manager))
+      if (engine::Button* open = PageButton(engine, ChipStore::kPage)) {
+        lastChipStoreAt_ = Now(c);
+        storeFreeTaken_ = storeBought_ = false;
+        storeJumps_ = 0;
+        TapButton(c, *open, "the chip store's button");
+        return;
+      }
+
     BoardPicture board;
     board.keepLevels = KeptLevels(manager->lastLevel);
     std::map<int, Slot*> slots;
@@ -695,6 +712,47 @@ class AutoPlayStep final : public ScriptStep {
     const Vec2 middle = engine::RectTransform::Of(list.gameObject()).WorldRect().Center();
     const Vec2 to = middle + Vec2{0, below ? kListStepPoints : -kListStepPoints};
     Drag(c, middle, to, std::string("the buildings' list ") + (below ? "up" : "down"));
+    return true;
+  }
+
+  // The chip store is worth a visit, outside the tutorial, while an advertisement is ready for its
+  // free chip and the board has room for it and one more.
+  static bool ChipStoreWanted(ChipManager& manager) {
+    return !HelpManager::IsHelping && MyAdvertising::main && MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0 &&
+           manager.FreeSlots().size() >= 2;
+  }
+
+  // In the chip store (it opens at the advertisement's row): the free chip for an advertisement,
+  // then the quick buy's chip for power when the power covers it (which may bring the two-for-one
+  // offer), its row brought into sight first; false once both are done or out of reach, so the
+  // store is left.
+  bool ChipStoreVisit(ScriptContext& c) {
+    engine::Engine& engine = c.engine();
+    ChipStore* store = ChipStore::main;
+    CurrentUser* user = CurrentUser::main.get();
+    if (!store || !store->scroller || !user) return false;
+    CurChipBuyBtn* quick = engine.FindObjectOfType<CurChipBuyBtn>();
+    const ChipInfo* wanted = quick && user->power() >= quick->ci->GetCurLevelCost() ? quick->ci : nullptr;
+    for (ChipStoreItem* row : engine.FindObjectsOfType<ChipStoreItem>()) {
+      if (!row->gameObject().activeInHierarchy()) continue;
+      engine::Button* free = row->candAdsPurchase ? ReadyAdButton(row->adsBtn) : nullptr;
+      if (!storeFreeTaken_ && free && InSight(*free, *store->scroller)) {
+        storeFreeTaken_ = true;
+        TapButton(c, *free, "the chip store's free chip of level " + std::to_string(row->index + 1), feature::kChipStoreFree);
+        return true;
+      }
+    }
+    if (storeBought_ || !wanted || storeJumps_ >= kStoreJumps) return false;
+    for (ChipStoreItem* row : engine.FindObjectsOfType<ChipStoreItem>())
+      if (row->ci == wanted && row->gameObject().activeInHierarchy() && Usable(row->moneyPurchaseBtn) &&
+          InSight(*row->moneyPurchaseBtn, *store->scroller)) {
+        storeBought_ = true;
+        TapButton(c, *row->moneyPurchaseBtn, "the chip store's level " + std::to_string(wanted->index + 1) + " for power",
+                  feature::kChipStoreBuy);
+        return true;
+      }
+    ++storeJumps_;
+    store->scroller->JumpTo(wanted->index, 0.5f);  // into sight for the next look
     return true;
   }
 
@@ -845,10 +903,14 @@ class AutoPlayStep final : public ScriptStep {
   engine::Ref<AddPowerClickSlot> lastBonus_;
   double lastBonusAt_ = 0;
   double nextTurboBurst_ = 0;
-  double lastMinigameAt_ = -kMinigameEverySeconds / 3;  // the first visit after a few minutes
+  double lastMinigameAt_ = kFirstMinigameSeconds - kMinigameEverySeconds;
   bool minigamePlayed_ = false;  // a game was started on this visit: the next stop is the board
   bool minigameAimed_ = false;   // the launcher is turned for the next throw
   int nextMinigameLevel_ = 0;
+  double lastChipStoreAt_ = 0;
+  bool storeFreeTaken_ = false;  // this visit's free chip is taken (or on its way)
+  bool storeBought_ = false;
+  int storeJumps_ = 0;  // the list brought the wanted row into sight this often this visit
 };
 
 }  // namespace
