@@ -61,6 +61,7 @@
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RealTimeBonusManager.h"
 #include "rewards/RewardMultiplyer.h"
+#include "rewards/RewardPopup.h"
 #include "rewards/SpinWheel.h"
 #include "rewards/SpinWheelAssistant.h"
 #include "engine/ui/ListView.h"
@@ -383,19 +384,18 @@ class AutoPlayStep final : public ScriptStep {
         button = FirstUsable({window->closeBtn});
       }
       what = "the new-chip window's close button";
-    } else if (name == OfflineEarningPopup::kPage) {
-      if (auto* popup = engine.FindObjectOfType<OfflineEarningPopup>()) {
+    } else if (name == OfflineEarningPopup::kPage || name == RewardMultiplyer::kPage) {
+      // Multiplied with an advertisement when one is ready, else collected as it is.
+      const bool offline = name == OfflineEarningPopup::kPage;
+      RewardPopup* popup = offline ? static_cast<RewardPopup*>(engine.FindObjectOfType<OfflineEarningPopup>())
+                                   : engine.FindObjectOfType<RewardMultiplyer>();
+      if (popup) {
         button = ReadyAdButton(popup->showAdsBtn, popup->showAdsButton);
-        what = button ? "the offline earnings' advertisement button" : "the offline earnings' collect button";
-        used = button ? feature::kOfflineDoubled : feature::kOfflineEarnings;
+        what = std::string(offline ? "the offline earnings' " : "the reward's ") +
+               (button ? "advertisement button" : "collect button");
+        if (button) used = offline ? feature::kOfflineDoubled : feature::kRewardMultiplied;
+        else if (offline) used = feature::kOfflineEarnings;
         if (!button) button = FirstUsable({popup->justOkBtn, popup->closeBtn});
-      }
-    } else if (name == RewardMultiplyer::kPage) {
-      if (auto* popup = engine.FindObjectOfType<RewardMultiplyer>()) {
-        button = ReadyAdButton(popup->showAdsBtn, popup->showAdsButton);
-        what = button ? "the reward's advertisement button" : "the reward's collect button";
-        if (button) used = feature::kRewardMultiplied;
-        else button = FirstUsable({popup->justOkBtn, popup->closeBtn});
       }
     } else if (name == SuggestionChipBigSale::kPage) {
       if (auto* offer = engine.FindObjectOfType<SuggestionChipBigSale>()) {
@@ -718,7 +718,8 @@ class AutoPlayStep final : public ScriptStep {
   // The chip store is worth a visit, outside the tutorial, while an advertisement is ready for its
   // free chip and the board has room for it and one more.
   static bool ChipStoreWanted(ChipManager& manager) {
-    return !HelpManager::IsHelping && MyAdvertising::main && MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0 &&
+    const bool guiding = HelpManager::IsHelping || (GuideHints::main && GuideHints::main->Current());
+    return !guiding && MyAdvertising::main && MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0 &&
            manager.FreeSlots().size() >= 2;
   }
 

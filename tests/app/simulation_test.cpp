@@ -165,4 +165,8 @@ TEST(Simulation, ShortRunWritesAConsistentReport) {
   std::stringstream text;
   text << summary.rdbuf();
   EXPECT_NE(text.str().find("level 10 (target: day 1)"), std::string::npos) << text.str();
+  // The regular player never pays: the summary names the shop among the features never used.
+  const size_t unused = text.str().find("features never used:");
+  ASSERT_NE(unused, std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("shop purchase", unused), std::string::npos) << text.str();
 }
