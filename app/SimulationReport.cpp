@@ -83,6 +83,7 @@ void SimulationReport::AddSession(double startSeconds, const nlohmann::json& rec
   AddFlows(power_, record.at("power"));
   AddFlows(diamonds_, record.at("diamonds"));
   for (const auto& [booster, times] : record.at("boosters").items()) boosters_[booster] += times.get<int>();
+  for (const auto& [feature, times] : record.at("features").items()) features_[feature] += times.get<long long>();
   const nlohmann::json& end = record.at("end");
   highest_ = std::max(highest_, end.at("level").get<int>());
   day.highest = highest_;
@@ -135,6 +136,10 @@ std::string SimulationReport::Summary(const std::string& heading) const {
   long long diamondsEarned = 0;
   for (const auto& [account, flow] : diamonds_) diamondsEarned += flow.earned.FitsInt() ? flow.earned.ToInt() : 0;
   out << "diamonds earned: " << diamondsEarned << "\n";
+  std::string unused;
+  for (const auto& [feature, times] : features_)
+    if (times == 0) unused += (unused.empty() ? " " : ", ") + feature;
+  out << "features never used:" << (unused.empty() ? " none" : unused) << "\n";
   return out.str();
 }
 
@@ -156,6 +161,8 @@ std::string SimulationReport::Write(const std::filesystem::path& folder, const s
                std::to_string(s.diamonds) + "\n";
   std::string boosters = "booster,started\n";
   for (const auto& [booster, times] : boosters_) boosters += booster + "," + std::to_string(times) + "\n";
+  std::string features = "feature,times_used\n";
+  for (const auto& [feature, times] : features_) features += feature + "," + std::to_string(times) + "\n";
   std::string days = "day,highest_level,new_levels,minutes_played,diamonds,locked_slots\n";
   for (size_t d = 0; d < days_.size(); ++d)
     days += std::to_string(d + 1) + "," + std::to_string(days_[d].highest) + "," + std::to_string(days_[d].newLevels) + "," +
@@ -168,6 +175,7 @@ std::string SimulationReport::Write(const std::filesystem::path& folder, const s
            {"power.csv", FlowsCsv(power_)},
            {"diamonds.csv", FlowsCsv(diamonds_)},
            {"boosters.csv", boosters},
+           {"features.csv", features},
            {"days.csv", days},
            {"summary.txt", Summary(heading)}})
     if (std::string failure = WriteFile(folder / name, text); !failure.empty()) return failure;

@@ -8,6 +8,7 @@
 //   power.csv     account, earned, spent (every source and sink of power)
 //   diamonds.csv  account, earned, spent
 //   boosters.csv  booster, times started
+//   features.csv  feature, times used (every feature the autoplay knows, 0 for one never used)
 //   days.csv      day, highest level, new levels, minutes played, diamonds, diamond slots still locked
 //   summary.txt   the targets and the figures beside them
 #include <filesystem>
@@ -73,6 +74,7 @@ class SimulationReport {
   std::map<std::string, Flow> power_;
   std::map<std::string, Flow> diamonds_;
   std::map<std::string, int> boosters_;
+  std::map<std::string, long long> features_;
   int highest_ = 0;
 };
 

@@ -6,12 +6,16 @@
 #include <map>
 
 #include "autoplay/AutoPlayChoice.h"
+#include "autoplay/AutoPlayFeatures.h"
 #include "autoplay/AutoPlayMinigame.h"
 #include "board/AddPowerClickSlot.h"
 #include "board/BoardScriptVerbs.h"
 #include "board/CheckItemCount.h"
 #include "board/Chip.h"
+#include "board/ChipInfo.h"
 #include "board/ChipManager.h"
+#include "board/ChipStore.h"
+#include "board/ChipStoreItem.h"
 #include "board/ControlAssistant.h"
 #include "board/CurChipBuyBtn.h"
 #include "board/LastChipChange.h"
@@ -41,8 +45,12 @@
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "outreach/InhouseAdManager.h"
+#include "outreach/ReviewWindow.h"
+#include "outreach/ServiceAssistant.h"
 #include "rewards/DailyRewardManager.h"
 #include "rewards/DailyRewardWindow.h"
+#include "rewards/DiamondToPower.h"
 #include "rewards/MyIAPItem.h"
 #include "rewards/MyPurchaseManager.h"
 #include "minigame/MiniGamePigLevel.h"
@@ -53,6 +61,7 @@
 #include "rewards/OfflineEarningPopup.h"
 #include "rewards/RealTimeBonusManager.h"
 #include "rewards/RewardMultiplyer.h"
+#include "rewards/RewardPopup.h"
 #include "rewards/SpinWheel.h"
 #include "rewards/SpinWheelAssistant.h"
 #include "engine/ui/ListView.h"
@@ -130,6 +139,9 @@ int AffordableBuilding(const CurrentUser& user) {
   return -1;
 }
 constexpr double kMinigameEverySeconds = 900;  // game time between visits to the minigame
+constexpr double kFirstMinigameSeconds = 180;  // a session's first visit, well inside a short session
+constexpr double kChipStoreEverySeconds = 120;  // game time between visits to the chip store
+constexpr int kStoreJumps = 2;  // looks for the wanted row before the store is left without it
 constexpr const char* kMinigameLevelsPage = "MinigamePigLevels";
 constexpr const char* kMinigameButton = "MinigameButton";
 constexpr int kBuyTries = 3;  // visits to the shop for the offer to buy before the bot gives up
@@ -256,23 +268,27 @@ class AutoPlayStep final : public ScriptStep {
  private:
   double Now(ScriptContext& c) const { return c.engine().time().unscaledTime; }
 
-  void Start(ScriptContext& c, std::unique_ptr<ScriptStep> step, const std::string& what) {
+  // `feature` names what the step uses (autoplay/AutoPlayFeatures.h); none for a step on the way.
+  void Start(ScriptContext& c, std::unique_ptr<ScriptStep> step, const std::string& what, const char* feature = nullptr) {
     engine::Log::Debug("autoplay: " + what);
     if (record_) record_->CountAction();
+    if (record_ && feature) record_->CountFeature(feature);
     action_ = std::move(step);
     actionCall_ = 0;
     // The first call runs at once: the input goes out with this frame's end.
     if (c.RunInner(*action_, actionCall_++) == Status::Done) action_.reset();
   }
-  void Tap(ScriptContext& c, Vec2 screen, const std::string& what) {
-    Start(c, steps::Tap([screen] { return screen; }), "tap " + what);
+  void Tap(ScriptContext& c, Vec2 screen, const std::string& what, const char* feature = nullptr) {
+    Start(c, steps::Tap([screen] { return screen; }), "tap " + what, feature);
   }
-  void TapButton(ScriptContext& c, engine::Button& button, const std::string& what) { Tap(c, Middle(button), what); }
-  void Drag(ScriptContext& c, Vec2 from, Vec2 to, const std::string& what) {
-    Start(c, steps::Drag([from] { return from; }, [to] { return to; }, kDragSeconds), "drag " + what);
+  void TapButton(ScriptContext& c, engine::Button& button, const std::string& what, const char* feature = nullptr) {
+    Tap(c, Middle(button), what, feature);
   }
-  void Back(ScriptContext& c, const std::string& why) {
-    Start(c, steps::PressKey(engine::Key::Escape), "back key (" + why + ")");
+  void Drag(ScriptContext& c, Vec2 from, Vec2 to, const std::string& what, const char* feature = nullptr) {
+    Start(c, steps::Drag([from] { return from; }, [to] { return to; }, kDragSeconds), "drag " + what, feature);
+  }
+  void Back(ScriptContext& c, const std::string& why, const char* feature = nullptr) {
+    Start(c, steps::PressKey(engine::Key::Escape), "back key (" + why + ")", feature);
   }
 
   void Look(ScriptContext& c) {
@@ -293,7 +309,8 @@ class AutoPlayStep final : public ScriptStep {
     if (!adPage_) adPage_ = engine.FindObjectOfType<SandboxAdPage>();
     if (SandboxAdPage* ad = adPage_.get(); ad && ad->IsShowing()) {
       if (engine::Button* close = ad->close.get(); ad->CanClose() && Usable(close))
-        TapButton(c, *close, "the advertisement's close button");
+        TapButton(c, *close, "the advertisement's close button",
+                  ad->format() == AdFormat::Interstitial ? feature::kInterstitial : feature::kRewardedAd);
       return;
     }
     // The game services' screens cover the game too: sign in once, close the others.
@@ -311,7 +328,7 @@ class AutoPlayStep final : public ScriptStep {
       if (engine::Button* confirm = sheet->confirm.get(); buying_ && Usable(confirm)) {
         buying_ = false;
         bought_ = true;
-        TapButton(c, *confirm, "the purchase sheet's confirm, for " + buyOffer_);
+        TapButton(c, *confirm, "the purchase sheet's confirm, for " + buyOffer_, feature::kShopPurchase);
       } else if (engine::Button* cancel = sheet->cancel.get(); Usable(cancel)) {
         TapButton(c, *cancel, "the purchase sheet's cancel");
       }
@@ -321,13 +338,13 @@ class AutoPlayStep final : public ScriptStep {
     if (GuideHints* guide = GuideHints::main; guide && guide->Current() && CPanel::uiAnimation <= 0) {
       if (engine::GameObject* target = guide->CurrentTarget()) {
         if (Chip* box = target->GetComponent<Chip>(); box && guide->Current()->isField) {
-          Tap(c, BoardScreenPoint(*box, "the hint's box"), "the box the hint points at");
+          Tap(c, BoardScreenPoint(*box, "the hint's box"), "the box the hint points at", feature::kHint);
           return;
         }
         // The hint's point sits in the middle of the button it names.
         if (engine::Transform* parent = target->transform().parent())
           if (auto* button = parent->gameObject().GetComponent<engine::Button>(); Usable(button)) {
-            TapButton(c, *button, "what the hint points at");
+            TapButton(c, *button, "what the hint points at", feature::kHint);
             return;
           }
       }
@@ -337,7 +354,7 @@ class AutoPlayStep final : public ScriptStep {
       for (CurHelpClick* help : engine.FindObjectsOfType<CurHelpClick>()) {
         auto* button = help->gameObject().GetComponent<engine::Button>();
         if (Usable(button)) {
-          TapButton(c, *button, "the help's step");
+          TapButton(c, *button, "the help's step", feature::kHint);
           return;
         }
       }
@@ -360,31 +377,38 @@ class AutoPlayStep final : public ScriptStep {
     engine::Engine& engine = c.engine();
     engine::Button* button = nullptr;
     std::string what;
+    const char* used = nullptr;  // the feature the button uses
     if (name == LastChipChange::kPage) {
       if (auto* window = engine.FindObjectOfType<LastChipChange>()) {
         if (window->isClosed) return;  // the new chip is on its way to the balance
         button = FirstUsable({window->closeBtn});
       }
       what = "the new-chip window's close button";
-    } else if (name == OfflineEarningPopup::kPage) {
-      if (auto* popup = engine.FindObjectOfType<OfflineEarningPopup>()) {
+    } else if (name == OfflineEarningPopup::kPage || name == RewardMultiplyer::kPage) {
+      // Multiplied with an advertisement when one is ready, else collected as it is.
+      const bool offline = name == OfflineEarningPopup::kPage;
+      RewardPopup* popup = offline ? static_cast<RewardPopup*>(engine.FindObjectOfType<OfflineEarningPopup>())
+                                   : engine.FindObjectOfType<RewardMultiplyer>();
+      if (popup) {
         button = ReadyAdButton(popup->showAdsBtn, popup->showAdsButton);
-        what = button ? "the offline earnings' advertisement button" : "the offline earnings' collect button";
+        what = std::string(offline ? "the offline earnings' " : "the reward's ") +
+               (button ? "advertisement button" : "collect button");
+        if (button) used = offline ? feature::kOfflineDoubled : feature::kRewardMultiplied;
+        else if (offline) used = feature::kOfflineEarnings;
         if (!button) button = FirstUsable({popup->justOkBtn, popup->closeBtn});
       }
-    } else if (name == RewardMultiplyer::kPage) {
-      if (auto* popup = engine.FindObjectOfType<RewardMultiplyer>()) button = FirstUsable({popup->justOkBtn, popup->closeBtn});
-      what = "the reward's collect button";
     } else if (name == SuggestionChipBigSale::kPage) {
       if (auto* offer = engine.FindObjectOfType<SuggestionChipBigSale>()) {
         button = ReadyAdButton(offer->showAdsBtn);
         what = button ? "the two-for-one offer's advertisement button" : "the two-for-one offer's close button";
+        if (button) used = feature::kTwoForOne;
         if (!button) button = FirstUsable({offer->closeBtn});
       }
     } else if (name == DailyRewardManager::kPage) {
       if (auto* window = engine.FindObjectOfType<DailyRewardWindow>()) {
         button = ReadyAdButton(window->adsBtn);
         what = button ? "the daily reward's advertisement button" : "the daily reward's collect button";
+        used = feature::kDailyReward;
         if (!button) button = FirstUsable({window->GetBtn});
       }
     } else if (name == SpinWheelAssistant::kPage) {
@@ -394,15 +418,19 @@ class AutoPlayStep final : public ScriptStep {
         if (SpinTokenReady()) button = FirstUsable({wheel->adsSpinBtn});
       }
       what = "the wheel's advertisement spin";
+      used = feature::kWheel;
     } else if (name == CheckItemCount::kPage) {
       if (auto* check = engine.FindObjectOfType<CheckItemCount>()) button = FirstUsable({check->okBtn});
       what = "the not-enough page's OK button";
+    } else if (name == ChipStore::kPage) {
+      if (ChipStoreVisit(c)) return;
     } else if (name == BuildingBoosterWindow::kPage) {
       if (BuyBuilding(c)) return;
     } else if (name == LevelUpRewardWindow::kPage) {
       if (UIAssistant::ProtectPreviousPage) return;  // the step is being granted
       if (auto* window = engine.FindObjectOfType<LevelUpRewardWindow>()) button = FirstUsable({window->closeBtn});
       what = "the level-up reward's OK";
+      used = feature::kLevelUpReward;
     } else if (name == MissionWindow::kPage) {
       MissionWindow* window = engine.FindObjectOfType<MissionWindow>();
       if (!window || !window->scroller) {
@@ -414,7 +442,8 @@ class AutoPlayStep final : public ScriptStep {
         if (!mission->canReward || mission->IsLocked) continue;
         for (MissionWindowItem* row : engine.FindObjectsOfType<MissionWindowItem>())
           if (row->data == mission && Usable(row->rewardBtn) && InSight(*row->rewardBtn, *window->scroller)) {
-            TapButton(c, *row->rewardBtn, "the collect button of the level-" + std::to_string(mission->chipIndex + 1) + " mission");
+            TapButton(c, *row->rewardBtn, "the collect button of the level-" + std::to_string(mission->chipIndex + 1) + " mission",
+                      feature::kMission);
             return;
           }
         window->scroller->JumpTo(static_cast<int>(i), 0.5f);  // into sight for the next look
@@ -433,21 +462,29 @@ class AutoPlayStep final : public ScriptStep {
           }
           button = row->rewardButton;
           what = "the collect button of an achievement";
+          used = feature::kAchievement;
           break;
         }
     } else if (name == kPowerOffersPage) {
-      TimeWrapPower* warp = engine.FindObjectOfType<TimeWrapPower>();
-      CurrentUser* user = CurrentUser::main.get();
-      if (warp && user && user->GetCount(ItemID::Diamond) >= warp->diamondCost) {
-        button = FirstUsable({warp->buyBtn});
-        what = "the time warp for " + std::to_string(warp->diamondCost) + " diamonds";
-      }
+      if (PowerOffer(c)) return;
+    } else if (name == ServiceAssistant::kReviewPage) {
+      if (auto* review = engine.FindObjectOfType<ReviewWindow>(); review && review->isReady)
+        button = FirstUsable({review->laterbtn.get()});  // "yes" leaves the game for the store
+      else
+        return;  // its buttons wake up a moment after it shows
+      what = "the rating question's later";
+      used = feature::kRating;
+    } else if (name == InhouseAdManager::kPage) {
+      // A look at the studio's other games, and back: their buttons leave for the store.
+      Back(c, "the other games", feature::kOtherGames);
+      return;
     } else if (name == SlotActiveBtn::kPage) {
       SlotActiveBtn* lock = SlotActiveBtn::curBtn.get();
       CurrentUser* user = CurrentUser::main.get();
       if (lock && user && user->GetCount(ItemID::Diamond) >= lock->diamondCount)
         if (auto* window = engine.FindObjectOfType<SlotPurchaseWindow>()) button = FirstUsable({window->buyBtn});
       if (button) what = "the buy button for lock " + std::to_string(lock->identifier);
+      used = feature::kLock;
     } else if (name == MyPurchaseManager::kPage) {
       if (WantsToBuy())
         for (MyIAPItem* offer : engine.FindObjectsOfType<MyIAPItem>())
@@ -466,15 +503,17 @@ class AutoPlayStep final : public ScriptStep {
       for (PermanentBoosterLevelUp* panel : engine.FindObjectsOfType<PermanentBoosterLevelUp>())
         if (panel->gameObject().activeInHierarchy() && !button) button = FirstUsable({panel->buyBtn});
       what = "the booster's level-up button";
+      used = feature::kPermanentBooster;
     } else if (name == kMoneyBoosterPage || name == kSpeedBoosterPage) {
       MyAdvertising* advertising = MyAdvertising::main;
       if (advertising && advertising->CountOfReadyAds(AdType::Rewarded) > 0)
         for (AdsBoosterWindow* window : engine.FindObjectsOfType<AdsBoosterWindow>())
           if (window->gameObject().activeInHierarchy() && !button) button = FirstUsable({window->showAdBtn});
       what = "the booster's advertisement button";
+      used = feature::kAdsBooster;
     }
     if (button)
-      TapButton(c, *button, what);
+      TapButton(c, *button, what, used);
     else
       Back(c, "page " + name);
   }
@@ -494,7 +533,7 @@ class AutoPlayStep final : public ScriptStep {
     if (RealTimeBonusManager* carrier = RealTimeBonusManager::main;
         carrier && carrier->body && carrier->body->activeInHierarchy() && Usable(carrier->getBtn) && MyAdvertising::main &&
         MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0) {
-      TapButton(c, *carrier->getBtn, "the bonus carrier");
+      TapButton(c, *carrier->getBtn, "the bonus carrier", feature::kBonusCarrier);
       return;
     }
 
@@ -532,6 +571,15 @@ class AutoPlayStep final : public ScriptStep {
           return;
         }
     }
+
+    if (Now(c) - lastChipStoreAt_ >= kChipStoreEverySeconds && ChipStoreWanted(*manager))
+      if (engine::Button* open = PageButton(engine, ChipStore::kPage)) {
+        lastChipStoreAt_ = Now(c);
+        storeFreeTaken_ = storeBought_ = false;
+        storeJumps_ = 0;
+        TapButton(c, *open, "the chip store's button");
+        return;
+      }
 
     BoardPicture board;
     board.keepLevels = KeptLevels(manager->lastLevel);
@@ -590,18 +638,19 @@ class AutoPlayStep final : public ScriptStep {
     switch (move.kind) {
       case BoardMove::Kind::Wait: return;
       case BoardMove::Kind::OpenBox:
-        Tap(c, slotPoint(move.from), "the box on slot " + std::to_string(move.from));
+        Tap(c, slotPoint(move.from), "the box on slot " + std::to_string(move.from), feature::kOpenBox);
         return;
       case BoardMove::Kind::TapBonus: {
         auto [bonus, at] = bonuses.at(static_cast<size_t>(move.from));
         lastBonus_ = bonus;
         lastBonusAt_ = Now(c);
-        Tap(c, at, "the awake bonus cell " + bonus->gameObject().name());
+        Tap(c, at, "the awake bonus cell " + bonus->gameObject().name(), feature::kBonusCell);
         return;
       }
       case BoardMove::Kind::Merge:
         Drag(c, slotPoint(move.from), slotPoint(move.to),
-             "slot " + std::to_string(move.from) + " onto slot " + std::to_string(move.to) + " (level " + level(move.from) + ")");
+             "slot " + std::to_string(move.from) + " onto slot " + std::to_string(move.to) + " (level " + level(move.from) + ")",
+             feature::kMerge);
         return;
       case BoardMove::Kind::BuyLock: {
         SlotActiveBtn& lock = *locks.at(move.from);
@@ -616,11 +665,11 @@ class AutoPlayStep final : public ScriptStep {
         TurboBurst(c);
         return;
       case BoardMove::Kind::QuickBuy:
-        TapButton(c, *quick->buyBtn, "quick buy");
+        TapButton(c, *quick->buyBtn, "quick buy", feature::kQuickBuy);
         return;
       case BoardMove::Kind::Trash:
         Drag(c, slotPoint(move.from), BoardScreenPoint(*trash, "the trash slot"),
-             "slot " + std::to_string(move.from) + " to the trash (level " + level(move.from) + ")");
+             "slot " + std::to_string(move.from) + " to the trash (level " + level(move.from) + ")", feature::kTrash);
         return;
     }
   }
@@ -654,7 +703,7 @@ class AutoPlayStep final : public ScriptStep {
       auto* row = view->GetComponent<BuildBoostItem>();
       const engine::Rect shown = engine::RectTransform::Of(list.gameObject()).WorldRect();
       if (row && Usable(row->buyBtn) && shown.Contains(Middle(*row->buyBtn))) {
-        TapButton(c, *row->buyBtn, "the buy button of building " + std::to_string(index));
+        TapButton(c, *row->buyBtn, "the buy button of building " + std::to_string(index), feature::kBuilding);
         return true;
       }
     }
@@ -664,6 +713,68 @@ class AutoPlayStep final : public ScriptStep {
     const Vec2 to = middle + Vec2{0, below ? kListStepPoints : -kListStepPoints};
     Drag(c, middle, to, std::string("the buildings' list ") + (below ? "up" : "down"));
     return true;
+  }
+
+  // The chip store is worth a visit, outside the tutorial, while an advertisement is ready for its
+  // free chip and the board has room for it and one more.
+  static bool ChipStoreWanted(ChipManager& manager) {
+    const bool guiding = HelpManager::IsHelping || (GuideHints::main && GuideHints::main->Current());
+    return !guiding && MyAdvertising::main && MyAdvertising::main->CountOfReadyAds(AdType::Rewarded) > 0 &&
+           manager.FreeSlots().size() >= 2;
+  }
+
+  // In the chip store (it opens at the advertisement's row): the free chip for an advertisement,
+  // then the quick buy's chip for power when the power covers it (which may bring the two-for-one
+  // offer), its row brought into sight first; false once both are done or out of reach, so the
+  // store is left.
+  bool ChipStoreVisit(ScriptContext& c) {
+    engine::Engine& engine = c.engine();
+    ChipStore* store = ChipStore::main;
+    CurrentUser* user = CurrentUser::main.get();
+    if (!store || !store->scroller || !user) return false;
+    CurChipBuyBtn* quick = engine.FindObjectOfType<CurChipBuyBtn>();
+    const ChipInfo* wanted = quick && user->power() >= quick->ci->GetCurLevelCost() ? quick->ci : nullptr;
+    for (ChipStoreItem* row : engine.FindObjectsOfType<ChipStoreItem>()) {
+      if (!row->gameObject().activeInHierarchy()) continue;
+      engine::Button* free = row->candAdsPurchase ? ReadyAdButton(row->adsBtn) : nullptr;
+      if (!storeFreeTaken_ && free && InSight(*free, *store->scroller)) {
+        storeFreeTaken_ = true;
+        TapButton(c, *free, "the chip store's free chip of level " + std::to_string(row->index + 1), feature::kChipStoreFree);
+        return true;
+      }
+    }
+    if (storeBought_ || !wanted || storeJumps_ >= kStoreJumps) return false;
+    for (ChipStoreItem* row : engine.FindObjectsOfType<ChipStoreItem>())
+      if (row->ci == wanted && row->gameObject().activeInHierarchy() && Usable(row->moneyPurchaseBtn) &&
+          InSight(*row->moneyPurchaseBtn, *store->scroller)) {
+        storeBought_ = true;
+        TapButton(c, *row->moneyPurchaseBtn, "the chip store's level " + std::to_string(wanted->index + 1) + " for power",
+                  feature::kChipStoreBuy);
+        return true;
+      }
+    ++storeJumps_;
+    store->scroller->JumpTo(wanted->index, 0.5f);  // into sight for the next look
+    return true;
+  }
+
+  // On the power offers: the time warp while the diamonds cover it, then the diamonds' power pack
+  // with what is left; false when neither is affordable, so the page is left.
+  bool PowerOffer(ScriptContext& c) {
+    engine::Engine& engine = c.engine();
+    CurrentUser* user = CurrentUser::main.get();
+    if (!user) return false;
+    const int diamonds = user->GetCount(ItemID::Diamond);
+    if (TimeWrapPower* warp = engine.FindObjectOfType<TimeWrapPower>(); warp && diamonds >= warp->diamondCost)
+      if (engine::Button* buy = FirstUsable({warp->buyBtn})) {
+        TapButton(c, *buy, "the time warp for " + std::to_string(warp->diamondCost) + " diamonds", feature::kTimeWarp);
+        return true;
+      }
+    if (DiamondToPower* pack = engine.FindObjectOfType<DiamondToPower>(); pack && diamonds >= pack->diamondCostCount)
+      if (engine::Button* buy = FirstUsable({pack->buyBtn})) {
+        TapButton(c, *buy, "the power for " + std::to_string(pack->diamondCostCount) + " diamonds", feature::kDiamondPower);
+        return true;
+      }
+    return false;
   }
 
   // Quick taps on the turbo's area, where nothing else takes them.
@@ -676,7 +787,7 @@ class AutoPlayStep final : public ScriptStep {
       const Vec2 point = Middle(*help);
       std::vector<std::unique_ptr<ScriptStep>> taps;
       for (int i = 0; i < help->TouchCount; ++i) taps.push_back(steps::Tap([point] { return point; }));
-      Start(c, std::make_unique<Sequence>(std::move(taps)), "the turbo's tutorial taps");
+      Start(c, std::make_unique<Sequence>(std::move(taps)), "the turbo's tutorial taps", feature::kHint);
       return;
     }
     Vec2 at = BoardScreenPoint(*slot, "the turbo area");
@@ -685,7 +796,7 @@ class AutoPlayStep final : public ScriptStep {
       if (!Reaches(*slot, point)) continue;
       std::vector<std::unique_ptr<ScriptStep>> taps;
       for (int i = 0; i < kTurboBurstTaps; ++i) taps.push_back(steps::Tap([point] { return point; }));
-      Start(c, std::make_unique<Sequence>(std::move(taps)), "a burst of taps on the turbo");
+      Start(c, std::make_unique<Sequence>(std::move(taps)), "a burst of taps on the turbo", feature::kTurbo);
       return;
     }
   }
@@ -734,7 +845,7 @@ class AutoPlayStep final : public ScriptStep {
         return true;
       }
       minigameAimed_ = false;
-      TapButton(c, *menu->fireBtn, "the minigame's fire button");
+      TapButton(c, *menu->fireBtn, "the minigame's fire button", feature::kMinigameThrow);
       return true;
     }
     CurrentUser* user = CurrentUser::main.get();
@@ -742,7 +853,7 @@ class AutoPlayStep final : public ScriptStep {
     if (!minigamePlayed_ && user && user->GetCount(ItemID::MinigamePig) > 0 && adStart) {
       minigamePlayed_ = true;
       minigameAimed_ = false;
-      TapButton(c, *adStart, "the minigame's start for energy");
+      TapButton(c, *adStart, "the minigame's start for energy", feature::kMinigame);
       return true;
     }
     minigamePlayed_ = true;
@@ -793,10 +904,14 @@ class AutoPlayStep final : public ScriptStep {
   engine::Ref<AddPowerClickSlot> lastBonus_;
   double lastBonusAt_ = 0;
   double nextTurboBurst_ = 0;
-  double lastMinigameAt_ = -kMinigameEverySeconds / 3;  // the first visit after a few minutes
+  double lastMinigameAt_ = kFirstMinigameSeconds - kMinigameEverySeconds;
   bool minigamePlayed_ = false;  // a game was started on this visit: the next stop is the board
   bool minigameAimed_ = false;   // the launcher is turned for the next throw
   int nextMinigameLevel_ = 0;
+  double lastChipStoreAt_ = 0;
+  bool storeFreeTaken_ = false;  // this visit's free chip is taken (or on its way)
+  bool storeBought_ = false;
+  int storeJumps_ = 0;  // the list brought the wanted row into sight this often this visit
 };
 
 }  // namespace
@@ -833,6 +948,7 @@ AutoPlayRecord::AutoPlayRecord(engine::Engine& engine)
         ChipManager* manager = ChipManager::main;
         OnLevel(level, manager && manager->isStarted, engine_.time().unscaledTime);
       }) {
+  for (const char* name : feature::kAll) features_[name] = 0;
   engine.AddSystem<DiamondWatch>(diamonds_);
 }
 

@@ -11,6 +11,7 @@
 //
 // Every action is logged at debug level.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ class AutoPlayRecord {
   int startLevel() const { return startLevel_; }  // the level the board started with; 0 until known
   long long actions() const { return actions_; }
   void CountAction() { ++actions_; }
+  // How often each feature (autoplay/AutoPlayFeatures.h) was used; every feature has its line.
+  const std::map<std::string, long long>& features() const { return features_; }
+  void CountFeature(const std::string& feature) { ++features_[feature]; }
   const DiamondFlow& diamonds() const { return *diamonds_; }
   // Called with each new highest level; `started` is false while the board is still loading.
   void OnLevel(int level, bool started, double seconds);
@@ -64,6 +68,7 @@ class AutoPlayRecord {
   int startLevel_ = 0;
   int highest_ = 0;
   long long actions_ = 0;
+  std::map<std::string, long long> features_;
   std::shared_ptr<DiamondFlow> diamonds_ = std::make_shared<DiamondFlow>();
 };
 

@@ -1,5 +1,6 @@
 #include "autoplay/SessionRecord.h"
 
+#include "autoplay/AutoPlayFeatures.h"
 #include "autoplay/AutoPlayer.h"
 #include "board/ChipInfo.h"
 #include "board/ChipManager.h"
@@ -135,6 +136,11 @@ nlohmann::json SessionRecord::ToJson() const {
     startLevel = levels_->startLevel();
     for (const AutoPlayRecord::Reached& r : levels_->reached()) reached.push_back({r.level, r.seconds});
   }
+  // What the bot used; the timed money booster comes from prizes and packs, so its starts count.
+  nlohmann::json features = nlohmann::json::object();
+  if (levels_) features = levels_->features();
+  if (auto timed = boosters_.find("timed money booster"); timed != boosters_.end())
+    features[feature::kTimedMoneyBooster] = timed->second;
   nlohmann::json samples = nlohmann::json::array();
   for (const Sample& s : samples_)
     samples.push_back({s.seconds, s.level, s.balance.ToString(), s.quickBuyPrice.ToString(), s.boostedIncome.ToString(),
@@ -145,6 +151,7 @@ nlohmann::json SessionRecord::ToJson() const {
           {"power", FlowsJson(power_)},
           {"diamonds", FlowsJson(diamonds_)},
           {"boosters", boosters_},
+          {"features", features},
           {"samples", samples},
           {"end", {{"level", endLevel_}, {"power", endBalance_.ToString()}, {"diamonds", endDiamonds_}, {"locks", endLocks_}}}};
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What one played session did, for the player simulator (--record FILE): the levels reached (from the
-// autoplay's record), every change of the power and diamond balances booked to its account
-// (core/Ledger), the boosters started, and every kSampleSeconds of game time a look at the balance,
+// What one played session did, for the player simulator (--record FILE): the levels reached and how
+// often each feature was used (from the autoplay's record), every change of the power and diamond
+// balances booked to its account (core/Ledger), the boosters started, and every kSampleSeconds of game time a look at the balance,
 // the quick-buy price and the boosted income. It starts counting when the board is shown, so what
 // the profile brings with it is not counted as earned.
 //

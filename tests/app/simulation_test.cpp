@@ -156,9 +156,17 @@ TEST(Simulation, ShortRunWritesAConsistentReport) {
   EXPECT_GT(earned["offline earnings"], 0);
   EXPECT_EQ(earned.count("other"), 0u) << "every change of the balance belongs to an account";
   for (const char* file : {"diamonds.csv", "boosters.csv"}) ReadCsv(settings.report / file);
+  std::map<std::string, double> used;
+  for (const auto& row : ReadCsv(settings.report / "features.csv")) used[row.at("feature")] = Number(row.at("times_used"));
+  EXPECT_GT(used["merge"], 0);
+  EXPECT_EQ(used.count("shop purchase"), 1u) << "a feature never used has its line too";
 
   std::ifstream summary(settings.report / "summary.txt");
   std::stringstream text;
   text << summary.rdbuf();
   EXPECT_NE(text.str().find("level 10 (target: day 1)"), std::string::npos) << text.str();
+  // The regular player never pays: the summary names the shop among the features never used.
+  const size_t unused = text.str().find("features never used:");
+  ASSERT_NE(unused, std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("shop purchase", unused), std::string::npos) << text.str();
 }
