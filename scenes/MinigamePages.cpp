@@ -588,7 +588,7 @@ void BuildResultPage(GameObject& canvas, UIAssistant& ui, CPanel& play) {
 // The way in: a round pig button over the board's top right corner.
 void BuildEntry(GameObject& fieldPanel) {
   GameObject& button = Child(fieldPanel, "MinigameButton");
-  Centered(button, 656, 150, 92, 92);
+  Centered(button, 600, 150, 92, 92);  // left of the turbo gauge at the band's right edge
   Picture(button, "circle", kBarButton, true);
   // The pig idles at random: mostly resting, now and then a wiggle, a squash or a peek.
   GameObject& pig = Icon(button, "Pig", "minigame/pig", 46, 42, 70);

@@ -68,7 +68,7 @@ PrizePages BuildPrizePages(engine::Engine& engine, GameObject& canvas, chipmerge
 
   if (engine::Transform* field = canvas.transform().Find("FieldPanel")) {
     GameObject& column = Child(field->gameObject(), "PrizeButtons");
-    Centered(column, 624, 256, 180, 84);  // under the top bar's band, clear of the board
+    Centered(column, 568, 256, 180, 84);  // under the top bar's band, clear of the board and the turbo gauge
     GameObject& wheel = SideButton(column, "WheelButton", 34, 42, "rewards/spin_token",
                                    chipmerge::PhraseKey("SpinWheel/Button"), chipmerge::SpinWheelAssistant::kPage);
     // The badge that says a free spin is waiting.
