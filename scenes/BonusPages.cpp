@@ -204,7 +204,7 @@ BonusOffers BuildBonusOffers(GameObject& canvas, chipmerge::UIAssistant& ui) {
   GameObject& card = Child(panelObject, "Card");
   RectTransform::Of(card).Place({0.5f, 0.5f}, {kCardWidth, kCardHeight});
   kit::Picture(card, "ui/panel", kCard, true);
-  kit::TextAt(card, "Title", 0, 26, kCardWidth, 76, 46, TextAnchor::MiddleCenter)
+  kit::TextAt(card, "Title", 0, 26, kCardWidth, 76, 46, TextAnchor::MiddleCenter, kGold)
       .gameObject()
       .AddComponent<kit::PhraseCaption>(chipmerge::PhraseKey("Store/PowerOffers/title"));
 

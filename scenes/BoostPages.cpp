@@ -307,8 +307,9 @@ void BoostsPlace::Add(const BoostsEntry& entry) {
   At(row, 0, 8 + kRowPitch * static_cast<float>(rows), kRowWidth, kRowHeight);
   kit::Picture(row, "ui/panel", kRow, true);
   PictureAt(row, "Icon", entry.icon, 14, 12, 80, 80);
-  CaptionAt(row, "Title", entry.titleKey, 110, 12, kRowWidth - 110 - 70, 46, 32, kText, TextAnchor::MiddleLeft);
-  Label& status = kit::TextAt(row, "Status", 110, 58, kRowWidth - 110 - 60, 36, 24, TextAnchor::MiddleLeft, kSoftText);
+  // The texts end before the badge's place, left of the chevron.
+  CaptionAt(row, "Title", entry.titleKey, 110, 12, kRowWidth - 110 - 100, 46, 32, kText, TextAnchor::MiddleLeft);
+  Label& status = kit::TextAt(row, "Status", 110, 58, kRowWidth - 110 - 100, 36, 24, TextAnchor::MiddleLeft, kSoftText);
   AddDinaLabel(status, entry.status.key, entry.status.masks, kTimerPeriod);
   if (entry.status.running) {
     auto& state = status.gameObject().AddComponent<DinaKeySwitch>();
@@ -319,7 +320,7 @@ void BoostsPlace::Add(const BoostsEntry& entry) {
   auto& view = row.AddComponent<BoostEntryView>();
   if (entry.badge) {
     view.badge = entry.badge;
-    view.badgeObject = &kit::Badge(row, "Badge", kRowWidth - 48, 8);
+    view.badgeObject = &kit::Badge(row, "Badge", kRowWidth - 56 - 40, (kRowHeight - 40) / 2);
   }
   if (!entry.page.empty()) {
     kit::TextAt(row, "Chevron", kRowWidth - 56, 0, 44, kRowHeight, 56, TextAnchor::MiddleCenter, kSoftText).text = "\u203A";
@@ -367,7 +368,7 @@ BoostsPlace BuildBoostsPlace(GameObject& canvas, UIAssistant& ui) {
     place.openButton = &button->gameObject();
     if (auto* open = place.openButton->GetComponent<ShowPageBtn>()) open->page = kBoostsPage;
     place.notice = &kit::Badge(*place.openButton, "Notice", 150 - 34, -8);
-    place.freeAd = &kit::Badge(*place.openButton, "FreeAd", -8, -8, 40, kTeal, "\u25B6");
+    place.freeAd = &kit::PictureBadge(*place.openButton, "FreeAd", -10, -12, 48, "store/ad");
   }
   return place;
 }

@@ -47,11 +47,9 @@ GameObject& Card(GameObject& panel, float x, float y, float w, float h, const ch
   engine::Label& caption = kit::TextAt(card, "Title", 120, 18, w - 240, 72, 46, engine::TextAnchor::MiddleCenter, kGold);
   caption.gameObject().AddComponent<kit::PhraseCaption>(title);
 
-  engine::Button& close = PillButton(card, "Close", w - 22 - 76, 16, 76, 76, kRose);
-  kit::TextAt(close.gameObject(), "Glyph", 0, 0, 76, 72, 40, engine::TextAnchor::MiddleCenter, engine::Color::White())
-      .text = "\u2715";  // a multiplication x
-  close.gameObject().AddComponent<chipmerge::ShowPageBtn>().isShowPreviousPage = true;
-  close.gameObject().AddComponent<chipmerge::AndroidBackButton>();
+  GameObject& close = kit::CornerClose(card, w).gameObject();
+  close.AddComponent<chipmerge::ShowPageBtn>().isShowPreviousPage = true;
+  close.AddComponent<chipmerge::AndroidBackButton>();
   return card;
 }
 

@@ -152,6 +152,14 @@ GameObject& Badge(GameObject& parent, const std::string& name, float x, float y,
   return badge;
 }
 
+GameObject& PictureBadge(GameObject& parent, const std::string& name, float x, float y, float size, const char* sprite) {
+  GameObject& badge = engine::layout::Child(parent, name);
+  engine::layout::At(badge, x, y, size, size);
+  Picture(badge, sprite);
+  badge.SetActive(false);
+  return badge;
+}
+
 Label& HelpBubble(GameObject& parent, float x, float y, float w, float h, const char* key, float size) {
   GameObject& bubble = engine::layout::Child(parent, "Bubble");
   engine::layout::At(bubble, x, y, w, h);
@@ -263,9 +271,10 @@ engine::Button& ShopPriceButton(ShopRow& row, const std::string& name, Color fac
   GameObject& icon = engine::layout::Child(button.gameObject(), "Icon");
   engine::layout::At(icon, 10, (kRowButtonHeight - 46) / 2 - 3, 46, 46);
   Picture(icon, currency);
-  // 28 points hold the longest amounts ("999.999 Az") unshrunk.
-  amount = &TextAt(button.gameObject(), "Price", 58, 2, row.look.buttonWidth - 58 - 8, kRowButtonHeight - 10, 28,
-                   engine::TextAnchor::MiddleCenter, kInk);
+  // At this size the widest amount ("999.999 Az") fits a price button of the standard width, so
+  // the prices of every shop show in one size; the label shrinks only past that.
+  amount = &TextAt(button.gameObject(), "Price", 58, 2, row.look.buttonWidth - 58 - 8, kRowButtonHeight - 10,
+                   kShopPriceSize, engine::TextAnchor::MiddleCenter, kInk);
   return button;
 }
 

@@ -86,6 +86,9 @@ engine::GameObject& SideButton(engine::GameObject& parent, const std::string& na
 // owner shows it: the mark that says something waits behind a button.
 engine::GameObject& Badge(engine::GameObject& parent, const std::string& name, float x, float y, float size = 40,
                           engine::Color face = kRose, const char* glyph = "!");
+// The same mark as a picture (`sprite`, `size` square) instead of a disc with a glyph.
+engine::GameObject& PictureBadge(engine::GameObject& parent, const std::string& name, float x, float y, float size,
+                                 const char* sprite);
 // A tutorial's speech bubble at (x, y) from the top left of `parent`, w x h, saying the phrase `key`
 // in wrapped lines of `size` points.
 engine::Label& HelpBubble(engine::GameObject& parent, float x, float y, float w, float h, const char* key,
@@ -127,6 +130,7 @@ ShopRow BuildShopRow(engine::GameObject& root, const ShopRowLook& look);
 engine::Button& ShopRowButton(ShopRow& row, const std::string& name, engine::Color face);
 // The same showing a price: the currency's picture and the amount, returned through `amount`, in
 // one size for every amount a row shows ("800" as "252.000 K").
+inline constexpr float kShopPriceSize = 28;
 engine::Button& ShopPriceButton(ShopRow& row, const std::string& name, engine::Color face, const char* currency,
                                 engine::Label*& amount);
 

@@ -186,7 +186,7 @@ SettingsPage BuildSettingsPage(GameObject& parent, chipmerge::UIAssistant& ui) {
   RectTransform::Of(card).Place({0.5f, 0.5f}, {kCardWidth, kCardHeight});
   Picture(card, kCard, "ui/panel");
   Caption(card, "Title", chipmerge::PhraseKey("Settings/Title"), 0, 28, kCardWidth, 72, 48,
-          TextAnchor::MiddleCenter);
+          TextAnchor::MiddleCenter).color = kGold;  // as every card's title
 
   GameObject& musicRow = Row(card, "MusicRow", chipmerge::PhraseKey("Settings/Music"), 0);
   built.music = &SoundSwitch(musicRow, true);

@@ -7,6 +7,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "labels/DinaKeySwitch.h"
 #include "labels/DinaLabel.h"
 #include "rewards/SpinWheel.h"
 #include "rewards/SpinWheelAssistant.h"
@@ -165,8 +166,16 @@ void BuildSpinWheelPage(engine::Engine& engine, GameObject& canvas, chipmerge::U
   wheel.tokenGage = &gage;
   GameObject& timer = Child(card, "Refill");
   Centered(timer, kMid, 830, 560, 40);
-  chipmerge::AddDinaLabel(Text(timer, 26, kSoftText, engine::TextAnchor::MiddleCenter, 0), PhraseKey("SpinWheel/Refill"),
+  chipmerge::AddDinaLabel(Text(timer, 26, kSoftText, engine::TextAnchor::MiddleCenter, 0), PhraseKey("SpinWheel/Full"),
                {{"0", "refill spine Time"}}, chipmerge::kTimerPeriod);
+  // The countdown only while a refill runs; with the tokens full, when the next one would come.
+  auto& refill = timer.AddComponent<chipmerge::DinaKeySwitch>();
+  refill.onKey = PhraseKey("SpinWheel/Refill");
+  refill.offKey = PhraseKey("SpinWheel/Full");
+  refill.isOn = [] {
+    const auto& assistant = chipmerge::SpinWheelAssistant::main;
+    return assistant && assistant->spinTask && assistant->spinTask->nextMissionTime.has_value();
+  };
 
   wheel.adsSpinBtn = &SpinButton(card, "AdsSpin", 175, kGold, "store/ad", PhraseKey("SpinWheel/AdSpin"), nullptr);
   wheel.spinButton = &wheel.adsSpinBtn->gameObject().AddComponent<chipmerge::RewardedAdBtn>();

@@ -168,11 +168,9 @@ Built BuildStore(GameObject& canvas, StorePages& out) {
   Caption(card, "Title", PhraseKey("ChipStore/Title"), 120, 18, kStoreCardWidth - 240, 72, 46, kGold)
       .outlineWidth = 0;
 
-  engine::Button& close = PillButton(card, "Close", kStoreCardWidth - 22 - 76, 16, 76, 76, kRose);
-  Text(close.gameObject(), "Glyph", 0, 0, 76, 72, 40, Color::White()).text = "\u2715";  // a multiplication x
-  auto& back = close.gameObject().AddComponent<ShowPageBtn>();
-  back.isShowPreviousPage = true;
-  close.gameObject().AddComponent<AndroidBackButton>();  // the back key presses it
+  GameObject& close = kit::CornerClose(card, kStoreCardWidth).gameObject();
+  close.AddComponent<ShowPageBtn>().isShowPreviousPage = true;
+  close.AddComponent<AndroidBackButton>();  // the back key presses it
 
   // The list: only the rows in sight exist; each one shown is a recycled row view.
   auto& list = kit::RowList(card, (kStoreCardWidth - kListWidth) / 2, 108, kListWidth, kStoreCardHeight - 108 - 16,

@@ -145,7 +145,7 @@ bool TurboAffordable() {
          CurrentUser::main->GetCount(ItemID::Diamond) >= turbo->nextTurboItem->priceDiamondCount;
 }
 
-// What the shop's row compares: "50.0% => 75.0% " for the next item; the current rate alone with
+// What the shop's row compares: "50.0% → 75.0% " for the next item; the current rate alone with
 // isCurOnly, and after a "+" past the last item.
 std::string TurboEffect(const TurboBoosterShop& shop) {
   const TurboManager* turbo = TurboManager::main;
@@ -154,7 +154,7 @@ std::string TurboEffect(const TurboBoosterShop& shop) {
   const std::string now = DinaLabel::PercentWord(current->boostRate);
   if (shop.isCurOnly) return now;
   const TurboItem* next = shop.Offered();
-  return next ? now + " => " + DinaLabel::PercentWord(next->boostRate) + " " : "+" + now;
+  return next ? now + " \u2192 " + DinaLabel::PercentWord(next->boostRate) + " " : "+" + now;
 }
 
 TurboBoosterShop& BuildShop(GameObject& canvas, UIAssistant& ui, UIAssistant::Page*& page) {

@@ -1,6 +1,6 @@
 #pragma once
 // The turbo's item panel. Normally it offers the next item: its level ("Lv." + index + 2), icon, the
-// rates before and after ("50.0% => 75.0% ") and its price in diamonds, with a button that buys it
+// rates before and after ("50.0% → 75.0% ") and its price in diamonds, with a button that buys it
 // (interactable while the diamonds cover the price); at the last item it shows the current one with
 // "Max" for level and price and a disabled button. With isCurOnly it shows the current item
 // ("Lv." + index + 1, its rate and price). It refreshes on every counter refresh while shown; its

@@ -15,7 +15,13 @@ namespace chipmerge {
 
 void TimeWrapPower::OnEnable() {
   if (buyBtn) Listen(buyBtn->onClick, [this] { Buy(); });
+  Listen(ItemCounter::refresh, [this] { ShowAffordable(); });  // the offer itself stays as shown
   Refresh();
+}
+
+void TimeWrapPower::ShowAffordable() {
+  CurrentUser* user = CurrentUser::main.get();
+  if (buyBtn) buyBtn->interactable = user && user->GetCount(ItemID::Diamond) >= diamondCost;
 }
 
 void TimeWrapPower::Refresh() {
@@ -23,6 +29,7 @@ void TimeWrapPower::Refresh() {
   const BigInteger perSecond = ChipManager::main ? ChipManager::main->timeWarpPowerPerSec : BigInteger();
   power = perSecond * timeWarpHour * 3600;
   if (rewardCountLbl) rewardCountLbl->text = "+" + BInterger::FormattedValue(power, 3);
+  ShowAffordable();
 }
 
 void TimeWrapPower::Buy() {

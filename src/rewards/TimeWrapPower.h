@@ -32,6 +32,10 @@ class TimeWrapPower : public engine::Component {
 
  protected:
   void OnEnable() override;
+
+ private:
+  // The button takes taps only while the diamonds cover the price, on every counter refresh.
+  void ShowAffordable();
 };
 
 }  // namespace chipmerge

@@ -507,7 +507,7 @@ TEST_F(Store, InKoreanTheLevelCoversReadAsKorean) {
     ++levelTags;
     auto* tag = hidden.cover->GetComponentInChildren<engine::TextRenderer>();
     ASSERT_NE(tag, nullptr);
-    EXPECT_EQ(tag->text, "레벨" + std::to_string(hidden.requireLevel));
+    EXPECT_EQ(tag->text, "레벨 " + std::to_string(hidden.requireLevel));
   }
   EXPECT_GT(levelTags, 0);
 }

@@ -7,6 +7,7 @@
 #include "board/ItemCounter.h"
 #include "board/board_scene.h"
 #include "engine/render/Label.h"
+#include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "scenes/BoostPages.h"
 #include "scenes/PageKit.h"
@@ -59,6 +60,14 @@ TEST(BoostsPlace, AnEntryIsARowWithItsLiveStateThatOpensItsPage) {
   scene.Seconds(0.1);  // the phrase follows the state within a frame
   EXPECT_EQ(status("Turbo"), "Running · Lv.3 left");
   EXPECT_NE(find("Turbo/Badge"), nullptr);
+  // The badge sits clear of the row's chevron and of its texts.
+  auto overlap = [&](const std::string& a, const std::string& b) {
+    const engine::Rect p = engine::RectTransform::Of(*find(a)).WorldRect();
+    const engine::Rect q = engine::RectTransform::Of(*find(b)).WorldRect();
+    return p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h;
+  };
+  for (const char* part : {"Turbo/Chevron", "Turbo/Title", "Turbo/Status"})
+    EXPECT_FALSE(overlap("Turbo/Badge", part)) << part;
 
   ASSERT_TRUE(row->GetComponent<engine::Button>()->Click());
   scene.Seconds(1);

@@ -12,10 +12,12 @@
 #include "core/Reference.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "scenes/BuildingPage.h"
+#include "scenes/PageKit.h"
 #include "support/LogCapture.h"
 
 namespace chipmerge {
@@ -179,6 +181,22 @@ TEST(BuildingWindow, ARowShowsItsPriceAndRateAndBuysThroughItsButton) {
   EXPECT_EQ(row.icon->color, engine::Color::White());
   EXPECT_EQ(row.infoTrans->localPosition(), engine::Vec3());
   EXPECT_EQ(window.lBuildings[0]->state(), BuildingBlinkEffect::State::Blink);  // still in focus
+}
+
+TEST(BuildingWindow, EveryPriceShowsInOneSizeUpToTheWidestAmount) {
+  BuildingScene t({}, 0);
+  t.scene.ui->ShowPage(BuildingBoosterWindow::kPage);
+  t.scene.Seconds(0.6);
+  for (int index : {0, 1, 2}) {
+    SCOPED_TRACE(index);
+    engine::GameObject* view = t.page.window->scroller->ViewOf(index);
+    ASSERT_NE(view, nullptr);
+    engine::Label& price = *view->GetComponent<BuildBoostItem>()->costLbl;
+    EXPECT_EQ(price.fontSize, scenes::kit::kShopPriceSize);
+    // The widest short amount fits at that size, so no price is shrunk below the others.
+    price.text = "999.999 Az";
+    EXPECT_LE(price.PreferredSize().x, engine::RectTransform::Of(price.gameObject()).rect().w);
+  }
 }
 
 }  // namespace

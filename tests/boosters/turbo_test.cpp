@@ -213,8 +213,8 @@ TEST(TurboItems, TheShopOffersTheNextItemOrShowsTheCurrentAndSaysMaxAtTheEnd) {
     const char* cost;
     bool buyable;
   };
-  for (const Case& c : {Case{"0", false, 30, "Lv.2", "50.0% => 75.0% ", "30", true},
-                        Case{"0", false, 29, "Lv.2", "50.0% => 75.0% ", "30", false},
+  for (const Case& c : {Case{"0", false, 30, "Lv.2", "50.0% \u2192 75.0% ", "30", true},
+                        Case{"0", false, 29, "Lv.2", "50.0% \u2192 75.0% ", "30", false},
                         Case{"0", true, 0, "Lv.1", "50.0%", "0", true},
                         Case{"5", false, 999, "Max", "+200.0%", "Max", false}}) {
     SCOPED_TRACE(c.index + (c.curOnly ? " current only" : ""));

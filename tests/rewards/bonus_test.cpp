@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -329,11 +330,15 @@ TEST_F(BonusTest, AnOfferTheDiamondsDoNotCoverDoesNothing) {
       EXPECT_EQ(user().power(), covered ? power + *c.amount : power) << diamonds;
     }
   }
-  // The power pack's button follows what the diamonds cover.
-  for (int diamonds : {scenes::kPowerPackDiamonds - 1, scenes::kPowerPackDiamonds}) {
-    user()[ItemID::Diamond] = diamonds;
-    ItemCounter::RefreshAll();
-    EXPECT_EQ(offers.powerPack->buyBtn->interactable, diamonds >= scenes::kPowerPackDiamonds) << diamonds;
+  // Each button follows what the diamonds cover.
+  for (const auto& [name, price, button] : {std::tuple{"time warp", scenes::kTimeWarpDiamonds, offers.timeWarp->buyBtn},
+                                            std::tuple{"power pack", scenes::kPowerPackDiamonds, offers.powerPack->buyBtn}}) {
+    SCOPED_TRACE(name);
+    for (int diamonds : {price - 1, price}) {
+      user()[ItemID::Diamond] = diamonds;
+      ItemCounter::RefreshAll();
+      EXPECT_EQ(button->interactable, diamonds >= price) << diamonds;
+    }
   }
 }
 
