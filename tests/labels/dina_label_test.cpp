@@ -212,7 +212,7 @@ TEST_F(Labels, TheBoostPagesShowTheirLiveValuesInEitherLanguage) {
   UIAssistant::main->ShowPage(kSpeedBoosterPage);
   Seconds(1);
   EXPECT_EQ(text("SpeedBoosterPanel/Card/Effect"), "5분 동안 칩이 두 배 자주 떨어져요.");
-  EXPECT_EQ(text("SpeedBoosterPanel/Card/Level"), "레벨1");
+  EXPECT_EQ(text("SpeedBoosterPanel/Card/Level"), "레벨 1");
   LocalizationAssistant::main->LearnLanguage(Language::English);
   EXPECT_EQ(text("SpeedBoosterPanel/Card/Effect"), "Chips drop twice as often for 5 minutes.");
   EXPECT_EQ(text("SpeedBoosterPanel/Card/Level"), "Lv.1");
