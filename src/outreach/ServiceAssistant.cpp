@@ -89,7 +89,19 @@ engine::Routine ServiceAssistant::RateRoutine() {
 engine::Routine ServiceAssistant::Question() {
   isQuestionWait = true;
   answered_ = false;
-  if (UIAssistant* ui = UIAssistant::main) ui->ShowPage(kReviewPage);
+  if (UIAssistant* ui = UIAssistant::main) {
+    // A page asked for while a panel clip runs is dropped, and another popup may have opened in
+    // this very frame: ask again once the board can take a popup, or the question waits forever.
+    auto shown = [ui] {
+      UIAssistant::Page* page = ui->GetCurrentPage();
+      return page && page->name == kReviewPage;
+    };
+    ui->ShowPage(kReviewPage);
+    while (!shown()) {
+      co_await engine::WaitForSeconds(kUnreadyRetrySeconds);
+      if (MyGameAssistant::CanPopup && CPanel::uiAnimation == 0 && !HelpManager::IsHelping) ui->ShowPage(kReviewPage);
+    }
+  }
   auto answered = [this] { return answered_; };
   co_await engine::WaitUntil(answered);
   isQuestionWait = false;

@@ -28,6 +28,7 @@
 #include "scenes/SettingsPage.h"
 #include "services/MyAdvertising.h"
 #include "support/TempFolder.h"
+#include "ui/CPanel.h"
 #include "ui/LocalizationAssistant.h"
 #include "ui/UIAssistant.h"
 
@@ -130,6 +131,24 @@ TEST_F(Rating, LaterWaitsUntilMidnightFiveDaysOnAcrossRestarts) {
 
   Start(kStart + TimeSpan::FromDays(5) + TimeSpan::FromHours(16));  // past midnight of the fifth day
   BackToTheBoard();
+  EXPECT_EQ(Page(), ServiceAssistant::kReviewPage);
+}
+
+TEST_F(Rating, AQuestionDroppedByARunningPanelClipIsAskedOnceTheBoardIsFree) {
+  Start(kStart, 10);
+  UIAssistant::main->ShowPage(scenes::kSettingsPage);
+  Seconds(1);
+  UIAssistant::main->ShowPreviousPage();
+  Seconds(0.5);  // the question waits its second on the board
+  // Another popup's clip starts just then (as when two popups come in one frame): the page asked
+  // for meanwhile is dropped.
+  CPanel* clip = engine_->FindObjectOfType<CPanel>();
+  ASSERT_NE(clip, nullptr);
+  clip->SetIsPlaying(true);
+  Seconds(1);
+  EXPECT_EQ(Page(), UIAssistant::kFieldPage);
+  clip->SetIsPlaying(false);
+  for (int frame = 0; frame < 600 && Page() != ServiceAssistant::kReviewPage; ++frame) engine_->RunFrame();
   EXPECT_EQ(Page(), ServiceAssistant::kReviewPage);
 }
 
