@@ -30,9 +30,10 @@ e2e_test(e2e.services.reminders FIXTURES_REQUIRED services_fresh_data
 e2e_test(e2e.services.analytics FIXTURES_REQUIRED services_fresh_data
   ARGS ${SERVICES_E2E_RUN} --data-dir ${SERVICES_E2E_DATA}/analytics
        --script ${CMAKE_CURRENT_LIST_DIR}/analytics.script)
-# The studio's other games from the settings: a game's "Get" asks for its store page.
+# The studio's other games from the settings: a game's "Get" asks for its store page (the address
+# before the id is the studio's configuration's, not the test's).
 e2e_test(e2e.services.more_games FIXTURES_REQUIRED services_shots
-  PASS "not opening https://play.google.com/store/apps/details\\?id=com.velmora.pocketfarm"
+  PASS "not opening [^ ]*[?]id=com.velmora.pocketfarm"
   ARGS ${SERVICES_E2E_RUN} --verbose --data-dir ${SERVICES_E2E_DATA}/more_games
        --script ${CMAKE_CURRENT_LIST_DIR}/more_games.script)
 # The rating question of a player at level 10 (level_10.xml: a profile there with its level-up
@@ -40,7 +41,7 @@ e2e_test(e2e.services.more_games FIXTURES_REQUIRED services_shots
 add_test(NAME e2e.services.rating
   COMMAND ${CMAKE_COMMAND} -DCHIPMERGE=$<TARGET_FILE:chipmerge> -DDATA=${SERVICES_E2E_DATA}/rating
           -DPROFILE=${CMAKE_CURRENT_LIST_DIR}/level_10.xml
-          "-DPASS=not opening https://play.google.com/store/apps/details\\?id=com.velmora.chipmerge"
+          "-DPASS=not opening [^ ]*[?]id=com.velmora.chipmerge"
           -P ${CMAKE_CURRENT_LIST_DIR}/../stored_profile.cmake --
           ${SERVICES_E2E_RUN} ${E2E_OFFLINE} --verbose --script ${CMAKE_CURRENT_LIST_DIR}/rating.script
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
